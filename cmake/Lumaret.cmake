@@ -71,8 +71,9 @@ function(lumaret_add_library name)
 endfunction()
 
 # The sanitizer environment of the test `name` running `program`: the GL driver preloaded and, for
-# programs marked FULL_STACKS, full allocation stacks.
+# programs marked FULL_STACKS, full allocation stacks unless the run is marked NO_FULL_STACKS.
 function(lumaret_sanitizer_environment name program)
+  cmake_parse_arguments(ARG "NO_FULL_STACKS" "" "" ${ARGN})
   if(NOT LUMARET_ASAN)
     return()
   endif()
@@ -83,7 +84,7 @@ function(lumaret_sanitizer_environment name program)
       "ASAN_OPTIONS=string_append::verify_asan_link_order=0")
   endif()
   get_target_property(full_stacks ${program} LUMARET_FULL_STACKS)
-  if(full_stacks)
+  if(full_stacks AND NOT ARG_NO_FULL_STACKS)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
       "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
   endif()
@@ -123,15 +124,23 @@ endfunction()
 
 # Another run of a test program, under its own name with more environment. NO_LEAK_CHECK: under
 # the sanitizers this run skips the leak check at exit (memory errors are still caught), for runs
-# whose only reports are Qt's and cannot be named by a suppression.
+# whose only reports are Qt's and cannot be named by a suppression. NO_FULL_STACKS: this run keeps
+# the fast unwinder on allocation though its program is marked FULL_STACKS, for runs that draw
+# with Mesa's software OpenGL: its shader compiler registers the code it makes with libgcc while
+# holding libgcc's lock of unwind tables, and allocates there; the full unwinder then waits on
+# that same lock, and the process hangs.
 function(lumaret_add_test_run name program)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "" "ENV" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;NO_FULL_STACKS" "" "ENV" ${ARGN})
   add_test(NAME ${name} COMMAND ${program})
   get_test_property(${program} TIMEOUT timeout)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
-  # The same program under the same sanitizer settings.
-  lumaret_sanitizer_environment(${name} ${program})
+  # The same program under the same sanitizer settings, but for those the run leaves out.
+  set(left_out "")
+  if(ARG_NO_FULL_STACKS)
+    set(left_out NO_FULL_STACKS)
+  endif()
+  lumaret_sanitizer_environment(${name} ${program} ${left_out})
   if(LUMARET_ASAN AND ARG_NO_LEAK_CHECK)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
       "ASAN_OPTIONS=string_append::detect_leaks=0")

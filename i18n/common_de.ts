@@ -8,14 +8,6 @@
         <translation>Kanäle konnten nicht geladen werden. Bitte auf ein Gerät schreiben, zurücklesen und dann speichern.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>Die Kanaldatenbank konnte nicht geschrieben werden; die bisherigen Kanäle bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Die Kanaldatenbank konnte nicht vollständig gelesen werden; einige Kanäle, Einheiten oder Einstellungen fehlen möglicherweise.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>Die empfangene Kanaldatenbank ist ungültig; es sind keine Kanäle geladen.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>Die Kanaldatenbank konnte nicht geschrieben werden; es sind keine Kanäle geladen.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>Die Kanaleinstellung konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Die Kanaleinstellungen konnten nicht aus %1 gelesen werden.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Die Kanaleinstellungen konnten nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Unbekannt - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>Das Lesen der Kanaldatenbank dauert zu lange; nur %1 ihrer Kanäle wurden geladen.</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>Die Kanaleinstellung konnte nicht gespeichert werden (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Die Kanaleinstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>Die Kanaleinstellung konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; die bisherigen Kanäle bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; es sind keine Kanäle geladen.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>Die Kanaleinstellungen konnten nicht auf das Display geschrieben werden</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>das Display ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Die Kanaleinstellungen wurden auf das Display geschrieben</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>Nichts eingefügt: Der Inhalt der Zwischenablage konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Die Datei %1 konnte nicht geladen werden: Sie fehlt, ist beschädigt oder ist kein gespeicherter Teil einer Konfiguration.</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 hat nicht das zulässige Format</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 ist bei keinem Eintrag angehakt</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 ist bei mehr als einem Eintrag angehakt</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 wurde nicht importiert: Es ist keine Konfiguration geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 wurde nicht importiert</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: Die beim Start geöffnete Konfiguration wurde vor dem Ende durch eine andere ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: Die beim Start geöffnete Konfiguration wurde vor dem Ende geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: Das Ziel wurde vor dem Ende aus der Konfiguration entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>die Datei enthält keine Messwerte</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>die Datei gibt %1 Kanäle an, die sie nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>Kanal %1 enthält %2 Werte für %3 Zeitstempel</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>die Datei entpackt sich zu mehr, als ein Datenlog fassen kann (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>die Datei ist beschädigt oder kein Datenlog</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>nicht genug Speicher für die Datei</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 wurde nicht geöffnet: Die beim Start angezeigte Aufzeichnung wurde vor dem Ende gelöscht oder ersetzt.</translation>
+        <source>Could not save the data log</source>
+        <translation>Das Datenlog konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>die Datei ist größer, als eine DBC-Datei sein kann (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>Download läuft bereits</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Zielordner kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Zieldatei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Zieldatei kann nicht geschrieben werden: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Unvollständiger Download: %1 von %2 Bytes empfangen</translation>

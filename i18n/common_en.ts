@@ -8,14 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -25,14 +17,6 @@
     </message>
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -48,10 +32,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -72,6 +76,22 @@
     </message>
     <message>
         <source>The channel preferences could not be written to the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -90,10 +110,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -103,6 +119,10 @@
     </message>
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 was not imported: no configuration is open.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 was not imported</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: the configuration open when it started was replaced by another before it finished.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: the configuration open when it started was closed before it finished.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: what it was meant for was removed from the configuration before it finished.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -201,6 +276,12 @@
     </message>
     <message>
         <source>Reading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</translation>
+        <source>Could not save the data log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>the file could not be read to its end: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation type="unfinished"></translation>

@@ -8,14 +8,6 @@
         <translation>No se han podido cargar los canales. Pruebe a escribir en un dispositivo, volver a leer y después guardar.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>No se ha podido escribir la base de datos de canales; se conservan los canales anteriores.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>No se han podido escribir las preferencias de canales; se conservan las preferencias anteriores.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>No se ha podido leer completa la base de datos de canales; pueden faltar algunos canales, unidades o preferencias.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>La base de datos de canales recibida no es válida; no hay canales cargados.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>No se ha podido escribir la base de datos de canales; no hay canales cargados.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>No se ha podido guardar la preferencia del canal.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>No se han podido leer las preferencias de canales de %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>No se han podido guardar las preferencias de canales en %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Desconocido - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>La base de datos de canales tarda demasiado en leerse; solo se cargaron %1 de sus canales.</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>No se han podido escribir las preferencias de canales; se conservan las preferencias anteriores</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>No se ha podido guardar la preferencia de canal (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>No se han podido guardar las preferencias de canales</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>No se ha podido guardar la preferencia del canal</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; se conservan los canales anteriores.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; no hay canales cargados.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>No se pudieron escribir las preferencias de canales en la pantalla</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>el display no está conectado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Las preferencias de canales se han escrito en el display</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>No se ha pegado nada: no se ha podido leer el contenido del portapapeles.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>No se ha podido guardar el archivo %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>No se ha podido cargar el archivo %1: falta, está dañado o no es una parte guardada de una configuración.</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>No se ha podido leer el archivo %1: no se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>No se ha podido exportar</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 no tiene el formato aceptado</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 no está marcado en ninguna de las entradas</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 está marcado en más de una entrada</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>Leyendo %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 no se ha importado: no hay ninguna configuración abierta.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 no se ha importado</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: la configuración abierta al empezar se sustituyó por otra antes de terminar.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: la configuración abierta al empezar se cerró antes de terminar.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: su destino se eliminó de la configuración antes de terminar.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>el archivo no contiene muestras</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>el archivo declara %1 canales que no puede contener</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>el canal %1 contiene %2 valores para %3 marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>el archivo se descomprime en más de lo que admite un registro de datos (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>el archivo está dañado o no es un registro de datos</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>no hay memoria suficiente para el archivo</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 no se ha abierto: la grabación mostrada al empezar se borró o se sustituyó antes de terminar.</translation>
+        <source>Could not save the data log</source>
+        <translation>No se ha podido guardar el registro de datos</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>el archivo es más grande de lo que puede ser un archivo DBC (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>no se pudo leer el archivo hasta el final: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>No se ha podido escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>No se ha podido escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>La descarga ya está en curso</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>No se puede crear la carpeta de destino</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>No se puede abrir el archivo de destino</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>No se ha podido crear la carpeta %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>No se puede escribir el archivo de destino: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Descarga incompleta: recibidos %1 de %2 bytes</translation>

@@ -8,14 +8,6 @@
         <translation>Impossible de charger les canaux. Essayez d&apos;écrire sur un appareil, de relire puis d&apos;enregistrer.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>La base de données des canaux n&apos;a pas pu être écrite&#xa0;; les canaux précédents sont conservés.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Les préférences des canaux n&apos;ont pas pu être écrites&#xa0;; les préférences précédentes sont conservées.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>La base de données des canaux n&apos;a pas pu être lue entièrement ; certains canaux, unités ou préférences peuvent manquer.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>La base de données des canaux reçue n&apos;est pas valide ; aucun canal n&apos;est chargé.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>La base de données des canaux n&apos;a pas pu être écrite ; aucun canal n&apos;est chargé.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>La préférence du canal n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Les préférences des canaux n&apos;ont pas pu être lues depuis %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Les préférences des canaux n&apos;ont pas pu être enregistrées dans %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Inconnu - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>La lecture de la base de données des canaux prend trop de temps ; seuls %1 de ses canaux ont été chargés.</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être écrites&#xa0;; les préférences précédentes sont conservées</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>La préférence du canal n&apos;a pas pu être enregistrée (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être enregistrées</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>La préférence du canal n&apos;a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1&#xa0;; les canaux précédents sont conservés.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1&#xa0;; aucun canal n&apos;est chargé.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;écran</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>l&apos;afficheur n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Les préférences des canaux ont été écrites sur l&apos;afficheur</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>Rien n&apos;a été collé : le contenu du presse-papiers n&apos;a pas pu être lu.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Impossible de charger le fichier %1 : il est absent, endommagé ou n&apos;est pas une partie enregistrée d&apos;une configuration.</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Impossible de lire le fichier %1 : rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 n&apos;a pas le format accepté</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 n&apos;est coché pour aucune des entrées</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 est coché pour plus d&apos;une entrée</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>Lecture de %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 n&apos;a pas été importé : aucune configuration n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 n&apos;a pas été importé</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1 : la configuration ouverte au démarrage a été remplacée par une autre avant la fin.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1 : la configuration ouverte au démarrage a été fermée avant la fin.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1 : sa destination a été retirée de la configuration avant la fin.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>le fichier ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>le fichier annonce %1 canaux qu&apos;il ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>le canal %1 contient %2 valeurs pour %3 horodatages</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>le fichier se décompresse en plus qu&apos;un journal de données ne peut contenir (%1 Mio)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>le fichier est endommagé ou n&apos;est pas un journal de données</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>pas assez de mémoire pour le fichier</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 n&apos;a pas été ouvert : l&apos;enregistrement affiché au démarrage a été effacé ou remplacé avant la fin.</translation>
+        <source>Could not save the data log</source>
+        <translation>Impossible de sauvegarder l&apos;enregistrement de données</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>le fichier est plus grand qu&apos;un fichier DBC ne peut l&apos;être (%1 Mio)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>le fichier n&apos;a pas pu être lu jusqu&apos;à la fin : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>Téléchargement déjà en cours</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Impossible de créer le dossier de destination</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Impossible d&apos;ouvrir le fichier de destination</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Impossible d&apos;écrire le fichier de destination&#xa0;: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Téléchargement incomplet&#xa0;: %1 octets reçus sur %2</translation>

@@ -8,14 +8,6 @@
         <translation>Impossibile caricare i canali. Prova a scrivere su un dispositivo, rileggere e poi salvare.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>Impossibile scrivere il database dei canali; restano i canali precedenti.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Impossibile scrivere le preferenze dei canali; restano le preferenze precedenti.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Impossibile leggere per intero il database dei canali; alcuni canali, unità o preferenze potrebbero mancare.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>Il database dei canali ricevuto non è valido; nessun canale è caricato.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>Impossibile scrivere il database dei canali; nessun canale è caricato.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>Impossibile salvare la preferenza del canale.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Impossibile leggere le preferenze dei canali da %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Impossibile salvare le preferenze dei canali in %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Sconosciuto - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>La lettura del database dei canali richiede troppo tempo; sono stati caricati solo %1 dei suoi canali.</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Impossibile scrivere le preferenze dei canali; restano le preferenze precedenti</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>Impossibile salvare la preferenza del canale (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Impossibile salvare le preferenze dei canali</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>Impossibile salvare la preferenza del canale</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; restano i canali precedenti.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; nessun canale è caricato.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>Non è stato possibile scrivere le preferenze dei canali sul display</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>il display non è connesso</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Le preferenze dei canali sono state scritte sul display</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>Nulla incollato: impossibile leggere il contenuto degli appunti.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Impossibile salvare il file %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Impossibile caricare il file %1: manca, è danneggiato o non è una parte salvata di una configurazione.</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Impossibile leggere il file %1: non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 non ha il formato accettato</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 non è spuntato in nessuna delle voci</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 è spuntato in più di una voce</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>Lettura di %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 non è stato importato: nessuna configurazione è aperta.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 non è stato importato</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: la configurazione aperta all&apos;avvio è stata sostituita da un&apos;altra prima della fine.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: la configurazione aperta all&apos;avvio è stata chiusa prima della fine.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: la destinazione è stata rimossa dalla configurazione prima della fine.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>il file non contiene campioni</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>il file dichiara %1 canali che non può contenere</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>il canale %1 contiene %2 valori per %3 marche temporali</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>il file decompresso supera quanto un registro dati può contenere (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>il file è danneggiato o non è un registro dati</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>memoria insufficiente per il file</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>Lettura di %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 non è stato aperto: la registrazione mostrata all&apos;avvio è stata cancellata o sostituita prima della fine.</translation>
+        <source>Could not save the data log</source>
+        <translation>Impossibile salvare il log dati</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>il file è più grande di quanto possa essere un file DBC (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>non è stato possibile leggere il file fino alla fine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>Impossibile scrivere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>Download già in corso</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Impossibile creare la cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Impossibile aprire il file di destinazione</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Impossibile creare la cartella %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Impossibile scrivere il file di destinazione: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Download incompleto: ricevuti %1 di %2 byte</translation>

@@ -8,14 +8,6 @@
         <translation>チャンネルを読み込めません。デバイスに書き込んでから読み戻し、保存してみてください。</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>チャンネルデータベースを書き込めませんでした。以前のチャンネルを保持します。</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>チャンネル設定を書き込めませんでした。以前の設定を保持します。</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>チャンネルデータベースをすべて読み込めませんでした。一部のチャンネル、単位、設定が欠けている可能性があります。</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>受信したチャンネルデータベースが無効です。チャンネルは読み込まれていません。</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>チャンネルデータベースを書き込めませんでした。チャンネルは読み込まれていません。</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>チャンネル設定を保存できませんでした。</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>%1 からチャンネル設定を読み取れませんでした。</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>チャンネル設定を %1 に保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>不明 - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>チャンネルデータベースの読み込みに時間がかかりすぎています。読み込めたのは %1 チャンネルのみです。</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>チャンネル設定を書き込めませんでした。以前の設定を保持します</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>チャンネル設定を保存できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>チャンネル設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>チャンネル設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1。以前のチャンネルを保持します。</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1。チャンネルは読み込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>チャンネル設定をディスプレイに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>ディスプレイが接続されていません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>チャンネル設定をディスプレイに書き込みました</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>貼り付けませんでした。クリップボードの内容を読み取れませんでした。</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>ファイル %1 を保存できませんでした。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>ファイル %1 を読み込めませんでした。ファイルがないか、破損しているか、構成の保存済みの部分ではありません。</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>ファイル %1 を読み取れませんでした。何も読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>エクスポートに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 の形式が正しくありません</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 はどのエントリにもチェックされていません</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 が複数のエントリでチェックされています</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 をインポートしませんでした: 構成が開かれていません。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 をインポートしませんでした</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: 開始時に開いていた構成が、完了前に別の構成に置き換えられました。</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: 開始時に開いていた構成が、完了前に閉じられました。</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: 対象が完了前に構成から削除されました。</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>ファイルにサンプルがありません</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>ファイルは %1 チャンネルを含むとしていますが、それだけのデータを含めません</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>チャンネル %1 には %3 個のタイムスタンプに対して %2 個の値があります</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>ファイルを展開するとデータログの上限 (%1 MiB) を超えます</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>ファイルが破損しているか、データログではありません</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>ファイルを読み込むためのメモリが足りません</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 を開きませんでした: 開始時に表示していた記録が、完了前に消去または置き換えられました。</translation>
+        <source>Could not save the data log</source>
+        <translation>データログを保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>ファイルが DBC ファイルとしてあり得る大きさを超えています (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>ファイルを最後まで読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 に書き込めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>ダウンロードはすでに実行中です</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>保存先フォルダーを作成できません</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>保存先ファイルを開けません</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>フォルダー %1 を作成できませんでした (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>保存先ファイルに書き込めません: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>ダウンロードが不完全です: %2 バイト中 %1 バイトを受信</translation>

@@ -8,14 +8,6 @@
         <translation>채널을 불러올 수 없습니다. 장치에 쓴 다음 다시 읽고 저장해 보세요.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>채널 데이터베이스를 쓸 수 없습니다. 이전 채널을 유지합니다.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>채널 환경설정을 쓸 수 없습니다. 이전 환경설정을 유지합니다.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>채널 데이터베이스를 모두 읽을 수 없습니다. 일부 채널, 단위 또는 환경설정이 빠져 있을 수 있습니다.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>받은 채널 데이터베이스가 올바르지 않습니다. 불러온 채널이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>채널 데이터베이스를 쓸 수 없습니다. 불러온 채널이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>채널 환경설정을 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>%1에서 채널 환경설정을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>채널 환경설정을 %1에 저장할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>알 수 없음 - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>채널 데이터베이스를 읽는 데 너무 오래 걸립니다. 채널 %1개만 불러왔습니다.</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>채널 환경설정을 쓸 수 없습니다. 이전 환경설정을 유지합니다</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>채널 환경설정을 저장할 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>채널 환경설정을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>채널 환경설정을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1. 이전 채널을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1. 불러온 채널이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>디스플레이가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>채널 환경설정을 디스플레이에 썼습니다</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>붙여넣지 않았습니다: 클립보드의 내용을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>파일 %1을(를) 저장할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>파일 %1을(를) 불러올 수 없습니다: 파일이 없거나 손상되었거나 저장된 구성의 일부가 아닙니다.</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>파일 %1을(를) 읽을 수 없습니다: 아무것도 불러오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>내보내기에 실패했습니다</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1의 형식이 올바르지 않습니다</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1이(가) 어느 항목에도 선택되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1이(가) 둘 이상의 항목에 선택되어 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>%1 읽는 중...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1을(를) 가져오지 않았습니다: 열려 있는 구성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1을(를) 가져오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: 시작할 때 열려 있던 구성이 끝나기 전에 다른 구성으로 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: 시작할 때 열려 있던 구성이 끝나기 전에 닫혔습니다.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: 대상이 끝나기 전에 구성에서 제거되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>파일에 샘플이 없습니다</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>파일이 담을 수 없는 %1개 채널을 선언합니다</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>채널 %1에 타임스탬프 %3개에 대한 값이 %2개 있습니다</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>파일 압축을 풀면 데이터 로그가 담을 수 있는 크기(%1MiB)를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>파일이 손상되었거나 데이터 로그가 아닙니다</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>파일을 읽을 메모리가 부족합니다</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 읽는 중...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1을(를) 열지 않았습니다: 시작할 때 표시된 기록이 끝나기 전에 지워지거나 바뀌었습니다.</translation>
+        <source>Could not save the data log</source>
+        <translation>데이터 로그를 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>파일이 DBC 파일의 최대 크기보다 큽니다 (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>파일을 끝까지 읽을 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1에 쓸 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>다운로드가 이미 진행 중입니다</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>대상 폴더를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>대상 파일을 열 수 없습니다</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다(%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>대상 파일을 쓸 수 없습니다: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>다운로드 불완전: %2바이트 중 %1바이트 수신</translation>

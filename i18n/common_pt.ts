@@ -8,14 +8,6 @@
         <translation>Não foi possível carregar os canais. Tente gravar em um dispositivo, ler de volta e depois salvar.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>Não foi possível gravar o banco de dados de canais; os canais anteriores são mantidos.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Não foi possível gravar as preferências de canais; as preferências anteriores são mantidas.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Não foi possível ler todo o banco de dados de canais; alguns canais, unidades ou preferências podem estar faltando.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>O banco de dados de canais recebido é inválido; nenhum canal está carregado.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>Não foi possível gravar o banco de dados de canais; nenhum canal está carregado.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>Não foi possível salvar a preferência do canal.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Não foi possível ler as preferências de canais de %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Não foi possível salvar as preferências de canais em %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Desconhecido - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>A base de dados de canais demora demasiado a ler; só foram carregados %1 dos seus canais.</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Não foi possível gravar as preferências de canais; as preferências anteriores são mantidas</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>Não foi possível salvar a preferência de canal (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Não foi possível salvar as preferências de canais</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>Não foi possível salvar a preferência do canal</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; os canais anteriores são mantidos.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; nenhum canal está carregado.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>Não foi possível escrever as preferências de canais no ecrã</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>o display não está conectado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>As preferências de canais foram gravadas no display</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>Nada foi colado: não foi possível ler o conteúdo da área de transferência.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Não foi possível salvar o arquivo %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Não foi possível carregar o arquivo %1: ele não existe, está danificado ou não é uma parte salva de uma configuração.</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Não foi possível ler o arquivo %1: nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Falha ao exportar</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 não está no formato aceito</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 não está marcado em nenhuma das entradas</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 está marcado em mais de uma entrada</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>Lendo %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 não foi importado: nenhuma configuração está aberta.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 não foi importado</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: a configuração aberta no início foi substituída por outra antes do fim.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: a configuração aberta no início foi fechada antes do fim.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: o destino foi removido da configuração antes do fim.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>o arquivo não contém amostras</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>o arquivo declara %1 canais que não consegue conter</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>o canal %1 contém %2 valores para %3 carimbos de tempo</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>o arquivo descompactado excede o que um registro de dados comporta (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>o arquivo está danificado ou não é um registro de dados</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>memória insuficiente para o arquivo</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>Lendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 não foi aberto: a gravação exibida no início foi apagada ou substituída antes do fim.</translation>
+        <source>Could not save the data log</source>
+        <translation>Não foi possível salvar o log de dados</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>o arquivo é maior do que um arquivo DBC pode ser (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>não foi possível ler o arquivo até o fim: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>Não foi possível gravar %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>Não foi possível gravar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>Download já em andamento</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Não é possível criar a pasta de destino</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Não é possível abrir o arquivo de destino</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Não foi possível criar a pasta %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Não é possível gravar o arquivo de destino: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Download incompleto: %1 de %2 bytes recebidos</translation>

@@ -8,14 +8,6 @@
         <translation>Не удалось загрузить каналы. Попробуйте записать конфигурацию на устройство, прочитать её обратно и затем сохранить.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>Не удалось записать базу каналов; прежние каналы сохранены.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Не удалось записать настройки каналов; прежние настройки сохранены.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>База каналов прочитана не полностью; некоторые каналы, единицы или настройки могут отсутствовать.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>Полученная база каналов недействительна; каналы не загружены.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>Не удалось записать базу каналов; каналы не загружены.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>Не удалось сохранить настройку канала.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Не удалось прочитать настройки каналов из %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Не удалось сохранить настройки каналов в %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Неизвестно - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>Чтение базы данных каналов занимает слишком много времени; загружено только %1 каналов.</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Не удалось записать настройки каналов; прежние настройки сохранены</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>Не удалось сохранить настройку канала (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Не удалось сохранить настройки каналов</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>Не удалось сохранить настройку канала</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; прежние каналы сохранены.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; каналы не загружены.</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>Не удалось записать настройки каналов на дисплей</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>дисплей не подключён</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Настройки каналов записаны на дисплей</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>Ничего не вставлено: не удалось прочитать содержимое буфера обмена.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Не удалось сохранить файл %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Не удалось загрузить файл %1: он отсутствует, повреждён или не является сохранённой частью конфигурации.</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Не удалось прочитать файл %1: ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Не удалось экспортировать</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 имеет недопустимый формат</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 не отмечен ни у одной записи</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 отмечен у нескольких записей</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>Чтение %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 не импортирован: ни одна конфигурация не открыта.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 не импортирован</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: конфигурацию, открытую в начале, заменили другой до завершения.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: конфигурацию, открытую в начале, закрыли до завершения.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: то, для чего это предназначалось, удалили из конфигурации до завершения.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>в файле нет отсчётов</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>файл заявляет %1 каналов, которые не может вместить</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>канал %1 содержит %2 значений для %3 отметок времени</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>после распаковки файл больше, чем вмещает журнал данных (%1 МиБ)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>файл повреждён или не является журналом данных</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>недостаточно памяти для файла</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>Чтение %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 не открыт: запись, показанную в начале, очистили или заменили до завершения.</translation>
+        <source>Could not save the data log</source>
+        <translation>Не удалось сохранить журнал данных</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>файл больше, чем может быть файл DBC (%1 МиБ)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>файл не удалось прочитать до конца: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>Не удалось записать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>Загрузка уже выполняется</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Не удаётся создать папку назначения</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Не удаётся открыть файл назначения</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Не удалось создать папку %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Не удаётся записать файл назначения: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Загрузка не завершена: получено %1 из %2 байт</translation>

@@ -8,14 +8,6 @@
         <translation>无法加载通道。请尝试写入设备，再读回，然后保存。</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>无法写入通道数据库；保留先前的通道。</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>无法写入通道首选项；保留先前的首选项。</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>无法完整读取通道数据库；部分通道、单位或首选项可能缺失。</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>收到的通道数据库无效；未加载任何通道。</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>无法写入通道数据库；未加载任何通道。</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>无法保存通道首选项。</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>无法从 %1 读取通道首选项。</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>无法将通道首选项保存到 %1。</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>未知 - %1 %2</translation>
     </message>
@@ -63,6 +43,30 @@
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>读取通道数据库耗时过长；仅加载了其中 %1 个通道。</translation>
     </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>无法写入通道首选项；保留先前的首选项</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>无法保存通道首选项（%1）</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>无法保存通道首选项</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>无法保存通道首选项</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1；保留先前的通道。</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1；未加载任何通道。</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationsCommon</name>
@@ -73,6 +77,22 @@
     <message>
         <source>The channel preferences could not be written to the display</source>
         <translation>无法将通道偏好设置写入显示屏</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>显示屏未连接</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>已将通道偏好设置写入显示屏</translation>
     </message>
 </context>
 <context>
@@ -90,10 +110,6 @@
         <translation>未粘贴任何内容：无法读取剪贴板中的内容。</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>无法保存文件 %1。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>无法加载文件 %1：文件不存在、已损坏或不是已保存的配置部分。</translation>
     </message>
@@ -104,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>无法读取文件 %1：未加载任何内容。</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
     </message>
 </context>
 <context>
@@ -160,6 +180,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 格式不正确</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 未在任何条目上勾选</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 在多个条目上被勾选</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>
@@ -185,6 +213,53 @@
         <source>Reading %1...</source>
         <translation>正在读取 %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>未导入 %1：没有打开的配置。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>未导入 %1</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1：开始时打开的配置在完成前被另一个配置替换。</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1：开始时打开的配置在完成前被关闭。</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1：目标在完成前已从配置中删除。</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>文件不含任何采样</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>文件声称有 %1 个通道，但容纳不下</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>通道 %1 对 %3 个时间戳有 %2 个值</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>文件解压后超过数据日志所能容纳的大小（%1 MiB）</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>文件已损坏或不是数据日志</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>内存不足，无法读取该文件</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +277,12 @@
     <message>
         <source>Reading %1...</source>
         <translation>正在读取 %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>未打开 %1：开始时显示的记录在完成前被清除或替换。</translation>
+        <source>Could not save the data log</source>
+        <translation>无法保存数据日志</translation>
     </message>
 </context>
 <context>
@@ -297,6 +378,25 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>该文件大于 DBC 文件可能的大小（%1 MiB）</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>无法将文件读取到末尾：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>无法写入 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
@@ -333,24 +433,16 @@
         <translation>下载已在进行中</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>无法创建目标文件夹</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>无法打开目标文件</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>已取消</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>无法创建文件夹 %1（%2）</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>无法写入目标文件：%1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>下载不完整：已接收 %1 / %2 字节</translation>

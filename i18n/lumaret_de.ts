@@ -74,20 +74,20 @@
         <translation>Auf Display kopieren</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>%1 konnte nicht hinzugefügt werden.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 konnte nicht hinzugefügt werden: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>%1 konnte nicht in die Bibliothek kopiert werden.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 konnte nicht in die Bibliothek kopiert werden: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Das Display hat nicht geantwortet; es wurde nichts ausgeführt.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Diese Schriftarten konnten nicht entfernt werden: %1</translation>
     </message>
@@ -938,16 +934,34 @@
         <translation>die Ebene ist nicht in der Konfiguration</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei endet zu früh, ein Teil fehlt.</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 wurde nicht importiert: Die Datei endet zu früh, ein Teil fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>Die vom Display gelesene Konfiguration wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Die vom Display gelesenen Geräteeinstellungen wurden nicht geöffnet</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Die Kanaleinstellungen konnten nicht auf das Display geschrieben werden: %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Das Display hat es nicht angenommen (%1); es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Das Display hat das Ereignis nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Das Display hat das Ereignis nicht angenommen: %1</translation>
     </message>
 </context>
 <context>
@@ -1599,8 +1617,8 @@
         <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Die Streckendatei %1 konnte nicht importiert werden.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Die Streckendatei %1 konnte nicht importiert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2338,6 +2356,18 @@
         <source>Localhost Only</source>
         <translation>Nur localhost</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2528,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Der Stil wurde nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2667,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Tavrel-Einstellungsdatei (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Die letzten Einstellungen wurden nicht gespeichert: %1. Schaffen Sie Platz und beenden Sie erneut, um sie zu behalten, oder beenden Sie erneut, um ohne sie zu gehen.</translation>
     </message>
 </context>
 <context>
@@ -6230,10 +6274,6 @@
         <translation>Das Datenlog konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Das Datenlog konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Datenlog lesen</translation>
     </message>
@@ -6699,10 +6739,6 @@
         <translation>Entsperren fehlgeschlagen</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>Fehler %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Das Display hat seine Datei %1 nicht gesendet</translation>
     </message>
@@ -6735,10 +6771,6 @@
         <translation>Die Datei %1 (%2 von %3) konnte nicht an das Display gesendet werden: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Die Zeitzone konnte auf dem Display nicht eingestellt werden; es behält seine eigene.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Die CAN-Nachricht konnte auf dem Display nicht empfangen werden</translation>
     </message>
@@ -6757,6 +6789,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Die Firmware konnte nicht auf das Display hochgeladen werden</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>es gibt keine Einstellungen zum Schreiben</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Die Zeitzone konnte auf dem Display nicht eingestellt werden (%1); es behält seine eigene.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>ihr Name endet auf keines von %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>sie enthält keinen lesbaren Streckendatensatz</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>sie ist kein lesbares %1-Bild</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>sie ist keine lesbare Schriftart</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>sie liegt nicht im Format %1 vor</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>sie konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 could not be added: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 could not be copied to the library: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 could not be copied to the display&apos;s files: %2.</translation>
     </message>
 </context>
 <context>
@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -938,15 +934,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 was not opened</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>The configuration read from the display was not opened</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>The device settings read from the display were not opened</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1063,6 +1077,10 @@
     </message>
     <message>
         <source>The display did not take the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1599,8 +1617,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>The track file %1 could not be imported: %2.</translation>
     </message>
 </context>
 <context>
@@ -2338,6 +2356,18 @@
         <source>Localhost Only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2528,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2666,6 +2703,13 @@
     </message>
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6230,10 +6274,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6699,10 +6739,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6735,10 +6771,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>The time zone could not be set on the display; it keeps its own.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>The CAN message could not be received on the display</translation>
     </message>
@@ -6757,6 +6789,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>The firmware could not be uploaded to the display</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>its name does not end in one of %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>it holds no readable track record</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>it is not a readable %1 image</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>it is not a readable font</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>it is not in the %1 format</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>it could not be read: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>it could not be read</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>The file %1 was refused: %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>Copiar al display</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>No se ha podido añadir %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>No se ha podido añadir %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>No se ha podido copiar %1 a la biblioteca.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>No se ha podido copiar %1 a la biblioteca: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>No se ha podido eliminar %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>No se ha podido copiar %1 a los archivos del display.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>No se ha podido copiar %1 a los archivos del display: %2.</translation>
     </message>
 </context>
 <context>
@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>El display no ha respondido; no se ha hecho nada.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>No se han podido eliminar estas fuentes: %1</translation>
     </message>
@@ -938,16 +934,34 @@
         <translation>la capa no está en la configuración</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>no se pudo escribir %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>No se ha podido abrir %1: el archivo termina antes de tiempo, falta una parte.</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 no se ha importado: el archivo termina antes de tiempo, falta una parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 no se ha abierto</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>La configuración leída del display no se ha abierto</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Los ajustes del dispositivo leídos del display no se han abierto</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>No se pudieron escribir las preferencias de canales en el display: no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>El display no lo aceptó (%1); no se ha hecho nada.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>No se ha podido guardar la configuración</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>El display no ha aceptado el evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>El display no ha aceptado el evento: %1</translation>
     </message>
 </context>
 <context>
@@ -1599,8 +1617,8 @@
         <translation>No se ha podido eliminar %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>No se pudo importar el archivo de circuito %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>No se pudo importar el archivo de circuito %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2338,6 +2356,18 @@
         <source>Localhost Only</source>
         <translation>Solo localhost</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2528,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>No se ha guardado el estilo</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2667,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Archivo de preferencias de Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>No se han guardado los últimos ajustes: %1. Libere espacio y vuelva a salir para conservarlos, o vuelva a salir para cerrar sin ellos.</translation>
     </message>
 </context>
 <context>
@@ -6230,10 +6274,6 @@
         <translation>No se ha podido leer el registro de datos</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>No se ha podido guardar el registro de datos</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Leer registro de datos</translation>
     </message>
@@ -6699,10 +6739,6 @@
         <translation>Error al desbloquear</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>error %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>El display no ha enviado su archivo %1</translation>
     </message>
@@ -6735,10 +6771,6 @@
         <translation>No se ha podido enviar el archivo %1 (%2 de %3) al display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>No se pudo establecer la zona horaria en la pantalla; conserva la suya.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>No se pudo recibir el mensaje CAN en la pantalla</translation>
     </message>
@@ -6757,6 +6789,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>No se pudo cargar el firmware en la pantalla</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>no hay ajustes que escribir</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>No se ha podido ajustar la zona horaria en el display (%1); conserva la suya.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>su nombre no termina en ninguno de %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>no contiene ningún registro de circuito legible</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>no es una imagen %1 legible</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>no es una fuente legible</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>no está en formato %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Se rechazó el archivo %1: %2.</translation>
     </message>
 </context>
 </TS>

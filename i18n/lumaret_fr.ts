@@ -74,20 +74,20 @@
         <translation>Copier sur l&apos;afficheur</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Impossible d&apos;ajouter %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Impossible d&apos;ajouter %1 : %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Impossible de copier %1 dans la bibliothèque.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Impossible de copier %1 dans la bibliothèque : %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossible de supprimer %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur : %2.</translation>
     </message>
 </context>
 <context>
@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>L&apos;afficheur n&apos;a pas répondu&#xa0;; rien n&apos;a été fait.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Ces polices n&apos;ont pas pu être supprimées : %1</translation>
     </message>
@@ -938,16 +934,34 @@
         <translation>le calque n&apos;est pas dans la configuration</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Impossible d&apos;ouvrir %1 : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 n&apos;a pas été importé : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 n&apos;a pas été ouvert</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>La configuration lue depuis l&apos;afficheur n&apos;a pas été ouverte</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Les paramètres de l&apos;appareil lus depuis l&apos;afficheur n&apos;ont pas été ouverts</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;afficheur&#xa0;: %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>L&apos;afficheur ne l&apos;a pas accepté (%1)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Impossible d&apos;enregistrer la configuration</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>L&apos;afficheur n&apos;a pas accepté l&apos;événement</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>L&apos;afficheur n&apos;a pas accepté l&apos;événement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1599,8 +1617,8 @@
         <translation>Impossible de supprimer %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Le fichier de circuit %1 n&apos;a pas pu être importé.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Le fichier de circuit %1 n&apos;a pas pu être importé : %2.</translation>
     </message>
 </context>
 <context>
@@ -2338,6 +2356,18 @@
         <source>Localhost Only</source>
         <translation>Localhost uniquement</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2528,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Le style n&apos;a pas été enregistré</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2667,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Fichier de préférences Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Les derniers réglages n&apos;ont pas été enregistrés&#xa0;: %1. Libérez de la place et quittez à nouveau pour les conserver, ou quittez à nouveau pour partir sans eux.</translation>
     </message>
 </context>
 <context>
@@ -6230,10 +6274,6 @@
         <translation>Impossible de lire l&apos;enregistrement de données</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Impossible de sauvegarder l&apos;enregistrement de données</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Ouvrir un enregistrement de données</translation>
     </message>
@@ -6699,10 +6739,6 @@
         <translation>Échec du déverrouillage</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>erreur %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>L&apos;afficheur n&apos;a pas envoyé son fichier %1</translation>
     </message>
@@ -6735,10 +6771,6 @@
         <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être envoyé à l&apos;afficheur : %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran ; il garde le sien.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Le message CAN n&apos;a pas pu être reçu sur l&apos;écran</translation>
     </message>
@@ -6757,6 +6789,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Le micrologiciel n&apos;a pas pu être téléversé sur l&apos;écran</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>il n&apos;y a aucun réglage à écrire</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran (%1)&#xa0;; il garde le sien.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>son nom ne se termine par aucun de %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>il ne contient aucun enregistrement de circuit lisible</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>ce n&apos;est pas une image %1 lisible</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>ce n&apos;est pas une police lisible</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>il n&apos;est pas au format %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>il n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Le fichier %1 a été refusé : %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>Copia sul display</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Impossibile aggiungere %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Impossibile aggiungere %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Impossibile copiare %1 nella libreria.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Impossibile copiare %1 nella libreria: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Impossibile copiare %1 nei file del display.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Impossibile copiare %1 nei file del display: %2.</translation>
     </message>
 </context>
 <context>
@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Il display non ha risposto; non è stato fatto nulla.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Impossibile rimuovere questi font: %1</translation>
     </message>
@@ -938,16 +934,34 @@
         <translation>il livello non è nella configurazione</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>non è stato possibile scrivere %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Impossibile aprire %1: il file finisce troppo presto, ne manca una parte.</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 non è stato importato: il file finisce troppo presto, ne manca una parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 non è stato aperto</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>La configurazione letta dal display non è stata aperta</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Le impostazioni del dispositivo lette dal display non sono state aperte</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Non è stato possibile scrivere le preferenze dei canali sul display: impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Il display non l&apos;ha accettato (%1); non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Impossibile salvare la configurazione</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Il display non ha accettato l&apos;evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Il display non ha accettato l&apos;evento: %1</translation>
     </message>
 </context>
 <context>
@@ -1599,8 +1617,8 @@
         <translation>Impossibile rimuovere %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Non è stato possibile importare il file del circuito %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2338,6 +2356,18 @@
         <source>Localhost Only</source>
         <translation>Solo localhost</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2528,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Lo stile non è stato salvato</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2667,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>File di preferenze Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Le ultime impostazioni non sono state salvate: %1. Libera spazio ed esci di nuovo per conservarle, oppure esci di nuovo per uscire senza di esse.</translation>
     </message>
 </context>
 <context>
@@ -6230,10 +6274,6 @@
         <translation>Impossibile leggere il log dati</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Impossibile salvare il log dati</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Leggi log dati</translation>
     </message>
@@ -6699,10 +6739,6 @@
         <translation>Sblocco non riuscito</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>errore %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Il display non ha inviato il suo file %1</translation>
     </message>
@@ -6735,10 +6771,6 @@
         <translation>Impossibile inviare il file %1 (%2 di %3) al display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Impossibile impostare il fuso orario sul display; mantiene il proprio.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Impossibile ricevere il messaggio CAN sul display</translation>
     </message>
@@ -6757,6 +6789,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Impossibile caricare il firmware sul display</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>non ci sono impostazioni da scrivere</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Impossibile impostare il fuso orario sul display (%1); mantiene il proprio.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>il suo nome non termina con nessuno di %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>non contiene alcun record del circuito leggibile</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>non è un&apos;immagine %1 leggibile</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>non è un font leggibile</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>non è nel formato %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>non è stato possibile leggerlo: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Il file %1 è stato rifiutato: %2.</translation>
     </message>
 </context>
 </TS>

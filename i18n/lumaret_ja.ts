@@ -74,20 +74,20 @@
         <translation>ディスプレイにコピー</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>%1 を追加できませんでした。</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 を追加できませんでした: %2。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>%1 をライブラリにコピーできませんでした。</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 をライブラリにコピーできませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>%1 をディスプレイのファイルにコピーできませんでした。</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>ディスプレイが応答しませんでした。何も実行されていません。</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>次のフォントを削除できませんでした: %1</translation>
     </message>
@@ -937,16 +933,34 @@
         <translation>レイヤーが構成に含まれていません</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 を書き込めませんでした (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>%1 を開けませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 はインポートされませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 を開きませんでした</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>ディスプレイから読み込んだ構成を開きませんでした</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>ディスプレイから読み込んだデバイス設定を開きませんでした</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>チャンネル設定をディスプレイに書き込めませんでした: %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>ディスプレイが受け付けませんでした (%1)。何も行われていません。</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>構成を保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1077,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>ディスプレイがイベントを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>ディスプレイがイベントを受け付けませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1598,8 +1616,8 @@
         <translation>%1 を削除できませんでした。</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>トラックファイル %1 をインポートできませんでした。</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2352,18 @@
         <source>Localhost Only</source>
         <translation>localhost のみ</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2524,6 +2554,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>スタイルを保存できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2663,6 +2700,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Tavrel 設定ファイル (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>最新の設定を保存できませんでした: %1。空き容量を作ってからもう一度終了すると保存されます。このままもう一度終了すると、保存せずに終了します。</translation>
     </message>
 </context>
 <context>
@@ -6226,10 +6270,6 @@
         <translation>データログを読み込めませんでした</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>データログを保存できませんでした</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>データログを読み込み</translation>
     </message>
@@ -6695,10 +6735,6 @@
         <translation>ロック解除に失敗しました</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>エラー %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>ディスプレイがファイル %1 を送信しませんでした</translation>
     </message>
@@ -6731,10 +6767,6 @@
         <translation>ファイル %1 (%2/%3) をディスプレイに送信できませんでした: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>ディスプレイにタイムゾーンを設定できませんでした。ディスプレイは現在の設定を保持します。</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>ディスプレイで CAN メッセージを受信できませんでした</translation>
     </message>
@@ -6753,6 +6785,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>ディスプレイにファームウェアをアップロードできませんでした</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>書き込む設定がありません</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>ディスプレイのタイムゾーンを設定できませんでした (%1)。ディスプレイは現在のタイムゾーンを保持します。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>名前の末尾が %1 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>読み取り可能なトラック記録が含まれていません</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>読み取り可能な %1 画像ではありません</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>読み取り可能なフォントではありません</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>%1 形式ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>ファイル %1 は拒否されました: %2。</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>디스플레이로 복사</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>%1을(를) 추가할 수 없습니다.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1을(를) 추가할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>%1을(를) 라이브러리로 복사할 수 없습니다.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1을(를) 라이브러리로 복사할 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1을(를) 제거할 수 없습니다.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>디스플레이가 응답하지 않아 아무 작업도 하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>다음 글꼴을 제거할 수 없습니다: %1</translation>
     </message>
@@ -937,16 +933,34 @@
         <translation>레이어가 구성에 없습니다</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1을(를) 쓸 수 없습니다 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>%1을(를) 열 수 없습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1을(를) 가져오지 않았습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1을(를) 열지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>디스플레이에서 읽은 구성을 열지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>디스플레이에서 읽은 장치 설정을 열지 않았습니다</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다: %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>디스플레이가 받아들이지 않았습니다(%1). 아무것도 하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>구성을 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1077,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>디스플레이가 이벤트를 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>디스플레이가 이벤트를 받지 않았습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1598,8 +1616,8 @@
         <translation>%1을(를) 제거할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>트랙 파일 %1을(를) 가져올 수 없습니다.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2352,18 @@
         <source>Localhost Only</source>
         <translation>localhost 전용</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2524,6 +2554,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>스타일을 저장하지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2663,6 +2700,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Tavrel 환경설정 파일 (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>최근 설정을 저장하지 못했습니다: %1. 공간을 확보한 뒤 다시 종료하면 설정이 저장되고, 그대로 다시 종료하면 저장하지 않고 종료합니다.</translation>
     </message>
 </context>
 <context>
@@ -6226,10 +6270,6 @@
         <translation>데이터 로그를 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>데이터 로그를 저장할 수 없습니다</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>데이터 로그 읽기</translation>
     </message>
@@ -6695,10 +6735,6 @@
         <translation>잠금 해제 실패</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>오류 %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>디스플레이가 파일 %1을(를) 보내지 않았습니다</translation>
     </message>
@@ -6731,10 +6767,6 @@
         <translation>파일 %1(%2/%3)을(를) 디스플레이로 보낼 수 없습니다: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>디스플레이에 시간대를 설정할 수 없습니다. 디스플레이는 기존 시간대를 유지합니다.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>디스플레이에서 CAN 메시지를 수신할 수 없습니다</translation>
     </message>
@@ -6753,6 +6785,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>디스플레이에 펌웨어를 업로드할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>쓸 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>디스플레이의 시간대를 설정할 수 없습니다(%1). 디스플레이는 기존 시간대를 유지합니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>이름이 %1 중 어느 것으로도 끝나지 않습니다</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>읽을 수 있는 트랙 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>읽을 수 있는 %1 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>읽을 수 있는 글꼴이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>%1 형식이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
     </message>
 </context>
 </TS>

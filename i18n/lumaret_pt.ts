@@ -74,20 +74,20 @@
         <translation>Copiar para o display</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Não foi possível adicionar %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Não foi possível adicionar %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Não foi possível copiar %1 para a biblioteca.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Não foi possível copiar %1 para a biblioteca: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Não foi possível remover %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Não foi possível copiar %1 para os arquivos do display.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Não foi possível copiar %1 para os arquivos do display: %2.</translation>
     </message>
 </context>
 <context>
@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>O display não respondeu; nada foi feito.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Não foi possível remover estas fontes: %1</translation>
     </message>
@@ -938,16 +934,34 @@
         <translation>a camada não está na configuração</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>não foi possível escrever %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Não foi possível abrir %1: o arquivo termina antes do fim, falta uma parte.</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 não foi importado: o arquivo termina antes do fim, falta uma parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 não foi aberto</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>A configuração lida do display não foi aberta</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Os ajustes do dispositivo lidos do display não foram abertos</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Não foi possível gravar as preferências de canais no display: não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>O display não o aceitou (%1); nada foi feito.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Não foi possível salvar a configuração</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>O display não aceitou o evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>O display não aceitou o evento: %1</translation>
     </message>
 </context>
 <context>
@@ -1599,8 +1617,8 @@
         <translation>Não foi possível remover %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Não foi possível importar o ficheiro de pista %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Não foi possível importar o ficheiro de pista %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2338,6 +2356,18 @@
         <source>Localhost Only</source>
         <translation>Somente localhost</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2528,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>O estilo não foi salvo</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2667,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Arquivo de preferências Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>As configurações mais recentes não foram salvas: %1. Libere espaço e saia novamente para mantê-las, ou saia novamente para sair sem elas.</translation>
     </message>
 </context>
 <context>
@@ -6230,10 +6274,6 @@
         <translation>Não foi possível ler o log de dados</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Não foi possível salvar o log de dados</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Ler log de dados</translation>
     </message>
@@ -6699,10 +6739,6 @@
         <translation>Falha ao desbloquear</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>erro %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>O display não enviou seu arquivo %1</translation>
     </message>
@@ -6735,10 +6771,6 @@
         <translation>Não foi possível enviar o arquivo %1 (%2 de %3) ao display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Não foi possível definir o fuso horário no ecrã; mantém o seu.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Não foi possível receber a mensagem CAN no ecrã</translation>
     </message>
@@ -6757,6 +6789,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Não foi possível carregar o firmware no ecrã</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>não há configurações para gravar</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Não foi possível definir o fuso horário no display (%1); ele mantém o seu.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>o seu nome não termina em nenhum de %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>não contém nenhum registo de pista legível</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>não é uma imagem %1 legível</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>não é um tipo de letra legível</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>não está no formato %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>não foi possível lê-lo: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>não foi possível lê-lo</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>O ficheiro %1 foi recusado: %2.</translation>
     </message>
 </context>
 </TS>

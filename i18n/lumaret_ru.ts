@@ -74,20 +74,20 @@
         <translation>Копировать на дисплей</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Не удалось добавить %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Не удалось добавить %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Не удалось скопировать %1 в библиотеку.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Не удалось скопировать %1 в библиотеку: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Не удалось удалить %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Не удалось скопировать %1 в файлы дисплея.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Не удалось скопировать %1 в файлы дисплея: %2.</translation>
     </message>
 </context>
 <context>
@@ -847,10 +847,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Дисплей не ответил; ничего не сделано.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Не удалось удалить эти шрифты: %1</translation>
     </message>
@@ -939,16 +935,34 @@
         <translation>слоя нет в конфигурации</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>не удалось записать %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Не удалось открыть %1: файл обрывается, часть его отсутствует.</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 не импортирован: файл обрывается, часть его отсутствует.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 не открыт</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>Конфигурация, прочитанная с дисплея, не открыта</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Настройки устройства, прочитанные с дисплея, не открыты</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Не удалось записать настройки каналов на дисплей: не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Дисплей не принял это (%1); ничего не выполнено.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Не удалось сохранить конфигурацию</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1079,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Дисплей не принял событие</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Дисплей не принял событие: %1</translation>
     </message>
 </context>
 <context>
@@ -1600,8 +1618,8 @@
         <translation>Не удалось удалить %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Не удалось импортировать файл трассы %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Не удалось импортировать файл трассы %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2360,18 @@
         <source>Localhost Only</source>
         <translation>Только localhost</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2532,6 +2562,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Стиль не сохранён</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2671,6 +2708,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Файл настроек Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Последние настройки не сохранены: %1. Освободите место и выйдите снова, чтобы сохранить их, или выйдите снова, чтобы закрыть программу без них.</translation>
     </message>
 </context>
 <context>
@@ -6234,10 +6278,6 @@
         <translation>Не удалось прочитать журнал данных</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Не удалось сохранить журнал данных</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Чтение журнала данных</translation>
     </message>
@@ -6703,10 +6743,6 @@
         <translation>Ошибка разблокировки</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>ошибка %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Дисплей не отправил свой файл %1</translation>
     </message>
@@ -6739,10 +6775,6 @@
         <translation>Не удалось отправить файл %1 (%2 из %3) на дисплей: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Не удалось установить часовой пояс на дисплее; он сохраняет свой.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Не удалось принять CAN-сообщение на дисплее</translation>
     </message>
@@ -6761,6 +6793,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Не удалось загрузить прошивку на дисплей</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>нет настроек для записи</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Не удалось установить часовой пояс на дисплее (%1); он сохраняет свой.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>его имя не оканчивается ни на одно из %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>он не содержит читаемой записи трассы</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>это не читаемое изображение %1</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>это не читаемый шрифт</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>он не в формате %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>его не удалось прочитать: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>его не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Файл %1 отклонён: %2.</translation>
     </message>
 </context>
 </TS>

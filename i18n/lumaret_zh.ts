@@ -74,20 +74,20 @@
         <translation>复制到显示屏</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>无法添加 %1。</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>无法添加 %1：%2。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>无法将 %1 复制到资源库。</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>无法将 %1 复制到资源库：%2。</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>无法删除 %1。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>无法将 %1 复制到显示屏文件。</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>无法将 %1 复制到显示屏文件：%2。</translation>
     </message>
 </context>
 <context>
@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>显示屏未响应；未执行任何操作。</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>无法删除以下字体：%1</translation>
     </message>
@@ -937,16 +933,34 @@
         <translation>该图层不在配置中</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>无法写入 %1（%2）</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>无法打开 %1：文件提前结束，缺少一部分。</translation>
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>未导入 %1：文件提前结束，缺少一部分。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>未打开 %1</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>未打开从显示屏读取的配置</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>未打开从显示屏读取的设备设置</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>无法将通道偏好设置写入显示屏：无法读取 %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>显示屏未接受（%1）；未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>无法保存配置</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1077,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>显示屏未接受该事件</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>显示屏未接受该事件：%1</translation>
     </message>
 </context>
 <context>
@@ -1598,8 +1616,8 @@
         <translation>无法删除 %1。</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>无法导入赛道文件 %1。</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>无法导入赛道文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2352,18 @@
         <source>Localhost Only</source>
         <translation>仅 localhost</translation>
     </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>LIN</source>
+        <translation>LIN</translation>
+    </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
@@ -2524,6 +2554,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>样式未保存</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2663,6 +2700,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Tavrel 首选项文件 (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>最新设置未保存：%1。腾出空间后再次退出即可保留；直接再次退出则不保存而退出。</translation>
     </message>
 </context>
 <context>
@@ -6226,10 +6270,6 @@
         <translation>无法读取数据日志</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>无法保存数据日志</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>读取数据日志</translation>
     </message>
@@ -6695,10 +6735,6 @@
         <translation>解锁失败</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>错误 %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>显示屏未发送其文件 %1</translation>
     </message>
@@ -6731,10 +6767,6 @@
         <translation>无法将文件 %1（第 %2 个，共 %3 个）发送到显示屏：%4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>无法在显示屏上设置时区；显示屏保留其原有时区。</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>无法在显示屏上接收 CAN 消息</translation>
     </message>
@@ -6753,6 +6785,56 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>无法将固件上传到显示屏</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>没有可写入的设置</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>无法在显示屏上设置时区（%1）；显示屏保留其自身的时区。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>其名称不以 %1 中的任何一个结尾</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>其中没有可读取的赛道记录</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>它不是可读取的 %1 图像</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>它不是可读取的字体</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>它不是 %1 格式</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>文件 %1 被拒绝：%2。</translation>
     </message>
 </context>
 </TS>

@@ -524,6 +524,14 @@ Rectangle {
                             onLoaded: pageScope.forceActiveFocus()
                             Component.onCompleted: root.showPage(Published.pagePresenter.currentPage)
 
+                            // The page shows the title of its row of the table of pages.
+                            Binding {
+                                target: pageLoader.item
+                                property: "title"
+                                value: qsTranslate("MainMenu", Published.pagePresenter.titleOf(Published.pagePresenter.currentPage))
+                                when: pageLoader.status === Loader.Ready
+                            }
+
                             Connections {
                                 target: Published.pagePresenter
                                 function onCurrentPageChanged() {

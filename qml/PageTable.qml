@@ -3,11 +3,11 @@ import Tavrel.Views
 import Tavrel.Misc
 import "pages"
 
-// The pages by page key: the component a page is made from, with the settings it is made with.
-// Pages are named by type, so a page that is missing or renamed fails when this file is compiled
-// and linted, not when the user opens it. The window loads this table after its first frame.
-// It is the one list of pages: the tests read its keys, in this order, from the lines
-// `property Component <key>: ...` (tests/support/CMakeLists.txt).
+// The pages by page key: the component a page is made from, with the settings it is made with,
+// one for each row of the table of pages (pagerows.h), which gives each page its title and place
+// in the menus. Pages are named by type, so a page that is missing or renamed fails when this file
+// is compiled and linted, not when the user opens it. The window loads this table after its first
+// frame.
 Item {
     objectName: "pageTable"
 

@@ -18,15 +18,19 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstring>
 #include <ctime>
 #include <grpcpp/channel.h>
 #include <grpcpp/client_context.h>
 #include <memory>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -46,16 +50,41 @@ QByteArray randomBytes(qsizetype size, quint32 seed)
     return bytes;
 }
 
+/// A PNG image of noise, of about `size` bytes: the read checks every image by decoding it.
+QByteArray noiseImage(qsizetype size, quint32 seed)
+{
+    const int side = int(std::sqrt(double(size) / 3));
+    const QByteArray noise = randomBytes(qsizetype(side) * side * 4, seed);
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        std::memcpy(image.scanLine(y), noise.constData() + qsizetype(y) * side * 4, side * 4);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+/// A movie file: its first box, then noise.
+QByteArray movie(qsizetype size, quint32 seed)
+{
+    const QByteArray header("\0\0\0\x18"
+                            "ftypisom"
+                            "\0\0\x02\0"
+                            "isomiso2",
+                            24);
+    return header + randomBytes(size - header.size(), seed);
+}
+
 /// The configuration's files by name: 200 images and 20 MB of media.
 const QMap<QString, QByteArray> &configurationFiles()
 {
     static const QMap<QString, QByteArray> files = [] {
         QMap<QString, QByteArray> made;
         for (int i = 0; i < ImageCount; ++i)
-            made.insert(QStringLiteral("images/gauge-%1.png").arg(i), randomBytes(ImageSize, i));
+            made.insert(QStringLiteral("images/gauge-%1.png").arg(i), noiseImage(ImageSize, i));
         for (int i = 0; i < MediaCount; ++i)
-            made.insert(QStringLiteral("media/clip-%1.mp4").arg(i),
-                        randomBytes(MediaSize, 1000 + i));
+            made.insert(QStringLiteral("media/clip-%1.mp4").arg(i), movie(MediaSize, 1000 + i));
         return made;
     }();
     return files;

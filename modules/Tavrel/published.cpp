@@ -12,15 +12,9 @@ Published *Published::create(QQmlEngine *engine, QJSEngine *)
     return new Published(engine->rootContext());
 }
 
-bool Published::isBetaBuild() const
+QVariant Published::published(const char *name) const
 {
-    return m_context && m_context->contextProperty(QStringLiteral("isBetaBuild")).toBool();
-}
-
-QObject *Published::published(const char *name) const
-{
-    return m_context ? m_context->contextProperty(QLatin1String(name)).value<QObject *>()
-                     : nullptr;
+    return m_context ? m_context->contextProperty(QLatin1String(name)) : QVariant();
 }
 
 void Published::warnOfType(const char *name, const QObject *found, const char *expected)

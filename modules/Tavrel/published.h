@@ -18,6 +18,7 @@
 #include "objectserializer.h"
 #include "pagepresenter.h"
 #include "processpresenter.h"
+#include "publishednames.h"
 #include "realtimechanneldata.h"
 #include "releasenotespresenter.h"
 #include "serialconsolepresenter.h"
@@ -26,52 +27,40 @@
 #include "trackfilespresenter.h"
 #include "tvquickview.h"
 
+#include <type_traits>
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlContext>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
 class QQmlEngine;
 
+// A line of LUMARET_PUBLISHED in Published: its property, published before the window loads and
+// kept for as long as it shows, and its getter. Leaves the class in a private section.
+#define LUMARET_PUBLISHED_PROPERTY(Type, name)                                                     \
+    Q_PROPERTY(Type name READ name CONSTANT)                                                       \
+                                                                                                   \
+public:                                                                                            \
+    Type name() const { return read<Type>(#name); }                                                \
+                                                                                                   \
+private:
+
 /// The objects published on the window's root context, by their types: the window reads
 /// Published.device rather than device, so that the QML tooling checks every member it reads
-/// through them. Each property gives the object published under its own name at the time of the
-/// read, null where nothing of its type is: the context properties stay what the window and its
-/// parts are given, and this only names their types.
+/// through them. Each property gives what is published under its own name at the time of the
+/// read, null (or the value's default) where nothing of its type is: the context properties stay
+/// what the window and its parts are given, and this only names their types. One property per
+/// line of LUMARET_PUBLISHED (publishednames.h).
 class Published : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Published before the window loads, kept for as long as it shows.
-    Q_PROPERTY(TvQuickView *quickView READ quickView CONSTANT)
-    Q_PROPERTY(bool isBetaBuild READ isBetaBuild CONSTANT)
-    Q_PROPERTY(SettingsPresenter *settingsPresenter READ settingsPresenter CONSTANT)
-    Q_PROPERTY(HelpPresenter *helpPresenter READ helpPresenter CONSTANT)
-    Q_PROPERTY(ReleaseNotesPresenter *releaseNotesPresenter READ releaseNotesPresenter CONSTANT)
-    Q_PROPERTY(ChannelManager *channelManager READ channelManager CONSTANT)
-    Q_PROPERTY(RealtimeChannelData *realtimeChannelData READ realtimeChannelData CONSTANT)
-    Q_PROPERTY(ConfigurationPresenter *config READ config CONSTANT)
-    Q_PROPERTY(PagePresenter *pagePresenter READ pagePresenter CONSTANT)
-    Q_PROPERTY(DevicePresenter *device READ device CONSTANT)
-    Q_PROPERTY(FilesPresenter *files READ files CONSTANT)
-    Q_PROPERTY(TrackFilesPresenter *trackFiles READ trackFiles CONSTANT)
-    Q_PROPERTY(LogDownloadPresenter *logDownloadPresenter READ logDownloadPresenter CONSTANT)
-    Q_PROPERTY(StatusPresenter *status READ status CONSTANT)
-    Q_PROPERTY(LiveDataListModel *liveDataListModel READ liveDataListModel CONSTANT)
-    Q_PROPERTY(LiveEventListModel *liveEventListModel READ liveEventListModel CONSTANT)
-    Q_PROPERTY(CanMessageListModel *canMessageListModel READ canMessageListModel CONSTANT)
-    Q_PROPERTY(CanMessageFilterModel *canMessageFilterModel READ canMessageFilterModel CONSTANT)
-    Q_PROPERTY(ObjectSerializer *serializer READ serializer CONSTANT)
-    Q_PROPERTY(AccessPresenter *access READ access CONSTANT)
-    Q_PROPERTY(communications *comms READ comms CONSTANT)
-    Q_PROPERTY(SerialConsolePresenter *serialConsolePresenter READ serialConsolePresenter CONSTANT)
-    Q_PROPERTY(DataLoggerPresenter *dataLoggerPresenter READ dataLoggerPresenter CONSTANT)
-    Q_PROPERTY(ChannelPreferencesPresenter *channelPreferencesPresenter READ
-                       channelPreferencesPresenter CONSTANT)
-    Q_PROPERTY(ProcessPresenter *processPresenter READ processPresenter CONSTANT)
-    Q_PROPERTY(CursorPositionProvider *screenMousePosition READ screenMousePosition CONSTANT)
+
+    LUMARET_PUBLISHED(LUMARET_PUBLISHED_PROPERTY)
 
 public:
     /// Reads the context properties of context.
@@ -79,86 +68,38 @@ public:
     /// The engine's own, over its root context.
     static Published *create(QQmlEngine *engine, QJSEngine *);
 
-    TvQuickView *quickView() const { return object<TvQuickView>("quickView"); }
-    bool isBetaBuild() const;
-    SettingsPresenter *settingsPresenter() const
-    {
-        return object<SettingsPresenter>("settingsPresenter");
-    }
-    HelpPresenter *helpPresenter() const { return object<HelpPresenter>("helpPresenter"); }
-    ReleaseNotesPresenter *releaseNotesPresenter() const
-    {
-        return object<ReleaseNotesPresenter>("releaseNotesPresenter");
-    }
-    ChannelManager *channelManager() const { return object<ChannelManager>("channelManager"); }
-    RealtimeChannelData *realtimeChannelData() const
-    {
-        return object<RealtimeChannelData>("realtimeChannelData");
-    }
-    ConfigurationPresenter *config() const { return object<ConfigurationPresenter>("config"); }
-    PagePresenter *pagePresenter() const { return object<PagePresenter>("pagePresenter"); }
-    DevicePresenter *device() const { return object<DevicePresenter>("device"); }
-    FilesPresenter *files() const { return object<FilesPresenter>("files"); }
-    TrackFilesPresenter *trackFiles() const { return object<TrackFilesPresenter>("trackFiles"); }
-    LogDownloadPresenter *logDownloadPresenter() const
-    {
-        return object<LogDownloadPresenter>("logDownloadPresenter");
-    }
-    StatusPresenter *status() const { return object<StatusPresenter>("status"); }
-    LiveDataListModel *liveDataListModel() const
-    {
-        return object<LiveDataListModel>("liveDataListModel");
-    }
-    LiveEventListModel *liveEventListModel() const
-    {
-        return object<LiveEventListModel>("liveEventListModel");
-    }
-    CanMessageListModel *canMessageListModel() const
-    {
-        return object<CanMessageListModel>("canMessageListModel");
-    }
-    CanMessageFilterModel *canMessageFilterModel() const
-    {
-        return object<CanMessageFilterModel>("canMessageFilterModel");
-    }
-    ObjectSerializer *serializer() const { return object<ObjectSerializer>("serializer"); }
-    AccessPresenter *access() const { return object<AccessPresenter>("access"); }
-    communications *comms() const { return object<communications>("comms"); }
-    SerialConsolePresenter *serialConsolePresenter() const
-    {
-        return object<SerialConsolePresenter>("serialConsolePresenter");
-    }
-    DataLoggerPresenter *dataLoggerPresenter() const
-    {
-        return object<DataLoggerPresenter>("dataLoggerPresenter");
-    }
-    ChannelPreferencesPresenter *channelPreferencesPresenter() const
-    {
-        return object<ChannelPreferencesPresenter>("channelPreferencesPresenter");
-    }
-    ProcessPresenter *processPresenter() const
-    {
-        return object<ProcessPresenter>("processPresenter");
-    }
-    CursorPositionProvider *screenMousePosition() const
-    {
-        return object<CursorPositionProvider>("screenMousePosition");
-    }
-
 private:
-    QObject *published(const char *name) const;
+    QVariant published(const char *name) const;
 
+    /// The object published under `name`, or the value.
     template<typename T>
-    T *object(const char *name) const
+    T read(const char *name) const
     {
-        QObject *found = published(name);
-        T *typed = qobject_cast<T *>(found);
-        if (found && !typed)
-            warnOfType(name, found, T::staticMetaObject.className());
-        return typed;
+        if constexpr (std::is_pointer_v<T>) {
+            using Class = std::remove_pointer_t<T>;
+            QObject *found = published(name).value<QObject *>();
+            T typed = qobject_cast<T>(found);
+            if (found && !typed)
+                warnOfType(name, found, Class::staticMetaObject.className());
+            return typed;
+        } else {
+            return published(name).value<T>();
+        }
     }
 
     static void warnOfType(const char *name, const QObject *found, const char *expected);
 
     QPointer<QQmlContext> m_context;
 };
+#undef LUMARET_PUBLISHED_PROPERTY
+
+/// The name under which an object of class T (T a pointer) or the one value of type T is
+/// published: ObjectGraph publishes by type, so that a name is written once, in its line of
+/// LUMARET_PUBLISHED, and an object can only be published under the name its class is read by.
+template<typename T>
+inline constexpr const char *publishedName = nullptr;
+#define LUMARET_PUBLISHED_NAME(Type, name)                                                         \
+    template<>                                                                                     \
+    inline constexpr const char *publishedName<Type> = #name;
+LUMARET_PUBLISHED(LUMARET_PUBLISHED_NAME)
+#undef LUMARET_PUBLISHED_NAME

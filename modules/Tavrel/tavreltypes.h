@@ -9,6 +9,7 @@
 #include "channelmanager.h"
 #include "channelpreferencespresenter.h"
 #include "channelproperty.h"
+#include "channelunits.h"
 #include "colorvalue.h"
 #include "configchannellistmodel.h"
 #include "configenumlistmodel.h"
@@ -36,6 +37,7 @@
 #include "logdownloadpresenter.h"
 #include "maptilecache.h"
 #include "objectserializer.h"
+#include "pagerows.h"
 #include "persistentfilter.h"
 #include "plotaxisconfig.h"
 #include "plotconfig.h"
@@ -208,6 +210,13 @@ QML_FOREIGN_NAMESPACE(AccessLevel)
 QML_NAMED_ELEMENT(AccessLevel)
 }
 
+// The runs of page lines of the main menu (pagerows.h), which the menu names (`PageMenu.Setup`).
+namespace PageMenuForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(PageMenu)
+QML_NAMED_ELEMENT(PageMenu)
+}
+
 struct GpuTimePlotForeign
 {
     Q_GADGET
@@ -262,6 +271,14 @@ struct ChannelPropertyForeign
     Q_GADGET
     QML_FOREIGN(ChannelProperty)
     QML_NAMED_ELEMENT(ChannelProperty)
+};
+
+// A value of a channel in the unit the user chose for it.
+struct ChannelUnitsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChannelUnits)
+    QML_NAMED_ELEMENT(ChannelUnits)
 };
 
 // The track setup page's street map and its tiles.

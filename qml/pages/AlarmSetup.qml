@@ -4,7 +4,6 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Alarms")
     sections: [ "alarms" ]
 
     ConfigScrollArea {

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Bluetooth Settings")
     sections: [ "bluetooth" ]
     configType: ConfigurationPresenter.Device
 

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Cameras")
     sections: [ "camera" ]
 
     // The display changes its input on these events at run time.

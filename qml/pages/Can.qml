@@ -8,7 +8,6 @@ import Lumaret.Views
 // The CAN buses of the configuration, one tab each, and the traffic the display sees on them.
 TvPage {
     id: page
-    title: "CAN"
     sections: [ "canBuses" ]
 
     property int selectedTab: 0

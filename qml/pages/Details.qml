@@ -10,7 +10,6 @@ import Tavrel.UIComponents
 // the fuel tank's capacity), kept in the configuration one entry per channel.
 TvPage {
     id: page
-    title: qsTr("Details")
     sections: [ "constantChannelValues" ]
 
     // Writes a detail channel's value (a text, or a number in the channel's base unit), adding
@@ -76,14 +75,23 @@ TvPage {
                     keyField: "channelId"
                     key: detail.channelId
                 }
-                // A number in the unit the user chose for the channel, stored in its base unit.
+                // A number in the unit the user chose for the channel, stored in its base unit,
+                // shown at the catalogue's places for that unit.
                 ChannelUnits {
                     id: units
                     channelId: detail.isString ? 0 : detail.channelId
                 }
-                readonly property string shown: entry.missingKey || !entry.data ? ""
+                readonly property bool held: !entry.missingKey && !!entry.data
+                readonly property real shownNumber: !detail.held ? 0
+                    : units.active ? units.toShown(entry.data.value || 0) : (entry.data.value || 0)
+                readonly property string shown: !detail.held ? ""
                     : detail.isString ? String(entry.data.valueStr || "")
-                    : String(Number(units.toShown(entry.data.value || 0).toPrecision(12)))
+                    : units.places >= 0 ? detail.shownNumber.toFixed(units.places) : String(detail.shownNumber)
+                // Whether a typed number reads as the value shown, at the places shown.
+                function showsAlready(text: string): bool {
+                    return detail.held && text.trim() !== ""
+                            && ConfigSchema.sameNumber(Number(text), detail.shownNumber, units.places)
+                }
 
                 TvText {
                     Layout.preferredWidth: 260
@@ -101,7 +109,7 @@ TvPage {
                     // The channel whose unit the number is in.
                     readonly property var unitChannelId: units.active ? detail.channelId : 0
                     onEditingFinished: {
-                        if (text !== detail.shown)
+                        if (detail.isString || !detail.showsAlready(text))
                             page.writeValue(detail.channelId, detail.isString,
                                             detail.isString || text === "" ? text : units.toStored(Number(text)))
                         text = Qt.binding(() => detail.shown)

@@ -7,7 +7,6 @@ import Lumaret.Views
 
 TvPage {
     id: page
-    title: qsTr("Device Settings")
 
     LockUnlockDialog { id: lockDialog }
 

@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 // music player's controls, one button each, with what became of the last press beside it.
 TvPage {
     id: page
-    title: qsTr("Test Functions")
 
     readonly property var groups: [
         { title: qsTr("Audio Tests"), tests: [
@@ -23,8 +22,10 @@ TvPage {
             { name: "musicVolumeDown", text: qsTr("Volume Down"), event: TavrelIds.idMusicVolumeDown } ] }
     ]
 
-    // The outcome of the last press of each event, by event id: "sending", "sent" or "failed".
+    // The outcome of the last press of each event, by event id: "sending", "sent" or "failed";
+    // and why the display did not take it, by event id.
     property var outcomes: ({})
+    property var refusals: ({})
 
     function sendEvent(eventId) {
         page.setOutcome(eventId, "sending")
@@ -39,9 +40,13 @@ TvPage {
 
     Connections {
         target: Published.device
-        function onEventBroadcastFinished(eventId, sent) {
-            if (page.outcomes[eventId] !== undefined)
-                page.setOutcome(eventId, sent ? "sent" : "failed")
+        function onEventBroadcastFinished(eventId, sent, reason) {
+            if (page.outcomes[eventId] === undefined)
+                return
+            const next = Object.assign({}, page.refusals)
+            next[eventId] = sent ? "" : (reason || "")
+            page.refusals = next
+            page.setOutcome(eventId, sent ? "sent" : "failed")
         }
     }
 
@@ -95,6 +100,7 @@ TvPage {
                             required property var modelData
                             required property int index
                             readonly property string outcome: page.outcomes[modelData.event] || ""
+                            readonly property string refusal: page.refusals[modelData.event] || ""
                             objectName: modelData.name + "Result"
                             Layout.row: index
                             Layout.column: 1
@@ -102,7 +108,9 @@ TvPage {
                                  : outcome === "failed" ? Style.colorError : Style.colorForeground
                             text: outcome === "sending" ? qsTr("Sending...")
                                 : outcome === "sent" ? qsTr("Raised on the display")
-                                : outcome === "failed" ? qsTr("The display did not take the event")
+                                : outcome === "failed" ? (refusal !== ""
+                                                          ? qsTr("The display did not take the event: %1").arg(refusal)
+                                                          : qsTr("The display did not take the event"))
                                 : ""
                         }
                     }

@@ -5,7 +5,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Drag Race Timing")
     sections: [ "dragTimingConfig" ]
 
     function seconds(value) { return Number(value).toFixed(3) + " s" }

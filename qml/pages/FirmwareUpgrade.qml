@@ -12,7 +12,6 @@ import Tavrel.Dialogs
 // progress first, then the display's own installation reports over its WebSocket.
 TvPage {
     id: page
-    title: qsTr("Firmware Upgrade")
 
     /// The display's installation port; tests point it at a simulator elsewhere.
     property int installPort: 8080

@@ -5,7 +5,6 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Frequency Inputs")
     sections: [ "analog.frequencyConfigs" ]
 
     ConfigScrollArea {

@@ -7,7 +7,6 @@ import Tavrel.Views
 import Lumaret.Views
 
 TvPage {
-    title: qsTr("Home")
 
     // The logs take the room left below the display and its summary, never less than a few
     // rows: where the window is too small for that, the page scrolls.

@@ -10,7 +10,6 @@ import Tavrel.Dialogs
 
 TvPage {
     id: page
-    title: qsTr("Lap Timing")
     sections: [ "lapTimingConfig" ]
 
     /// The track file an export is asked for.
@@ -26,10 +25,11 @@ TvPage {
         nameFilters: [ qsTr("Track files (*.trk)") ]
         folderSetting: "trackSetupPath"
         onAccepted: {
-            if (!page.collections.addFileToDevice(importDialog.file, "laptiming")) {
+            const failure = page.collections.addFileToDevice(importDialog.file, "laptiming")
+            if (failure !== "") {
                 const path = decodeURIComponent(importDialog.file.toString())
-                UserMessage.failure(qsTr("The track file %1 could not be imported.")
-                                    .arg(path.substring(path.lastIndexOf("/") + 1)))
+                UserMessage.failure(qsTr("The track file %1 could not be imported: %2.")
+                                    .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
             }
         }
     }
@@ -76,8 +76,10 @@ TvPage {
         return selectedPath !== "" ? Published.trackFiles.trackRecord(selectedPath) : null
     }
 
+    // Follows the page's own sorted list of the files, which is there whatever the published
+    // list is.
     Connections {
-        target: Published.trackFiles.listModel
+        target: byLocation
         // A rewritten file shows its new record; a removed one none.
         function onDataChanged() { page.recordRevision++ }
         function onRowsRemoved() {

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 import Lumaret.Views
 
 TvPage {
-    title: "LIN"
     sections: [ "lin" ]
 
     ColumnLayout {

@@ -9,7 +9,6 @@ import Tavrel.Views
 // kept in the settings, the control panel while the view is paused, and the navigator of the
 // logged span.
 TvPage {
-    title: qsTr("Live Plots")
 
     // A plot whose settings live under "liveplot<number>ids", "…valueMin", "…valueMax" and
     // "…autoscaleIndex", each as the JSON text of its value.

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Logging")
     sections: [ "logging" ]
 
     // The read and the change of addChannel() and addEvent(), made here: qmllint cannot follow the

@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Odometer")
     sections: [ "odometer" ]
 
     readonly property bool currentKnown: odometer.valid

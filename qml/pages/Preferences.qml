@@ -11,7 +11,6 @@ import Tavrel.Dialogs
 TvPage {
     id: page
 
-    title: qsTr("Channel Preferences")
 
     ColumnLayout {
         anchors.fill: parent

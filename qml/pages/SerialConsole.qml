@@ -4,7 +4,6 @@ import Lumaret.Views
 
 // The device on the display's RS-232 port: what it sends, and lines to send it.
 TvPage {
-    title: qsTr("RS232 Console")
 
     SerialConsoleView {
         objectName: "serialConsole"

@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Shift Lights")
     sections: [ "shiftCalculation", "shiftPattern" ]
 
     readonly property string gearsPath: "shiftCalculation.shiftCalcuationPoints"

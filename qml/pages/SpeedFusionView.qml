@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Speed Fusion")
     sections: [ "speedFusionConfig" ]
 
     ConfigScrollArea {

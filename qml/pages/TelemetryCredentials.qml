@@ -5,7 +5,6 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Telemetry Credentials")
     sections: [ "telemetryCredentials" ]
     configType: ConfigurationPresenter.Device
 

@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: telemetry
-    title: qsTr("Telemetry")
     sections: [ "telemetryProvider", "telemetryConsumer" ]
 
     FragmentFileDialog {

@@ -26,26 +26,26 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing
 
-    // Bumped by every change of the location section, so the geometry is read again.
-    property int revision: 0
-    Connections {
-        target: Published.config.root
-        function onDataChanged(path) { if (path.indexOf("location") === 0) view.revision++ }
-        function onMessageChanged() { view.revision++ }
-        function onEndInsertRows(path) { if (path.indexOf("location") === 0) view.revision++ }
-        function onEndRemoveRows(path) { if (path.indexOf("location") === 0) view.revision++ }
+    // The track and the detection circle, read again on every change of the document.
+    ConfigField {
+        id: trackField
+        root: Published.config.root
+        path: view.trackPath
+    }
+    ConfigField {
+        id: startupMethod
+        root: Published.config.root
+        path: "location.startupMethod"
+    }
+    ConfigField {
+        id: detectionRadiusField
+        root: Published.config.root
+        path: "location.detectionRadius"
     }
 
-    readonly property var track: {
-        revision
-        return trackPath !== "" ? (ConfigSchema.value(Published.config.root, trackPath) || {}) : ({})
-    }
-    readonly property real detectionRadius: {
-        revision
-        // The circle only matters where the display picks its track by GPS.
-        return ConfigSchema.value(Published.config.root, "location.startupMethod") === 2
-                ? (ConfigSchema.value(Published.config.root, "location.detectionRadius") || 0) : 0
-    }
+    readonly property var track: trackPath !== "" ? (trackField.value || {}) : ({})
+    // The circle only matters where the display picks its track by GPS.
+    readonly property real detectionRadius: startupMethod.value === 2 ? (detectionRadiusField.value || 0) : 0
     readonly property real mapZoom: track.mapZoom || 0
 
     // The number of the type of the line at a path, read apart from withPaths(), whose copying

@@ -9,7 +9,6 @@ import Tavrel.Dialogs
 
 TvPage {
     id: page
-    title: qsTr("Track Setup")
     sections: [ "location" ]
 
     // The event of each fixed line type; a custom line's event is the user's.
@@ -133,7 +132,6 @@ TvPage {
                 listPath: "location.locations"
                 stacked: width < fields.besideWidth
                 addText: qsTr("Add Track")
-                uniqueFields: [ "id" ]
                 exportText: qsTr("Export Track")
                 importText: qsTr("Import Track")
                 newElement: function (count) {

@@ -6,7 +6,6 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("WIFI Setup")
     sections: [ "wifi" ]
     configType: ConfigurationPresenter.Device
 

@@ -137,13 +137,6 @@ ColumnLayout {
         listPath: sets.listPath
         addText: qsTr("New")
         exportName: currentName.value || ""
-        uniqueFields: [ "uniqueIdentifier" ]
-        // The same lists of the other buses share the identifiers' room.
-        identifierScope: {
-            const name = sets.listPath.substring(sets.listPath.lastIndexOf(".") + 1)
-            const buses = sets.configValue("canBuses") || []
-            return buses.map((bus, i) => "canBuses[" + i + "]." + name).filter(path => path !== sets.listPath)
-        }
         newElement: function (count) {
             return dataSets.currentIndex >= 0 ? { "name": qsTr("New Data Set") } : {}
         }

@@ -30,11 +30,29 @@ TvMenuBar {
         { label: "Korean (한국어)", code: "ko" }
     ]
 
-    // A line that opens a page of the page table (PageTable.qml) by its key; its text is the
-    // page's title.
+    // A line that opens a page by its key; its text is the page's title.
     component PageItem: TvMenuItem {
         required property string page
+        objectName: page + "Item"
+        text: qsTranslate("MainMenu", Published.pagePresenter.titleOf(page))
         onTriggered: Published.pagePresenter.setPage(page)
+    }
+
+    // The lines of a run of pages of the table of pages (pagerows.h), in its order; the menu puts
+    // them where this stands among its lines.
+    component PageLines: Instantiator {
+        id: run
+        required property int group
+        // Whether the run's lines can be chosen.
+        property bool enabled: true
+        model: Published.pagePresenter.pagesIn(group)
+        delegate: Component {
+            PageItem {
+                required property string modelData
+                page: modelData
+                enabled: run.enabled
+            }
+        }
     }
 
     function takeFocus() {
@@ -105,29 +123,12 @@ TvMenuBar {
                     onTriggered: mainMenu.writeToDisplay()
                 }
                 TvMenuSeparator {}
-                PageItem {
-                    objectName: "channelPreferencesItem"
-                    text: qsTr("Channel Preferences")
+                PageLines {
+                    group: PageMenu.Preferences
                     enabled: Published.config.active
-                    page: "preferences"
                 }
                 TvMenuSeparator {}
-                PageItem {
-                    text: qsTr("WIFI Setup")
-                    page: "wifiSettings"
-                }
-                PageItem {
-                    text: qsTr("Bluetooth Settings")
-                    page: "bluetoothSettings"
-                }
-                PageItem {
-                    text: qsTr("Device Settings")
-                    page: "deviceSettings"
-                }
-                PageItem {
-                    text: qsTr("Telemetry Credentials")
-                    page: "telemetryCredentials"
-                }
+                PageLines { group: PageMenu.DeviceSetup }
                 TvMenuSeparator {}
                 TvMenu {
                     id: languageMenu
@@ -162,10 +163,7 @@ TvMenuBar {
                     }
                 }
                 TvMenuSeparator {}
-                PageItem {
-                    text: qsTr("Firmware Upgrade")
-                    page: "firmwareUpgrade"
-                }
+                PageLines { group: PageMenu.Firmware }
                 TvMenu {
                     objectName: "connectionModeMenu"
                     title: qsTr("Connection Mode")
@@ -214,10 +212,7 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                PageItem {
-                    text: qsTr("Home")
-                    page: "home"
-                }
+                PageLines { group: PageMenu.View }
                 TvCheckMenuItem {
                     objectName: "showLiveDataItem"
                     text: qsTr("Show Live Data")
@@ -239,14 +234,7 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                PageItem { text: qsTr("Details"); page: "details" }
-                PageItem { text: qsTr("User Channels"); page: "userChannels" }
-                PageItem { text: qsTr("User Events"); page: "userEvents" }
-                PageItem { text: qsTr("User Enums"); page: "userEnumEditor" }
-                PageItem {
-                    text: qsTr("Enum Associations")
-                    page: "enumAssociations"
-                }
+                PageLines { group: PageMenu.Setup }
             }
         }
     }
@@ -258,27 +246,15 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                PageItem { text: "CAN"; page: "canBus" }
-                PageItem { text: "RS232"; page: "rs232" }
-                PageItem { text: qsTr("RS232 Console"); page: "serialConsole" }
-                PageItem { text: "LIN"; page: "linBusConfig" }
+                PageLines { group: PageMenu.Buses }
                 TvMenuItem { text: qsTr("Bluetooth"); enabled: false }
                 TvMenuSeparator {}
-                PageItem {
-                    text: qsTr("Frequency Inputs")
-                    page: "frequencyInputs"
-                }
-                PageItem { text: qsTr("Analog Inputs"); page: "analogInputs" }
-                PageItem { text: qsTr("Virtual Inputs"); page: "virtualInputs" }
+                PageLines { group: PageMenu.Inputs }
                 TvMenuSeparator {}
-                PageItem {
-                    text: qsTr("Cameras")
-                    page: "cameraInputSelector"
-                }
-                PageItem {
-                    text: qsTr("Audio")
+                PageLines { group: PageMenu.Cameras }
+                PageLines {
+                    group: PageMenu.Audio
                     enabled: false
-                    page: "audioSetup"
                 }
             }
         }
@@ -291,47 +267,19 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                PageItem { text: qsTr("Shift Lights"); page: "shiftLightView" }
+                PageLines { group: PageMenu.ShiftLights }
                 TvMenuSeparator {}
-                PageItem { text: qsTr("Logging"); page: "logging" }
-                PageItem { text: qsTr("Alarms"); page: "alarmSetup" }
-                PageItem { text: qsTr("Counters"); page: "countersSetup" }
-                PageItem { text: qsTr("Timers"); page: "timersConfig" }
-                PageItem {
-                    text: qsTr("Conditional Logic")
-                    page: "conditionalLogic"
-                }
-                PageItem { text: qsTr("Switch Logic"); page: "switchesConfig" }
-                PageItem {
-                    text: qsTr("Persistent Channels")
-                    page: "persistentChannelsConfig"
-                }
-                PageItem { text: qsTr("PID Control"); page: "pidControlConfig" }
+                PageLines { group: PageMenu.Logic }
                 TvMenuSeparator {}
-                PageItem { text: qsTr("Track Setup"); page: "trackSetupView" }
-                PageItem { text: qsTr("Lap Timing"); page: "lapTimingView" }
-                PageItem {
-                    text: qsTr("Drag Race Timing")
-                    page: "dragTimingView"
-                }
-                PageItem { text: qsTr("Speed Fusion"); page: "speedFusionView" }
+                PageLines { group: PageMenu.Timing }
                 TvMenuSeparator {}
-                PageItem { text: qsTr("Math"); page: "mathConfig" }
-                PageItem { text: qsTr("Tables"); page: "tables" }
+                PageLines { group: PageMenu.Maths }
                 TvMenuSeparator {}
-                PageItem { text: qsTr("Odometer"); page: "odometerSetup" }
+                PageLines { group: PageMenu.Odometer }
                 TvMenuSeparator {}
-                PageItem { text: qsTr("IMU"); page: "imuConfig" }
+                PageLines { group: PageMenu.Imu }
                 TvMenuSeparator {}
-                PageItem { text: qsTr("Telemetry"); page: "telemetrySetup" }
-                PageItem {
-                    text: qsTr("Voice Comms")
-                    page: "voiceCommunicationSetup"
-                }
-                PageItem {
-                    text: qsTr("Text Chat")
-                    page: "textCommunicationSetup"
-                }
+                PageLines { group: PageMenu.Communication }
             }
         }
     }
@@ -343,32 +291,13 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                PageItem {
-                    text: qsTr("Screen Editor")
-                    page: "displayScreenSetup"
-                }
-                PageItem {
-                    text: qsTr("Layer Editor")
-                    page: "displayLayersSetup"
-                }
-                PageItem {
-                    text: qsTr("Overlay Editor")
-                    page: "displayOverlaySetup"
-                }
+                PageLines { group: PageMenu.Editors }
                 TvMenuSeparator {}
-                PageItem {
-                    text: qsTr("Navigation")
-                    page: "displayNavigationSetup"
-                }
+                PageLines { group: PageMenu.Navigation }
                 TvMenuSeparator {}
-                PageItem { text: qsTr("Images"); page: "displayAssetSetup" }
-                PageItem { text: qsTr("Fonts"); page: "displayFontSetup" }
-                PageItem { text: qsTr("Media"); page: "displayMediaSetup" }
+                PageLines { group: PageMenu.Assets }
                 TvMenuSeparator {}
-                PageItem {
-                    text: qsTr("Brightness Control")
-                    page: "displayBrightnessSetup"
-                }
+                PageLines { group: PageMenu.Brightness }
             }
         }
     }
@@ -380,8 +309,7 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                PageItem { text: qsTr("Test Functions"); page: "testFunctions" }
-                PageItem { text: qsTr("Live Plots"); page: "liveData" }
+                PageLines { group: PageMenu.Diagnostics }
                 TvMenuSeparator {}
                 TvMenuItem {
                     objectName: "uploadCrashReportItem"

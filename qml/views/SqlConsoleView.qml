@@ -40,11 +40,12 @@ FocusScope {
         font.pixelSize: Style.fontSizeNormalPx
     }
 
-    Connections {
-        target: Published.channelManager.queryResult
-        function onModelReset() {
-            console_.measureHeaders()
-        }
+    // Connected to the answer's model itself, once: a binding to it that could not be read would
+    // leave a Connections listening to this view instead.
+    Component.onCompleted: {
+        const catalogue = Published.channelManager
+        if (catalogue)
+            catalogue.queryResult.modelReset.connect(console_.measureHeaders)
     }
 
     ColumnLayout {

@@ -649,7 +649,8 @@ void TestConfigPages::gaugeMenu()
         QByteArray bytes;
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
-        QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("images/") + QString::fromLatin1(name), bytes));
+        QCOMPARE(m_graph->files->addFileDataToDevice(QStringLiteral("images/") + QString::fromLatin1(name), bytes),
+                 FilesPresenter::Intake::Stored);
         QCOMPARE(m_graph->files->readImageSize(QString::fromLatin1(name)), dimensions);
     }
 
@@ -672,7 +673,14 @@ void TestConfigPages::gaugeMenu()
         const QString field = path + it.key().chopped(2);
         for (const QVariant &element : it.value().toList())
             config->modify(ConfigurationCommand::Append, field, element);
-        QCOMPARE(config->read(field).toList(), it.value().toList());
+        QVariantList appended = it.value().toList();
+        // The first entry added to a layer group is its Default.
+        if (field.endsWith(QLatin1String(".layerConfigs")) && !appended.isEmpty()) {
+            QVariantMap first = appended.constFirst().toMap();
+            first.insert(QStringLiteral("isDefaultLayer"), true);
+            appended.first() = first;
+        }
+        QCOMPARE(config->read(field).toList(), appended);
     }
 
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
@@ -904,7 +912,8 @@ void TestConfigPages::eventButtonsTellTheOutcome_data()
     QTest::addColumn<QString>("notice"); // said once the display took the event
     QTest::addColumn<bool>("refused");
 
-    const QString noAnswer = QStringLiteral("The display did not answer; nothing was done.");
+    const QString noAnswer =
+            QStringLiteral("The display did not take it (busy); nothing was done.");
     QTest::newRow("start pairing") << "bluetoothSettings" << "startPairingButton" << 553651163u
                                    << "The display is looking for a device to pair with" << false;
     QTest::newRow("push to talk on") << "voiceCommunicationSetup" << "pushToTalkOn" << 553651159u

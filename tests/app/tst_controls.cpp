@@ -4,6 +4,7 @@
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "filespresenter.h"
 #include "fieldkinds.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
@@ -30,9 +31,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFile>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QKeySequence>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QTest>
@@ -234,6 +238,8 @@ private slots:
     void pageSettingsReachTheirControls();
     void headingsShowOnce();
     void everyKindHasAControl();
+    void filePickerOffersTheFilesOfItsKind_data();
+    void filePickerOffersTheFilesOfItsKind();
     void canSignalFactorAndOffset_data();
     void canSignalFactorAndOffset();
     void linEndiannessShowsAndOpens();
@@ -458,6 +464,67 @@ void TestControls::everyKindHasAControl()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
+void TestControls::filePickerOffersTheFilesOfItsKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Every kind whose row names the file picker, and one no row gives it.
+    for (const FieldKind &kind : fieldKinds) {
+        if (kind.control && qstrcmp(kind.control, "ConfigFilePicker.qml") == 0)
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name);
+    }
+    QTest::newRow("a kind it does not know") << QStringLiteral("sound");
+}
+
+// The file picker offers the display's files of the field's kind: images, fonts or track files,
+// after "None". Given a kind it does not know it offers no file and says so, where it once offered
+// the images.
+void TestControls::filePickerOffersTheFilesOfItsKind()
+{
+    QFETCH(QString, kind);
+    FilesPresenter *files = m_graph->files.get();
+    // One file of each kind among the display's files, so that each list has a name of its own.
+    const QList<std::pair<QString, QByteArray>> added = {
+        { QStringLiteral("images/picker.png"), QByteArrayLiteral("\x89PNG") },
+        { QStringLiteral("fonts/picker.ttf"), QByteArrayLiteral("font") },
+        { QStringLiteral("laptiming/picker.trk"), QByteArrayLiteral("track") },
+    };
+    for (const auto &[path, data] : added)
+        QVERIFY(files->addFileDataToDevice(path, data));
+    const auto removeFiles = qScopeGuard([&] {
+        for (const auto &[path, data] : added)
+            files->removeFileFromDevice(path);
+    });
+    QTRY_VERIFY(!files->deviceImages().isEmpty() && !files->deviceFonts().isEmpty()
+                && !files->deviceLapTimings().isEmpty());
+    const QStringList expected = kind == u"image"   ? files->deviceImages()
+                                 : kind == u"font"      ? files->deviceFonts()
+                                 : kind == u"trackFile" ? files->deviceLapTimings()
+                                                        : QStringList();
+
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayBrightnessSetup"));
+    QVERIFY(page);
+    QQmlContext *context = qmlContext(page);
+    QVERIFY(context);
+    QQmlComponent component(context->engine(), QUrl(QStringLiteral("qrc:/modules/Tavrel/Helpers/ConfigFilePicker.qml")));
+    QTRY_VERIFY(!component.isLoading());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    if (expected.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no files of the kind \"%1\"").arg(kind)));
+    std::unique_ptr<QObject> picker(component.createWithInitialProperties(
+            // An image field of a gauge the document does not hold: no name is chosen.
+            { { QStringLiteral("path"),
+                QStringLiteral("screens.screenConfigs[99].gaugeConfigs[0].imageConfig.fileName") },
+              { QStringLiteral("settings"), QVariantMap { { QStringLiteral("kind"), kind } } } },
+            context));
+    QVERIFY(picker);
+    QVariant choices = picker->property("choices");
+    if (choices.metaType() == QMetaType::fromType<QJSValue>())
+        choices = choices.value<QJSValue>().toVariant();
+    const QStringList offered = choices.toStringList();
+    QCOMPARE(offered.value(0), QString());
+    QCOMPARE(offered.mid(1), expected);
+}
+
 void TestControls::typeReplacing(QQuickItem *input, const QString &text)
 {
     input->forceActiveFocus();
@@ -472,6 +539,14 @@ void TestControls::typeReplacing(QQuickItem *input, const QString &text)
 bool TestControls::prepare(QQuickItem *page, const QStringList &steps)
 {
     for (const QString &step : steps) {
+        // "+list=json": an element appended to the list, as the page's Add does.
+        if (step.startsWith(u'+')) {
+            const qsizetype at = step.indexOf(u'=');
+            m_graph->config->modify(ConfigurationCommand::Append, step.mid(1, at - 1),
+                                    QJsonDocument::fromJson(step.mid(at + 1).toUtf8()).toVariant());
+            QCoreApplication::processEvents();
+            continue;
+        }
         const QStringList parts = step.split(u'=');
         const QStringList target = parts.first().split(u'.');
         QQuickItem *item = nullptr;
@@ -1216,6 +1291,14 @@ void TestControls::notesMoveNothing_data()
     QTest::newRow("conditions") << "alarmSetup" << QStringList { "alarmList.currentIndex=1" }
                                 << "alarms.alarms[1].conditions[0].channelId" << "" << QVariant(0)
                                 << "alarms.alarms[1].conditions[1].channelId";
+    // A tick box is narrow: its reason still reads as words, not one word a line.
+    const QString group = "screens.screenConfigs[0].gaugeConfigs[3].layerGroupConfig.layerConfigs";
+    QTest::newRow("a tick box of a list's rows")
+            << "displayScreenSetup"
+            << QStringList { R"(+screens.screenConfigs[0].gaugeConfigs={ "type": 13 })",
+                             "+" + group + R"(={ "layerId": 1 })", "+" + group + R"(={ "layerId": 2 })",
+                             "gaugeList.currentIndex=3" }
+            << group + "[0].isDefaultLayer" << "" << QVariant(false) << group + "[1].isDefaultLayer";
 }
 
 // A note coming or going moves no field below it: the user's next click lands where it aimed.
@@ -1249,6 +1332,8 @@ void TestControls::notesMoveNothing()
     // The note lies over nothing the field's own row shows: it starts beside or under the input.
     QQuickItem *note = noteOf(control);
     QVERIFY(note);
+    // Legible: its words on at most two lines, however narrow the field.
+    QVERIFY2(note->property("lineCount").toInt() <= 2, qPrintable(note->property("text").toString()));
     const QRectF noteArea = note->mapRectToScene(note->boundingRect());
     const QRectF input = control->mapRectToScene(control->boundingRect());
     QVERIFY(noteArea.left() >= input.right() || noteArea.top() >= input.bottom());

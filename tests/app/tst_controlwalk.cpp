@@ -1,11 +1,16 @@
 #include "channelmanager.h"
 #include "channelpreferencespresenter.h"
+#include "configrules.h"
 #include "configschema.h"
 #include "configurationpresenter.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "filepermissions.h"
 #include "fieldkinds.h"
+#include "fifogate.h"
 #include "filespresenter.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
@@ -13,6 +18,7 @@
 #include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "pagerows.h"
 #include "queuedbarrier.h"
 #include "sampleconfig.h"
 #include "tavrelid.h"
@@ -23,9 +29,11 @@
 #include "windowfixture.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
@@ -37,7 +45,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QDirIterator>
 #include <QImage>
+#include <QImageWriter>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,6 +60,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -62,26 +74,31 @@ using TestSupport::visibleItems;
 namespace {
 
 // The pages in groups, one ctest run each (LUMARET_WALK_GROUP), so that the walk runs in
-// parallel: each group the next pages of the page table, as many as given; the last group the
-// rest, so that together they hold every page of the table.
+// parallel: each page in the group its row of the table of pages names (pagerows.h), in the
+// table's order.
 const QList<QPair<QString, QStringList>> pageGroups = [] {
-    const std::pair<const char *, qsizetype> sizes[] = {
-        { "screens", 8 }, { "functions", 10 }, { "communication", 10 }, { "inputs", 8 },
-        { "can", 1 },     { "logic", 5 },      { "settings", -1 },
-    };
     QList<QPair<QString, QStringList>> groups;
-    qsizetype next = 0;
-    for (const auto &[name, size] : sizes) {
-        groups.append({ QLatin1String(name), pageKeys.mid(next, size) });
-        next = size < 0 ? pageKeys.size() : next + size;
+    for (const PageRow &row : pageRows) {
+        const QString group = QLatin1String(row.walkGroup);
+        auto found = std::find_if(groups.begin(), groups.end(),
+                                  [&group](const auto &pages) { return pages.first == group; });
+        if (found == groups.end())
+            found = groups.insert(groups.end(), { group, {} });
+        found->second.append(QLatin1String(row.key));
     }
     return groups;
 }();
 
 // The pages that show values in a channel's unit, walked again in a run of their own with the
 // user's units set: what reaches the display is in each channel's base unit.
-const QPair<QString, QStringList> unitsGroup = {
-    "units", { "details", "analogInputs", "alarmSetup", "conditionalLogic", "switchesConfig", "countersSetup" } };
+const QPair<QString, QStringList> unitsGroup = [] {
+    QPair<QString, QStringList> units { QStringLiteral("units"), {} };
+    for (const PageRow &row : pageRows) {
+        if (row.units)
+            units.second.append(QLatin1String(row.key));
+    }
+    return units;
+}();
 
 // The units the user prefers in the run with units: every channel shown in the first unit is
 // shown in the second.
@@ -770,6 +787,12 @@ struct WalkReport
     QStringList keyPages;
     int keyControls = 0;
     QStringList keyButtons;
+    // The kinds whose shown value was entered again in another form and left the document as it
+    // was; each such entry, as "page › field › how".
+    QSet<QString> reenteredKinds;
+    QStringList reentered;
+    // The kinds driven through a page's own check box, which has one form of each value.
+    QSet<QString> boxKinds;
 
     QJsonObject toJson() const
     {
@@ -786,7 +809,10 @@ struct WalkReport
                  { "typedCommands", QJsonArray::fromStringList(typedCommands) },
                  { "keyPages", QJsonArray::fromStringList(keyPages) },
                  { "keyControls", keyControls },
-                 { "keyButtons", QJsonArray::fromStringList(keyButtons) } };
+                 { "keyButtons", QJsonArray::fromStringList(keyButtons) },
+                 { "reenteredKinds", QJsonArray::fromStringList(QStringList(reenteredKinds.begin(), reenteredKinds.end())) },
+                 { "reentered", QJsonArray::fromStringList(reentered) },
+                 { "boxKinds", QJsonArray::fromStringList(QStringList(boxKinds.begin(), boxKinds.end())) } };
     }
     void add(const QJsonObject &json)
     {
@@ -816,6 +842,12 @@ struct WalkReport
         keyControls += json.value(QLatin1String("keyControls")).toInt();
         for (const QJsonValue &button : json.value(QLatin1String("keyButtons")).toArray())
             keyButtons.append(button.toString());
+        for (const QJsonValue &kind : json.value(QLatin1String("reenteredKinds")).toArray())
+            reenteredKinds.insert(kind.toString());
+        for (const QJsonValue &entry : json.value(QLatin1String("reentered")).toArray())
+            reentered.append(entry.toString());
+        for (const QJsonValue &kind : json.value(QLatin1String("boxKinds")).toArray())
+            boxKinds.insert(kind.toString());
     }
 };
 
@@ -858,14 +890,28 @@ private slots:
     // failed: the user is told and the display keeps what it had.
     void failedPageCommands_data();
     void failedPageCommands();
+    // Every file the window writes, through each save dialog a button of a page (or of a dialog
+    // it opens, or the window's Save As) shows, chosen in a folder that cannot be written: the
+    // user must be told which file was not written and why.
+    void savesIntoReadOnlyFolders_data();
+    void savesIntoReadOnlyFolders();
+    void everyKindDriven();
+    void everyUnitFieldWalked();
+    // Each piece of work a page starts that ends after the call that started it (a file read
+    // off the window's thread), with the document it was started for changed under it while it
+    // runs: nothing of it lands, the document open then stays as it was, and the user is told.
+    void lateWorkMeetsAnotherDocument_data();
+    void lateWorkMeetsAnotherDocument();
+    void everyLateWorkMet();
+    // Every kind of field a user types or chooses a value of had its shown value entered again in
+    // another form somewhere, and that changed nothing.
+    void everyKindEnteredAgain();
     // The keyboard alone, on every page and each tab of its tab bars: Tab reaches every control
     // the page shows, each shows the keys' mark and shows whole, and Space or Return presses
     // every button. Last, as it presses what it reaches.
     void keysReachEveryControl_data();
     void keysReachEveryControl();
     void everyPageWalkedByKeys();
-    void everyKindDriven();
-    void everyUnitFieldWalked();
 
 private:
     // One thing of a page the walk drives, found anew after each step.
@@ -954,6 +1000,10 @@ private:
     void driveRemoveMiddle(const Target &target);
     // Keeps a list with identifiers for the pastes across lists.
     void noteKeyedList(const Target &target);
+    // What came into a list at `index` keeps the rules that write values with a change: asked
+    // again, they write nothing more.
+    void keepsRules(const QString &where, const QString &listPath, int index, int type,
+                    ConfigRules::Arrival how);
     QQuickItem *listEditor(const QString &page, const QString &listPath);
     // The other lists of the same place in the document as a list whose identifiers are shared:
     // the lists of every other element around it.
@@ -962,6 +1012,21 @@ private:
     // Sets a field through its control as the user does; the value the field must then hold.
     bool enter(QQuickItem *control, const QString &role, int ordinal, QVariant *expected,
                QString *why);
+    // The no-op pass: enters the value a control shows again, in another form than it shows it
+    // (a number without the decimals it shows or with a leading zero, a hexadecimal number in
+    // small letters without "0x", the colour dialog opened and accepted unchanged, the entry a
+    // list shows chosen again); `how` says which. False with the reason when it could not be
+    // entered; false with `how` empty for a control whose value has no other form to enter.
+    bool enterShownAgain(QQuickItem *control, const QString &role, int ordinal, QString *how,
+                         QString *why);
+    // Of a text input that shows a number: the number in another form, or empty for none.
+    static QString otherForm(const QString &shown);
+    // Checks that entering a shown value again left the document and its synced state as they
+    // were (`before`, `wasSynced`); a fault for `where` otherwise.
+    bool unchangedBy(const QString &where, const QString &how, int type,
+                     const google::protobuf::Message &before, bool wasSynced);
+    bool acceptColourDialog(QQuickItem *swatch, QString *why);
+    bool pickChannelAgain(QQuickItem *picker, TavrelId::Raw channel, int ordinal, QString *why);
     bool pick(QQuickItem *box, int index, QString *why);
     // Clicks into `target` and types; `input` must have the keys then (the target itself when
     // null).
@@ -1017,6 +1082,11 @@ private:
     bool toldOfFailure(const TestSupport::LogCapture &log, const QStringList &shownBefore) const;
     QStringList refusalsShown() const;
     void reshowPage();
+    // The save dialog a press opened, if one shows; and, through it, a save into `folder`, which
+    // cannot be written: what is wrong with what the user was told, empty when it named the
+    // file and the reason.
+    QFileDialog *saveDialogShown() const;
+    QString saveRefused(QFileDialog *dialog, const QString &folder);
     // Whether an input of the page's own, none of the configuration, shows under the item.
     bool hasOwnInput(QQuickItem *root) const;
     // A button that sends what the user typed or picked: the presses that open its dialog, the
@@ -1040,6 +1110,19 @@ private:
         std::function<QString()> shows;
     };
     QList<TypedCommand> typedCommandList();
+
+    // The late-work walk. The file dialog for opening a file that a press showed, if any.
+    QFileDialog *openFileDialog() const;
+    // A file of the type a dialog offers, which the page takes in whole: empty where the walk
+    // makes none.
+    QByteArray lateWorkFile(const QString &suffix);
+    // What is being read off the window's thread, as "configuration", "archive" or "recording";
+    // empty while nothing is.
+    QString lateWorkShown() const;
+    // Reads the display's configuration into the window, as after a start; false with the reason.
+    bool readDisplayAgain(QString *why);
+    // Each piece of work changed under, as "page › button (change)", over the process.
+    QStringList m_lateWork;
     // What the user typed or picked last.
     QString m_typed;
     // The buttons the button walk met, enabled or not, as "page › button".
@@ -2633,7 +2716,9 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
     if (role == QLatin1String("configNumber")) {
         QQuickItem *input = itemNamed(control, role);
         const bool integral = control->property("integral").toBool();
-        const int decimals = control->property("decimals").toInt();
+        // A field without places of its own takes a number as it is held.
+        const int shownDecimals = control->property("decimals").toInt();
+        const int decimals = shownDecimals < 0 ? 6 : shownDecimals;
         const bool shownRange = control->property("shownMinimum").isValid();
         const double low = control->property(shownRange ? "shownMinimum" : "minimum").toDouble();
         const double high = control->property(shownRange ? "shownMaximum" : "maximum").toDouble();
@@ -2809,6 +2894,188 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
     return pick(box, index, why);
 }
 
+QString TestControlWalk::otherForm(const QString &shown)
+{
+    const QString text = shown.trimmed();
+    bool number = false;
+    (void)text.toDouble(&number);
+    if (!number)
+        return {};
+    // Without the zeros the decimals end in ("1.000" → "1"), else with a leading zero ("18.49"
+    // → "018.49", "-3" → "-03").
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0 && !text.contains(u'e', Qt::CaseInsensitive) && text.endsWith(u'0')) {
+        QString shorter = text;
+        while (shorter.endsWith(u'0'))
+            shorter.chop(1);
+        if (shorter.endsWith(u'.'))
+            shorter.chop(1);
+        if (shorter.isEmpty() || shorter == QLatin1String("-"))
+            shorter += u'0';
+        return shorter;
+    }
+    return text.startsWith(u'-') ? QStringLiteral("-0") + text.mid(1) : u'0' + text;
+}
+
+bool TestControlWalk::unchangedBy(const QString &where, const QString &how, int type,
+                                  const google::protobuf::Message &before, bool wasSynced)
+{
+    QCoreApplication::processEvents();
+    const QString changed = changedBytes(before, local(type));
+    if (local(type).SerializeAsString() != before.SerializeAsString()) {
+        fault(where, QStringLiteral("%1 changed the document: %2").arg(how, changed));
+        return false;
+    }
+    if (wasSynced && !synced(type)) {
+        fault(where, QStringLiteral("%1 left the document as it was but marked it unsynced").arg(how));
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::acceptColourDialog(QQuickItem *swatch, QString *why)
+{
+    (void)showInView(swatch);
+    click(pointIn(swatch, 0));
+    // The dialog is made on the first click: on a loaded machine that takes a while.
+    QObject *dialog = nullptr;
+    awaitState([&] {
+        QQuickItem *hex = itemNamed(window()->contentItem(), QStringLiteral("hexField"));
+        for (QObject *up = hex; up && !dialog; up = up->parent()) {
+            if (up->inherits("QQuickDialog") && up->property("opened").toBool())
+                dialog = up;
+        }
+        return dialog != nullptr;
+    }, 20000);
+    if (!dialog) {
+        *why = QStringLiteral("a click on its swatch did not open the colour dialog");
+        return false;
+    }
+    QQuickItem *ok = nullptr;
+    auto *footer = dialog->property("footer").value<QQuickItem *>();
+    for (QQuickItem *item : footer ? visibleItems(footer) : QList<QQuickItem *>()) {
+        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == QLatin1String("OK"))
+            ok = item;
+    }
+    if (!ok) {
+        *why = QStringLiteral("the colour dialog shows no OK button");
+        return false;
+    }
+    awaitState([&] { return inView(ok); }, 2000);
+    click(pointIn(ok, 0));
+    // Closed, the dialog goes away.
+    const QPointer<QObject> closing = dialog;
+    if (!QTest::qWaitFor([closing] { return !closing || !closing->property("visible").toBool(); }, 3000)) {
+        *why = QStringLiteral("OK did not close the colour dialog");
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::pickChannelAgain(QQuickItem *picker, TavrelId::Raw channel, int ordinal,
+                                       QString *why)
+{
+    QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
+    (void)showInView(face);
+    click(pointIn(face, ordinal));
+    QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+        *why = QStringLiteral("a click on it did not open the channel list");
+        return false;
+    }
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    QQuickItem *row = nullptr;
+    if (channel == 0) {
+        row = itemNamed(content, QStringLiteral("pickNone"));
+    } else {
+        // Found by its name in the list's search, as a user finds a channel of a long list.
+        for (const QChar c : m_graph->channelManager->name(channel))
+            QTest::keyClick(window(), c.toLatin1());
+        awaitState([&] {
+            QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
+            row = nullptr;
+            for (QQuickItem *candidate : list ? visibleItems(list) : QList<QQuickItem *>()) {
+                if (candidate->property("channelId").toUInt() == channel && candidate->height() > 0
+                    && inView(candidate))
+                    row = candidate;
+            }
+            return row != nullptr;
+        }, 3000);
+    }
+    if (!row) {
+        *why = QStringLiteral("its list does not show the channel it holds");
+        return false;
+    }
+    click(pointIn(row, ordinal));
+    if (!QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000)) {
+        *why = QStringLiteral("a click on the channel it holds did not close the list");
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::enterShownAgain(QQuickItem *control, const QString &role, int ordinal,
+                                      QString *how, QString *why)
+{
+    how->clear();
+    const QVariant stored = control->property("value");
+    if (role == QLatin1String("configSwitch"))
+        return false; // A box has one form of each value: every press changes it.
+    if (role == QLatin1String("configNumber") || role == QLatin1String("configHex")) {
+        QQuickItem *input = itemNamed(control, role);
+        const QString shown = input->property("text").toString();
+        QString typed;
+        if (role == QLatin1String("configHex")) {
+            bool ok = false;
+            const quint64 number = shown.trimmed().mid(2).toULongLong(&ok, 16);
+            if (!ok)
+                return false;
+            typed = QString::number(number, 16).toLower();
+        } else {
+            typed = otherForm(shown);
+        }
+        if (typed.isEmpty())
+            return false;
+        *how = QStringLiteral("\"%1\" typed over \"%2\"").arg(typed, shown);
+        const bool cell = control->objectName() == QLatin1String("calibrationInput");
+        return typeInto(input, typed, !cell, ordinal, why);
+    }
+    if (role == QLatin1String("configText") || role == QLatin1String("configMultiline")) {
+        QQuickItem *input = itemNamed(control, role);
+        const QString shown = input->property("text").toString();
+        for (const QChar c : shown) {
+            if (c.unicode() > 0x7e || (c.unicode() < 0x20 && c != u'\n'))
+                return false; // Only what the keys the walk presses can type.
+        }
+        *how = QStringLiteral("its text typed again");
+        if (role == QLatin1String("configMultiline")) {
+            QQuickItem *frame = input;
+            while (frame && !frame->inherits("QQuickRectangle"))
+                frame = frame->parentItem();
+            return typeInto(frame ? frame : input, shown, true, 1, why, input);
+        }
+        return typeInto(input, shown, true, ordinal, why);
+    }
+    if (role == QLatin1String("configColour")) {
+        *how = QStringLiteral("its colour dialog accepted unchanged");
+        return acceptColourDialog(itemNamed(control, QStringLiteral("colourSwatch")), why);
+    }
+    if (role == QLatin1String("configChannel")) {
+        // A channel the catalogue lacks is in no list to pick it from again.
+        if (stored.toUInt() != 0 && !m_graph->channelManager->hasChannel(stored.toUInt()))
+            return false;
+        *how = QStringLiteral("the channel it holds picked again");
+        return pickChannelAgain(itemNamed(control, role), stored.toUInt(), ordinal, why);
+    }
+    // The choice lists: the entry shown chosen again.
+    QQuickItem *box = itemNamed(control, role);
+    const int current = box ? box->property("currentIndex").toInt() : -1;
+    if (current < 0)
+        return false;
+    *how = QStringLiteral("the entry shown (%1) chosen again").arg(box->property("displayText").toString());
+    return pick(box, current, why);
+}
+
 void TestControlWalk::driveControl(const Target &target)
 {
     QQuickItem *control = target.item;
@@ -2836,6 +3103,38 @@ void TestControlWalk::driveControl(const Target &target)
 
     QVariant expected;
     QString why;
+    // The value shown, entered again in another form, is no edit: before the edit, and where the
+    // control showed nothing to enter again then (no choice, no channel), once it holds the edit.
+    const auto enteredAgain = [&]() -> std::optional<bool> {
+        std::shared_ptr<google::protobuf::Message> held(local(type).New());
+        held->CopyFrom(local(type));
+        const bool wasSynced = synced(type);
+        QString how;
+        QString failure;
+        if (!enterShownAgain(control, role, ordinal, &how, &failure)) {
+            if (how.isEmpty())
+                return std::nullopt;
+            fault(where, QStringLiteral("entering the value shown again (%1): %2").arg(how, failure));
+            return false;
+        }
+        // Tab takes what was typed: a click elsewhere leaves it to the next key.
+        if (driven->entry == FieldKind::Typed)
+            QTest::keyClick(window(), Qt::Key_Tab);
+        closePopups();
+        if (!unchangedBy(where, how, type, *held, wasSynced))
+            return false;
+        if (!target.item) {
+            fault(where, QStringLiteral("the control went away when its value was entered again"));
+            return false;
+        }
+        if (!kinds.isEmpty())
+            m_report.reenteredKinds.insert(kinds.last());
+        m_report.reentered.append(m_pageKey + QStringLiteral(" › ") + shapeOf(path) + QStringLiteral(" › ") + how);
+        return true;
+    };
+    const std::optional<bool> reentered = enteredAgain();
+    if (reentered == false)
+        return;
     const bool entered = enter(control, role, ordinal, &expected, &why);
     if (!entered) {
         fault(where, why);
@@ -2858,6 +3157,8 @@ void TestControlWalk::driveControl(const Target &target)
         fault(where, QStringLiteral("entered %1, the display got %2").arg(shown(expected), shown(sent)));
         return;
     }
+    if (!reentered && role != QLatin1String("configSwitch") && enteredAgain() == false)
+        return;
     const int faults = m_pageFaults.size();
     undoAndRedo(where, path, type, *documentBefore, local(type), before, expected);
     // A kind counts as driven once a control of it took an edit, its undo and its redo.
@@ -3046,6 +3347,9 @@ void TestControlWalk::listStep(const QString &verb, const Target &target, int ex
         return;
     }
     const QVariant after = localValue(target.path, type);
+    if (verb == QLatin1String("Add") || verb == QLatin1String("Duplicate"))
+        keepsRules(where, target.path, size - 1, type,
+                   verb == QLatin1String("Add") ? ConfigRules::Arrival::Added : ConfigRules::Arrival::Copied);
     std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
     documentAfter->CopyFrom(local(type));
     if (!write(type, &why)) {
@@ -3339,7 +3643,59 @@ void TestControlWalk::driveInput(const Target &target)
     QVariant typedNumber;
     // The channel in whose unit the number is typed, stored in its base unit.
     TavrelId::Raw unitChannel = 0;
-    if (input->inherits("QQuickCheckBox")) {
+    // What the input shows, entered again in another form, is no edit: a number typed without the
+    // decimals it shows (or with a leading zero), the entry a list shows chosen again. The kinds of
+    // the fields it edits count as entered again once its edit shows what they are.
+    bool reenteredInput = false;
+    {
+        std::shared_ptr<google::protobuf::Message> held(local(type).New());
+        held->CopyFrom(local(type));
+        const bool wasSynced = synced(type);
+        QString how;
+        bool entered = false;
+        if (input->inherits("QQuickComboBox")) {
+            const int current = input->property("currentIndex").toInt();
+            if (current >= 0) {
+                how = QStringLiteral("the entry shown chosen again");
+                entered = pick(input, current, &why);
+            }
+        } else if (!input->inherits("QQuickCheckBox")) {
+            const QString shown = input->property("text").toString();
+            // A number in another form; a text as it is, where the keys the walk presses type it.
+            QString typed = otherForm(shown);
+            const bool typable = std::all_of(shown.cbegin(), shown.cend(), [](QChar c) {
+                return (c.unicode() >= 0x20 && c.unicode() <= 0x7e) || c == u'\n';
+            });
+            if (typed.isEmpty() && !shown.isEmpty() && typable)
+                typed = shown;
+            const bool cell = input->parentItem() && input->parentItem()->property("row").isValid()
+                    && input->parentItem()->property("column").isValid();
+            if (!typed.isEmpty()) {
+                how = typed == shown ? QStringLiteral("its text typed again")
+                                     : QStringLiteral("\"%1\" typed over \"%2\"").arg(typed, shown);
+                entered = typeInto(input, typed, !cell && name != QLatin1String("calibrationOutput"),
+                                   ordinal, &why);
+                // Tab takes what was typed: a click elsewhere leaves it to the next key.
+                if (entered)
+                    QTest::keyClick(window(), Qt::Key_Tab);
+            }
+        }
+        if (!how.isEmpty()) {
+            if (!entered) {
+                fault(where, QStringLiteral("entering the value shown again (%1): %2").arg(how, why));
+                return;
+            }
+            closePopups();
+            if (!unchangedBy(where, how, type, *held, wasSynced))
+                return;
+            reenteredInput = true;
+            m_report.reentered.append(m_pageKey + QStringLiteral(" › ") + where + QStringLiteral(" › ") + how);
+        }
+        if (!input)
+            return;
+    }
+    const bool boxed = input->inherits("QQuickCheckBox");
+    if (boxed) {
         (void)showInView(input);
         const bool was = input->property("checked").toBool();
         click(pointIn(input, ordinal));
@@ -3440,6 +3796,10 @@ void TestControlWalk::driveInput(const Target &target)
     undoAndRedo(where, QString(), type, *documentBefore, *documentAfter, {}, {});
     if (m_pageFaults.size() == faults) {
         m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+        if (boxed)
+            m_report.boxKinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+        if (reenteredInput)
+            m_report.reenteredKinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
         if (unitChannel != 0) {
             // The fields that changed; of an element added, the fields it holds.
             QStringList changed;
@@ -3483,41 +3843,48 @@ void TestControlWalk::noteUnitField(const QString &field, TavrelId::Raw channel)
 
 void TestControlWalk::noteKeyedList(const Target &target)
 {
+    // Lists of the list editor, which copies and pastes.
     QQuickItem *editor = target.item;
-    // The list editor itself, where the item that names the list holds one.
-    if (editor && !editor->property("uniqueFields").isValid()) {
+    if (editor && !editor->property("elementFields").isValid()) {
         for (QQuickItem *item : visibleItems(editor)) {
-            if (item->property("listPath").toString() == target.path && item->property("uniqueFields").isValid()) {
+            if (item->property("listPath").toString() == target.path && item->property("elementFields").isValid()) {
                 editor = item;
                 break;
             }
         }
     }
-    if (!editor)
+    if (!editor || !editor->property("elementFields").isValid())
         return;
     const ConfigSchema::Location location = ConfigSchema::locate(local(target.configType).GetDescriptor(), target.path);
     if (!location.valid || !location.field || !location.field->message_type())
         return;
-    const QString type = QString::fromStdString(location.field->message_type()->full_name());
-    QStringList identifiers = editor->property("uniqueFields").toStringList();
-    // Identifiers that a page keeps unique over every list of their element type itself, hidden
-    // from the user.
-    static const QHash<QString, QStringList> pageKept = {
-        { QStringLiteral("api.MathExpression"), { QStringLiteral("errorChannelIndex") } },
-    };
-    identifiers += pageKept.value(type);
-    identifiers.removeDuplicates();
+    const google::protobuf::Descriptor *element = location.field->message_type();
+    const QString type = QString::fromStdString(element->full_name());
+    // The fields by which the rules tell the elements apart, as the hint table declares them.
+    QStringList identifiers;
+    bool shared = false;
+    for (int i = 0; i < element->field_count(); ++i) {
+        const QVariantMap hints = ConfigSchema::hints(element->field(i));
+        if (!hints.contains(QStringLiteral("identifier")) && !hints.value(QStringLiteral("unique")).toBool())
+            continue;
+        identifiers.append(QString::fromStdString(element->field(i)->name()));
+        shared = shared || hints.value(QStringLiteral("identifier")).toMap().value(QStringLiteral("across")).toBool();
+    }
     if (identifiers.isEmpty())
         return;
     for (const KeyedList &known : std::as_const(m_keyedLists)) {
         if (known.path == target.path)
             return;
     }
-    QVariant scope = editor->property("identifierScope");
-    if (scope.canConvert<QJSValue>())
-        scope = scope.value<QJSValue>().toVariant();
-    const bool shared = !scope.toStringList().isEmpty() || pageKept.contains(type);
     m_keyedLists.append({ m_pageKey, target.path, type, identifiers, shared });
+}
+
+void TestControlWalk::keepsRules(const QString &where, const QString &listPath, int index, int type,
+                                 ConfigRules::Arrival how)
+{
+    for (const ConfigRules::Write &write : ConfigRules::afterArrival(local(type), listPath, index, 1, how))
+        fault(where, QStringLiteral("the element that came breaks a rule: %1 should be %2")
+                             .arg(write.path, shown(write.value)));
 }
 
 QStringList TestControlWalk::siblingLists(const QString &listPath) const
@@ -3553,7 +3920,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
     QQuickItem *found = nullptr;
     const auto shown = [&] {
         for (QQuickItem *item : visibleItems(m_page)) {
-            if (item->property("listPath").toString() == listPath && item->property("uniqueFields").isValid()) {
+            if (item->property("listPath").toString() == listPath && item->property("elementFields").isValid()) {
                 found = item;
                 return true;
             }
@@ -3693,6 +4060,7 @@ void TestControlWalk::pasteAcrossLists()
             m_report.pastes.append(m_pageKey + QStringLiteral(" › ") + to.path
                                    + QStringLiteral(" (Paste from ") + from.path + u')');
             const int at = target->property("currentIndex").toInt();
+            keepsRules(where, to.path, at, type, ConfigRules::Arrival::Brought);
             std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
             documentAfter->CopyFrom(local(type));
             const QVariant after = localValue(to.path, type);
@@ -4278,6 +4646,505 @@ void TestControlWalk::everyKindDriven()
     QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("Calls made that the walk never failed: ")
                                             + unlisted.join(QLatin1String(", "))));
 
+}
+
+// ---- work that ends after the call that started it --------------------------------------------
+
+QFileDialog *TestControlWalk::openFileDialog() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (dialog && dialog->isVisible() && dialog->acceptMode() == QFileDialog::AcceptOpen)
+            return dialog;
+    }
+    return nullptr;
+}
+
+QByteArray TestControlWalk::lateWorkFile(const QString &suffix)
+{
+    const QString made = QDir::temp().filePath(QStringLiteral("controlwalk-late-%1.%2")
+                                                       .arg(QCoreApplication::applicationPid())
+                                                       .arg(suffix));
+    const auto readMade = [&made] {
+        QFile file(made);
+        QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.remove();
+        return bytes;
+    };
+    if (suffix == QLatin1String("dbc"))
+        return "VERSION \"\"\n\nBO_ 1792 WalkedEngine: 8 Vector__XXX\n"
+               " SG_ WalkedSpeed : 0|16@1+ (1,0) [0|8000] \"rpm\" Vector__XXX\n"
+               "VAL_ 1792 WalkedSpeed 0 \"Stopped\" 1 \"Turning\" ;\n";
+    if (suffix == QLatin1String("vxscreen")) {
+        m_graph->device->exportScreen(QStringLiteral("screens.screenConfigs[0]"), QUrl::fromLocalFile(made));
+        return readMade();
+    }
+    if (suffix == QLatin1String("vxlayer")) {
+        m_graph->device->exportLayer(QStringLiteral("screens.layers[0]"), QUrl::fromLocalFile(made));
+        return readMade();
+    }
+    if (suffix == QLatin1String("dlf")) {
+        (void)m_graph->dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(made));
+        return readMade();
+    }
+    // An image or a font as the asset pages take them.
+    if (QImageWriter::supportedImageFormats().contains(suffix.toLatin1())) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        (void)image.save(made);
+        return readMade();
+    }
+    if (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf")) {
+        const QStringList fonts = QStandardPaths::locateAll(QStandardPaths::FontsLocation, QString(),
+                                                            QStandardPaths::LocateDirectory);
+        for (const QString &folder : fonts) {
+            QDirIterator it(folder, { QStringLiteral("*.") + suffix }, QDir::Files, QDirIterator::Subdirectories);
+            if (it.hasNext()) {
+                QFile font(it.next());
+                return font.open(QIODevice::ReadOnly) ? font.readAll() : QByteArray();
+            }
+        }
+    }
+    return {};
+}
+
+QString TestControlWalk::lateWorkShown() const
+{
+    if (!config()->fileReadStage().isEmpty())
+        return QStringLiteral("configuration");
+    if (!m_graph->device->archiveStage().isEmpty())
+        return QStringLiteral("archive");
+    if (!m_graph->dataLoggerPresenter->fileReadStage().isEmpty())
+        return QStringLiteral("recording");
+    return {};
+}
+
+bool TestControlWalk::readDisplayAgain(QString *why)
+{
+    awaitComms();
+    m_graph->device->readConfiguration();
+    awaitComms();
+    if (!QTest::qWaitFor([this] { return config()->active() && synced(ConfigurationPresenter::Function); },
+                         30000)) {
+        *why = QStringLiteral("the display's configuration was not read again");
+        return false;
+    }
+    return true;
+}
+
+void TestControlWalk::lateWorkMeetsAnotherDocument_data()
+{
+    // The pages of the button walk: the work starts from a button.
+    failedButtonCalls_data();
+}
+
+void TestControlWalk::lateWorkMeetsAnotherDocument()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int met = 0;
+    QSet<QString> done;
+    // The buttons a press showed are pressed before the rest, while they show (a paused
+    // recording's Read Log).
+    QStringList revealed;
+    const auto shownButtons = [this] {
+        QStringList names;
+        for (QQuickItem *button : buttonsIn(m_page))
+            names.append(buttonKey(m_page, button));
+        return names;
+    };
+    int steps = 0;
+    while (steps++ < 400) {
+        const QStringList before = shownButtons();
+        QString next;
+        for (const QString &name : std::as_const(revealed)) {
+            if (!done.contains(name) && before.contains(name)) {
+                next = name;
+                break;
+            }
+        }
+        for (const QString &name : before) {
+            if (next.isEmpty() && !done.contains(name))
+                next = name;
+        }
+        if (next.isEmpty()) {
+            if (selectNext(m_page))
+                continue;
+            break;
+        }
+        done.insert(next);
+        // As in the button walk: it would leave the later walks no track to choose.
+        if (next == QLatin1String("deleteTrackButton"))
+            continue;
+        QString why;
+        if (!pressPath({ next }, &why)) {
+            fault(next, why);
+            reshowPage();
+            continue;
+        }
+        QCoreApplication::processEvents();
+        QFileDialog *dialog = openFileDialog();
+        if (!dialog) {
+            for (const QString &name : shownButtons()) {
+                if (!before.contains(name) && !done.contains(name))
+                    revealed.prepend(name);
+            }
+            reshowPage();
+            continue;
+        }
+        static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+        const QString suffix = pattern.match(dialog->nameFilters().join(u' ')).captured(1);
+        const QByteArray bytes = lateWorkFile(suffix);
+
+        // First a plain file: whether the page reads it off the window's thread shows while it
+        // is read.
+        const QString plain = folder.filePath(QStringLiteral("plain-%1.%2").arg(done.size()).arg(suffix));
+        {
+            QFile file(plain);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes.isEmpty() ? QByteArray("walked") : bytes);
+        }
+        QStringList shown;
+        const auto note = [&shown, this] { shown << lateWorkShown(); };
+        const QMetaObject::Connection stages[] = {
+            connect(config(), &ConfigurationPresenter::fileReadStageChanged, this, note),
+            connect(m_graph->device.get(), &DevicePresenter::archiveStageChanged, this, note),
+            connect(m_graph->dataLoggerPresenter.get(), &DataLoggerPresenter::fileReadStageChanged, this, note),
+        };
+        {
+            TestSupport::LogCapture quiet;
+            if (!TestSupport::chooseInFileDialog(plain))
+                fault(next, QStringLiteral("the file dialog did not take the file"));
+            awaitState([this] { return lateWorkShown().isEmpty(); }, 30000);
+        }
+        for (const QMetaObject::Connection &connection : stages)
+            disconnect(connection);
+        shown.removeAll(QString());
+        closeFileDialogs();
+        // What the plain file brought goes: the walk goes on with what the display holds.
+        if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
+            fault(next, why);
+        reshowPage();
+        std::printf("%s\n", qPrintable(QStringLiteral("  %1 › %2: a .%3 file, read %4")
+                                               .arg(key, next, suffix)
+                                               .arg(shown.isEmpty() ? QStringLiteral("within the call")
+                                                                    : QStringLiteral("later (%1)").arg(shown.first()))));
+        if (shown.isEmpty())
+            continue;
+        const QString kind = shown.first();
+        const QString where = QStringLiteral("%1 (%2)").arg(next, kind);
+        if (bytes.isEmpty()) {
+            fault(where, QStringLiteral("the walk makes no .%1 file to read slowly").arg(suffix));
+            continue;
+        }
+
+        // Then a file held open: the document changes while it is read.
+        const QString slow = folder.filePath(QStringLiteral("slow-%1.%2").arg(done.size()).arg(suffix));
+        TestSupport::FifoGate gate(slow);
+        QVERIFY(gate.isValid());
+        if (!pressPath({ next }, &why) || !TestSupport::chooseInFileDialog(slow)) {
+            fault(where, QStringLiteral("the file could not be chosen again"));
+            reshowPage();
+            continue;
+        }
+        if (!gate.waitUntilOpened(10000)) {
+            fault(where, QStringLiteral("the file was not opened"));
+            continue;
+        }
+        TestSupport::LogCapture log;
+        QString change;
+        if (kind == QLatin1String("configuration")) {
+            // The display's configuration takes the place of the one the work was started in.
+            change = QStringLiteral("read from the display");
+            if (!readDisplayAgain(&why))
+                fault(where, why);
+        } else if (kind == QLatin1String("archive")) {
+            change = QStringLiteral("closed");
+            config()->close();
+        } else {
+            change = QStringLiteral("recording cleared");
+            m_graph->dataLoggerPresenter->clearDataLogger();
+        }
+        const bool anyOpen = config()->root()->hasMessage();
+        const std::string other = anyOpen ? config()->functionConfiguration()->SerializeAsString() : std::string();
+        const QList<TimestampMs> recorded = m_graph->dataLogger->timestamps();
+        if (!gate.release(bytes))
+            fault(where, QStringLiteral("the file was not read"));
+        awaitState([this] { return lateWorkShown().isEmpty(); }, 30000);
+        QCoreApplication::processEvents();
+        if (!lateWorkShown().isEmpty())
+            fault(where, QStringLiteral("the work did not end"));
+        else if (config()->root()->hasMessage() != anyOpen
+                 || (anyOpen && config()->functionConfiguration()->SerializeAsString() != other))
+            fault(where, QStringLiteral("it landed in the configuration that took the place of its own (%1)").arg(change));
+        else if (kind == QLatin1String("recording") && m_graph->dataLogger->timestamps() != recorded)
+            fault(where, QStringLiteral("it landed in the recording that took the place of its own"));
+        else if (log.userFailures().filter(QStringLiteral("before it finished")).isEmpty())
+            fault(where, QStringLiteral("the user was not told (%1)").arg(log.userFailures().join(u'|')));
+        m_lateWork.append(QStringLiteral("%1 › %2 (%3)").arg(key, next, change));
+        ++met;
+        if (!config()->active() && !readDisplayAgain(&why))
+            fault(where, why);
+        reshowPage();
+    }
+    closeFileDialogs();
+    // What the files the walk chose brought goes: the next page starts from what the display holds.
+    QString why;
+    awaitComms();
+    if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
+        fault(QStringLiteral("(page)"), why);
+    m_report.faults += m_pageFaults;
+    {
+        // What the summary reads: the late work of every page of the group so far.
+        QFile file(QDir::current().filePath(QStringLiteral("controlwalk-late-%1.json").arg(walkGroup())));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(QJsonArray::fromStringList(m_lateWork)).toJson());
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: changed the document under %2 pieces of late work (%3 faults)")
+                                           .arg(key).arg(met).arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::everyLateWorkMet()
+{
+    const QString group = walkGroup();
+    QStringList met = m_lateWork;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(QDir::current().filePath(QStringLiteral("controlwalk-late-%1.json").arg(pages.first)));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report of its late work").arg(pages.first)));
+            for (const QJsonValue &work : QJsonDocument::fromJson(file.readAll()).array())
+                met.append(work.toString());
+        }
+    } else if (group != QLatin1String("all")) {
+        QSKIP("The summary run checks the late work over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Changed the document under %1 pieces of late work:").arg(met.size())));
+    for (const QString &work : std::as_const(met))
+        std::printf("  %s\n", qPrintable(work));
+    std::fflush(stdout);
+    // Every kind the pages start: a file read into the configuration, one opened into it as an
+    // archive, a recording read.
+    for (const char *change : { "(read from the display)", "(closed)", "(recording cleared)" })
+        QVERIFY2(!met.filter(QLatin1String(change)).isEmpty(),
+                 qPrintable(QStringLiteral("No late work met ") + QLatin1String(change)));
+}
+
+void TestControlWalk::everyKindEnteredAgain()
+{
+    const QString group = walkGroup();
+    WalkReport report = m_report;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(reportFile(pages.first));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report").arg(pages.first)));
+            report.add(QJsonDocument::fromJson(file.readAll()).object());
+        }
+    } else if (group != QLatin1String("all")) {
+        QSKIP("The summary run checks the kinds over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Entered %1 shown values again in another form.")
+                                           .arg(report.reentered.size())));
+    std::fflush(stdout);
+    const QSet<QString> inUse = kindsInUse({ api::DashFunctionConfig::descriptor(),
+                                             api::DashDeviceConfig::descriptor() });
+    QStringList missing;
+    for (const FieldKind &kind : fieldKinds) {
+        const QString name = QLatin1String(kind.name);
+        // A box has one form of each value: every press changes it. So has a kind a page sets
+        // through a check box of its own (the startup track file).
+        if (kind.editor != FieldKind::Value || name == QLatin1String("switch"))
+            continue;
+        if ((inUse.contains(name) || !kind.ofField) && !report.reenteredKinds.contains(name)
+            && !report.boxKinds.contains(name))
+            missing.append(name);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Never entered again: ") + missing.join(u',')));
+}
+
+QFileDialog *TestControlWalk::saveDialogShown() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (dialog && dialog->isVisible() && dialog->acceptMode() == QFileDialog::AcceptSave)
+            return dialog;
+    }
+    return nullptr;
+}
+
+QString TestControlWalk::saveRefused(QFileDialog *dialog, const QString &folder)
+{
+    const QString suffix = dialog->defaultSuffix();
+    const QString file = folder + QStringLiteral("/walked")
+            + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    TestSupport::LogCapture log;
+    if (!TestSupport::chooseInFileDialog(file))
+        return QStringLiteral("the save dialog did not take %1").arg(file);
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString reason = qt_error_string(EACCES);
+    const auto told = [&] {
+        for (const QString &text : log.userFailures()) {
+            if (text.contains(shown) && text.contains(reason))
+                return true;
+        }
+        return false;
+    };
+    if (QTest::qWaitFor(told, 10000))
+        return QString();
+    return QStringLiteral("not told which file was not written and why; told: \"%1\"")
+            .arg(log.userFailures().join(QStringLiteral("\", \"")));
+}
+
+void TestControlWalk::savesIntoReadOnlyFolders_data()
+{
+    if (unitsRun()) {
+        QTest::addColumn<QString>("key");
+        QSKIP("The buttons are pressed in the groups of their pages.");
+    }
+    walkPage_data();
+    // The window's own Save As, once over the groups: the last group walks the rest.
+    if (walkGroup() == pageGroups.constLast().first || walkGroup() == QLatin1String("all"))
+        QTest::newRow("Save As") << QStringLiteral("Save As");
+}
+
+void TestControlWalk::savesIntoReadOnlyFolders()
+{
+    QFETCH(QString, key);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString locked = home.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const auto unlock = qScopeGuard([&locked] {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    // Held to the folder's permissions even when the walk runs as root; the window writes its
+    // files on this thread.
+    const TestSupport::ScopedFilePermissionChecks permissions;
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QStringList saved;
+
+    if (key == QLatin1String("Save As")) {
+        QVERIFY(m_app.chooseMenuItem(QStringLiteral("fileMenu"), QStringLiteral("saveAsItem")));
+        QFileDialog *dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (dialog = saveDialogShown()) != nullptr; }, 5000));
+        const QString wrong = saveRefused(dialog, locked);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        return;
+    }
+
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+    const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
+    WebBrowser::setOpener([](const QUrl &) { return true; });
+
+    // Presses each button once, on every tab and element the page shows, and each button of a
+    // dialog a press opens; a save dialog a press shows takes a file in the locked folder.
+    QSet<QString> done;
+    const auto press = [&](const QStringList &presses) {
+        const QString where = presses.join(QStringLiteral(" › "));
+        done.insert(where);
+        QString why;
+        if (!pressPath(presses, &why)) {
+            fault(where, why);
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (QFileDialog *dialog = saveDialogShown()) {
+            saved.append(where);
+            const QString wrong = saveRefused(dialog, locked);
+            if (!wrong.isEmpty())
+                fault(where, wrong);
+        }
+    };
+    // A button that hides others as it is pressed (Resume hides the paused panel's Save Log) is
+    // pressed again once the rest are done, to show them again.
+    QSet<QString> pressedAgain;
+    const auto showHidden = [&] {
+        // Named first: a press may make the page anew.
+        QStringList names;
+        for (QQuickItem *button : buttonsIn(m_page))
+            names.append(buttonKey(m_page, button));
+        for (const QString &name : std::as_const(names)) {
+            if (pressedAgain.contains(name) || !findButton(m_page, name))
+                continue;
+            pressedAgain.insert(name);
+            QString why;
+            if (!pressPath({ name }, &why))
+                continue;
+            QCoreApplication::processEvents();
+            closeFileDialogs();
+            for (QQuickItem *shown : buttonsIn(m_page)) {
+                if (!done.contains(buttonKey(m_page, shown)))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int steps = 0;
+    while (steps++ < 400) {
+        QString next;
+        for (QQuickItem *button : buttonsIn(m_page)) {
+            const QString name = buttonKey(m_page, button);
+            if (!done.contains(name)) {
+                next = name;
+                break;
+            }
+        }
+        if (next.isEmpty()) {
+            if (selectNext(m_page) || showHidden())
+                continue;
+            break;
+        }
+        // As in the button walk: a track file's Delete would leave no track to choose.
+        if (next == QLatin1String("deleteTrackButton")) {
+            done.insert(next);
+            continue;
+        }
+        const QList<QObject *> popupsBefore = openPopups();
+        press({ next });
+        QStringList inner;
+        if (openPopups().size() > popupsBefore.size()) {
+            if (QQuickItem *dialog = popupContent()) {
+                for (QQuickItem *button : buttonsIn(dialog)) {
+                    const QString name = buttonKey(dialog, button);
+                    if (!name.startsWith(QLatin1String("cancel")))
+                        inner.append(name);
+                }
+            }
+        }
+        reshowPage();
+        for (const QString &name : std::as_const(inner)) {
+            press({ next, name });
+            reshowPage();
+        }
+        settle(type);
+    }
+    settle(type);
+    m_report.faults += m_pageFaults;
+    const QString through = saved.isEmpty() ? QStringLiteral("nothing")
+                                            : saved.join(QStringLiteral(", "));
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: saved into a read-only folder through %2")
+                                           .arg(key, through)));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
 
 int main(int argc, char *argv[])

@@ -1,3 +1,4 @@
+#include "assetsamples.h"
 #include "colorpickertypes.h"
 #include "communications.h"
 #include "configurationpresenter.h"
@@ -362,12 +363,28 @@ void TestDevicePages::trackFiles()
     }
     QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
 
-    // A file that cannot be stored among the display's files is not imported, and the user
-    // learns which.
-    const QString third = m_files.filePath(QStringLiteral("third.trk"));
-    QVERIFY(TestSupport::writeRaw(third, "track"));
-    const QString folder = m_graph->files->deviceLapTimingPath();
+    // A file of random bytes under a track file's name is refused, and the user learns why.
+    const QString junk = m_files.filePath(QStringLiteral("junk.trk"));
+    QVERIFY(TestSupport::writeRaw(junk, TestSupport::junkAsset()));
     LogCapture log;
+    {
+        QVERIFY(click(child(page, "importTrackButton")));
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleFileDialog()));
+        dialog->selectFile(junk);
+        QVERIFY(chooseInFileDialog(junk));
+        QTRY_COMPARE(log.userFailures(),
+                     QStringList { "The track file junk.trk could not be imported: it holds no "
+                                   "readable track record." });
+    }
+    QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
+    QVERIFY(m_graph->files->deviceFiles().filter(QStringLiteral("junk")).isEmpty());
+
+    // A file that cannot be stored among the display's files is not imported, and the user
+    // learns which and why.
+    const QString third = m_files.filePath(QStringLiteral("third.trk"));
+    QVERIFY(TestSupport::writeRaw(third, TestSupport::sampleTrack()));
+    const QString folder = m_graph->files->deviceLapTimingPath();
     {
         TestSupport::ScopedFilePermissionChecks asUser;
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -377,8 +394,11 @@ void TestDevicePages::trackFiles()
         QTRY_VERIFY((dialog = visibleFileDialog()));
         dialog->selectFile(third);
         QVERIFY(chooseInFileDialog(third));
-        QTRY_COMPARE(log.userFailures(),
-                     QStringList { "The track file third.trk could not be imported." });
+        QTRY_COMPARE(log.userFailures().size(), 2);
+        QVERIFY2(log.userFailures().last().startsWith(
+                         "The track file third.trk could not be imported: it could not be "
+                         "stored: "),
+                 qPrintable(log.userFailures().last()));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                               | QFileDevice::ExeOwner));
     }
@@ -424,7 +444,8 @@ void TestDevicePages::assetPages()
     // A copy that cannot be made is told, naming the file: here one gone from the disk since
     // the list showed it.
     QObject *libraryFiles = child(images, "libraryFiles");
-    QVERIFY(m_graph->files->addFileDataToLibrary(QStringLiteral("images/gone.png"), pngOfOneColour()));
+    QCOMPARE(m_graph->files->addFileDataToLibrary(QStringLiteral("images/gone.png"), pngOfOneColour()),
+             FilesPresenter::Intake::Stored);
     QTRY_VERIFY(libraryFiles->property("names").toStringList().contains(QStringLiteral("gone.png")));
     libraryFiles->setProperty(
             "currentIndex",
@@ -437,15 +458,31 @@ void TestDevicePages::assetPages()
         LogCapture log;
         QVERIFY(click(child(images, "copyToDisplayButton")));
         QCOMPARE(log.userFailures(),
-                 QStringList { QStringLiteral("gone.png could not be copied to the display's files.") });
+                 QStringList { QStringLiteral("gone.png could not be copied to the display's files: "
+                                              "it could not be read.") });
     }
     QVERIFY(!m_graph->files->deviceImages().contains(QStringLiteral("gone.png")));
+
+    // A file added from disk that is not what its name says is refused, and the user learns
+    // why.
+    const QString junk = m_files.filePath(QStringLiteral("junk.png"));
+    QVERIFY(TestSupport::writeRaw(junk, TestSupport::junkAsset()));
+    {
+        LogCapture log;
+        QVERIFY(click(child(images, "addToDisplayButton")));
+        QVERIFY(chooseInFileDialog(junk));
+        QTRY_COMPARE(log.userFailures(),
+                     QStringList { QStringLiteral("junk.png could not be added: it is not a "
+                                                  "readable PNG image.") });
+    }
+    QVERIFY(!m_graph->files->deviceImages().contains(QStringLiteral("junk.png")));
 
     // Fonts no screen names leave the display's files, and the user is told how many.
     // A font the list can load, so that only what the test checks is told.
     QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     QVERIFY(font.open(QIODevice::ReadOnly));
-    QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("fonts/spare.ttf"), font.readAll()));
+    QCOMPARE(m_graph->files->addFileDataToDevice(QStringLiteral("fonts/spare.ttf"), font.readAll()),
+             FilesPresenter::Intake::Stored);
     QObject *fonts = m_app.showPage(QStringLiteral("displayFontSetup"));
     QTRY_VERIFY(m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
     LogCapture log;

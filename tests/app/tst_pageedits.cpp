@@ -1,3 +1,4 @@
+#include "channelmanager.h"
 #include "colorpickertypes.h"
 #include "communications.h"
 #include "configschema.h"
@@ -13,6 +14,7 @@
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
+#include "tavrelid.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "widgetfiledialog.h"
@@ -27,7 +29,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -106,6 +110,10 @@ private slots:
     void listVerbsTakeTheTypedText();
     void catalogueSaysWhatItDoesNotAdd_data();
     void catalogueSaysWhatItDoesNotAdd();
+    void shownValueEnteredAgainChangesNothing_data();
+    void shownValueEnteredAgainChangesNothing();
+    void unitValuesShowTheCataloguePlaces_data();
+    void unitValuesShowTheCataloguePlaces();
 
 private:
     // Opens the first channel picker of the page with a click and clicks a channel of its list;
@@ -1504,6 +1512,215 @@ void TestPageEdits::catalogueSaysWhatItDoesNotAdd()
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(add));
     QTRY_VERIFY(log.userNotices().contains(QStringLiteral("%1 is logged in this group already").arg(name)));
     QCOMPARE(config->size(listPath), size);
+}
+
+void TestPageEdits::shownValueEnteredAgainChangesNothing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+    // "type" a text over the shown one, "pick" the channel shown (none) again, or open the
+    // "dialog" of the colour and accept it.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("number without its decimals, no section")
+            << "speedFusionView" << "speedFusionConfig.sigmaV" << "type" << "1" << "1.000";
+    QTest::newRow("number with a leading zero, no section")
+            << "speedFusionView" << "speedFusionConfig.sigmaTheta" << "type" << "00.05" << "0.0500";
+    QTest::newRow("no channel picked again, no section")
+            << "speedFusionView" << "speedFusionConfig.driveSpeedChannelId" << "pick" << "" << "";
+    QTest::newRow("colour dialog accepted, no colour")
+            << "userChannels" << "userChannels.channels[0].color" << "dialog" << "" << "";
+}
+
+// The value a control shows entered again, in another form than it shows it, changes nothing:
+// no section brought in, no undo step, nothing to write to the display.
+void TestPageEdits::shownValueEnteredAgainChangesNothing()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QFETCH(QString, how);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QVERIFY(m_app.readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    // No speed fusion section; a user channel without a colour.
+    auto prepared = std::make_shared<api::DashFunctionConfig>();
+    prepared->CopyFrom(*config->functionConfiguration());
+    prepared->clear_speedfusionconfig();
+    if (prepared->userchannels().channels_size() == 0)
+        prepared->mutable_userchannels()->add_channels()->set_name("Boost");
+    prepared->mutable_userchannels()->mutable_channels(0)->clear_color();
+    m_app.mount(prepared);
+    QVERIFY(m_app.writeWithF4());
+
+    // The page made anew, at its top.
+    m_graph->pagePresenter->reset();
+    QQuickItem *page = m_app.showPage(key);
+    QVERIFY(page);
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY((control = controlOf(page, path)));
+    const std::string before = document();
+    QVERIFY(m_graph->device->sync());
+
+    if (how == QLatin1String("type")) {
+        QQuickItem *input = itemNamed(control, QStringLiteral("configNumber"));
+        QVERIFY(input);
+        QCOMPARE(input->property("text").toString(), shown);
+        m_app.window()->requestActivate();
+        input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
+        QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+        typeInto(m_app.window(), typed);
+        QTest::keyClick(m_app.window(), Qt::Key_Tab);
+        QTRY_VERIFY(!input->hasActiveFocus());
+        QCOMPARE(input->property("text").toString(), shown);
+    } else if (how == QLatin1String("pick")) {
+        QQuickItem *picker = itemNamed(control, QStringLiteral("configChannel"));
+        QVERIFY(picker);
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
+                          centreOf(itemNamed(picker, QStringLiteral("channelPickerFace"))));
+        QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QQuickItem *none = itemNamed(popup->property("contentItem").value<QQuickItem *>(),
+                                     QStringLiteral("pickNone"));
+        QVERIFY(none);
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(none));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    } else {
+        QQuickItem *swatch = itemNamed(control, QStringLiteral("colourSwatch"));
+        QVERIFY(swatch);
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(swatch));
+        QQuickItem *hex = nullptr;
+        QTRY_VERIFY((hex = itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField"))));
+        QObject *dialog = hex;
+        while (dialog && !dialog->inherits("QQuickDialog"))
+            dialog = dialog->parent();
+        QVERIFY(dialog);
+        QQuickItem *ok = nullptr;
+        for (QQuickItem *item : visibleItems(dialog->property("footer").value<QQuickItem *>())) {
+            if (item->inherits("QQuickAbstractButton") && item->property("text") == QStringLiteral("OK"))
+                ok = item;
+        }
+        QVERIFY(ok);
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(ok));
+        QTRY_VERIFY(!itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField")));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(document() == before, "entering the value shown again changed the document");
+    QVERIFY2(m_graph->device->sync(), "entering the value shown again left the configuration unsynced");
+}
+
+void TestPageEdits::unitValuesShowTheCataloguePlaces_data()
+{
+    QTest::addColumn<QString>("key");
+    // The input, by its name, and the value's path: a field's control, or a detail channel's
+    // entry.
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<quint32>("channel");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("stored");
+
+    const quint32 tankCapacity = TavrelId::make(2202, 0, true).raw();
+    const quint32 oilPressure = TavrelId::make(1201, 0, true).raw();
+    QTest::newRow("details, litres in gallons") << "details" << "configDetailValue"
+            << "constantChannelValues[0].value" << tankCapacity << "L" << "gal" << 70.0;
+    QTest::newRow("alarm condition, kPa in psi") << "alarmSetup" << "configNumber"
+            << "alarms.alarms[0].conditions[0].rhs" << oilPressure << "kPa" << "psi" << 1.0;
+    QTest::newRow("switch threshold, kPa in psi") << "switchesConfig" << "configNumber"
+            << "switches[0].thresholdHigh" << oilPressure << "kPa" << "psi" << 1.0;
+}
+
+// A value shown in the user's unit shows at the places the catalogue gives the channel there, in
+// the colour of a value the display can use, and typed back as shown it changes nothing.
+void TestPageEdits::unitValuesShowTheCataloguePlaces()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, input);
+    QFETCH(QString, path);
+    QFETCH(quint32, channel);
+    QFETCH(QString, base);
+    QFETCH(QString, unit);
+    QFETCH(double, stored);
+    QVERIFY(m_app.readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    ChannelManager *catalogue = m_graph->channelManager.get();
+    const uint baseId = TavrelId(channel).baseId();
+    catalogue->setUnitOverride(baseId, unit);
+    const auto restore = qScopeGuard([&] { catalogue->setUnitOverride(baseId, base); });
+    QCOMPARE(catalogue->units(channel), unit);
+
+    // The value, and the channel whose unit it is in.
+    auto prepared = std::make_shared<api::DashFunctionConfig>();
+    prepared->CopyFrom(*config->functionConfiguration());
+    if (key == QLatin1String("details")) {
+        prepared->clear_constantchannelvalues();
+        auto *entry = prepared->add_constantchannelvalues();
+        entry->set_channelid(channel);
+        entry->set_value(stored);
+    } else if (key == QLatin1String("alarmSetup")) {
+        prepared->mutable_alarms()->clear_alarms();
+        auto *condition = prepared->mutable_alarms()->add_alarms()->add_conditions();
+        condition->set_channelid(channel);
+        condition->set_comparison(api::ConditionComparison(2));
+        condition->set_rhs(stored);
+    } else {
+        prepared->clear_switches();
+        auto *input = prepared->add_switches();
+        input->set_inputchannel(channel);
+        input->set_thresholdhigh(stored);
+    }
+    m_app.mount(prepared);
+    QVERIFY(m_app.writeWithF4());
+
+    m_graph->pagePresenter->reset();
+    QQuickItem *page = m_app.showPage(key);
+    QVERIFY(page);
+    // The field, found anew on each look: the list of details makes its rows again as its search
+    // narrows it.
+    const auto findField = [&]() -> QQuickItem * {
+        if (key == QLatin1String("details")) {
+            for (QQuickItem *item : itemsNamed(page, input)) {
+                QQuickItem *row = item->parentItem();
+                if (item->isVisible() && row && row->property("channelId").toUInt() == channel)
+                    return item;
+            }
+            return nullptr;
+        }
+        QQuickItem *control = controlOf(page, path);
+        return control ? itemNamed(control, input) : nullptr;
+    };
+    if (key == QLatin1String("details")) {
+        QQuickItem *search = itemNamed(page, QStringLiteral("detailsSearch"));
+        QVERIFY(search);
+        search->setProperty("text", catalogue->name(channel));
+    }
+    const double shownNumber = catalogue->value(channel, stored);
+    const QString expected = QString::number(shownNumber, 'f', catalogue->decPlaces(channel));
+    QPointer<QQuickItem> field;
+    QTRY_COMPARE((field = findField()) ? field->property("text").toString() : QString(), expected);
+    QVERIFY(field);
+    QVERIFY2(field->property("acceptableInput").toBool(),
+             qPrintable(QStringLiteral("\"%1\" is not taken by its own field").arg(expected)));
+    QVERIFY2(field->property("color") == field->property("textColor") && !field->property("faulty").toBool(),
+             qPrintable(QStringLiteral("\"%1\" shows as a value the display cannot use").arg(expected)));
+
+    // Typed back as shown, the value stays as it was stored.
+    const std::string before = document();
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(m_app.window(), Qt::Key_A, Qt::ControlModifier);
+    typeInto(m_app.window(), expected);
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
+    QTRY_VERIFY(!field->hasActiveFocus());
+    QVERIFY2(document() == before, qPrintable(QStringLiteral("typing \"%1\" back stored %2")
+                                                      .arg(expected)
+                                                      .arg(config->read(path).toDouble())));
+    QVERIFY(m_graph->device->sync());
 }
 
 int main(int argc, char *argv[])

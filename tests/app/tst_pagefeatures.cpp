@@ -176,13 +176,14 @@ void TestPageFeatures::testFunctionsShowTheOutcome()
     QCOMPARE(events.mid(events.size() - 2),
              (QList<QPair<quint32, double>> { { eventBit | 3036, 0.0 }, { eventBit | 3041, 0.0 } }));
 
-    // A display that does not take it: told, and the other results stay as they were.
+    // A display that does not take it: told with its reason, and the other results stay as they
+    // were.
     m_sim.injectFault(QStringLiteral("BroadcastEvent"),
                       { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
     QVERIFY(click(child(page, QStringLiteral("musicVolumeUpButton"))));
     QTRY_COMPARE_WITH_TIMEOUT(
             child(page, QStringLiteral("musicVolumeUpResult"))->property("text").toString(),
-            QStringLiteral("The display did not take the event"), 10000);
+            QStringLiteral("The display did not take the event: busy"), 10000);
     QCOMPARE(child(page, QStringLiteral("audioLeftResult"))->property("text").toString(),
              QStringLiteral("Raised on the display"));
 }

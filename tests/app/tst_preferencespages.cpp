@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -63,6 +64,8 @@ private slots:
     void rowEditors();
     void bulkChangeAndFilterReset();
     void unitPickerOfOneChannel();
+    void unitPickerOffersWhatTheBaseReaches_data();
+    void unitPickerOffersWhatTheBaseReaches();
     void transfersToTheDisplayAndFiles();
     void queryConsole();
 
@@ -411,7 +414,8 @@ void TestPreferencesPages::unitPickerOfOneChannel()
     QVERIFY2(picker, qPrintable(component.errorString()));
     picker->setProperty("channelId", frontRight);
     QTRY_COMPARE(picker->property("displayText").toString(), QStringLiteral("°C"));
-    QCOMPARE(picker->property("count").toInt(), 2);
+    // The base unit and the two it converts into.
+    QCOMPARE(picker->property("count").toInt(), 3);
 
     // The choice goes to the base channel: every instance shows it.
     int index = -1;
@@ -422,10 +426,64 @@ void TestPreferencesPages::unitPickerOfOneChannel()
     QTRY_COMPARE(catalogue->units(frontRight), QStringLiteral("°F"));
     QCOMPARE(catalogue->units(frontLeft), QStringLiteral("°F"));
     QTRY_COMPARE(picker->property("displayText").toString(), QStringLiteral("°F"));
-    // What °F converts into, °C among them.
+    // The base unit stays offered, to go back to.
     QVERIFY(QMetaObject::invokeMethod(picker.get(), "find", Q_RETURN_ARG(int, index),
                                       Q_ARG(QString, QStringLiteral("°C"))));
     QVERIFY(index >= 0);
+}
+
+void TestPreferencesPages::unitPickerOffersWhatTheBaseReaches_data()
+{
+    QTest::addColumn<quint32>("base");
+    // The unit set before the picker is used, and every unit the picker must then offer.
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("offered");
+    // A unit the current one converts into that the base unit does not reach.
+    QTest::addColumn<QString>("unreachable");
+    QTest::newRow("altitude in km") << quint32(1803) << "km" << QStringList { "ft", "km", "m" } << "mi";
+    QTest::newRow("temperature in K") << quint32(1101) << "K" << QStringList { "K", "°C", "°F" } << QString();
+}
+
+// The unit picker of one channel offers what the channel's base unit converts into, whatever unit
+// the channel shows now, and each unit it offers is the one the channel then shows.
+void TestPreferencesPages::unitPickerOffersWhatTheBaseReaches()
+{
+    QFETCH(quint32, base);
+    QFETCH(QString, current);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, unreachable);
+    ChannelManager *catalogue = m_graph->channelManager.get();
+    const TavrelId::Raw channel = fixed(quint16(base));
+    const QString baseUnit = catalogue->availableUnits(channel).value(0);
+    const auto restore = qScopeGuard([&] { catalogue->setUnitOverride(base, baseUnit); });
+    catalogue->setUnitOverride(base, current);
+    QCOMPARE(catalogue->units(channel), current);
+
+    QQmlComponent component(m_graph->view->engine());
+    component.setData("import Tavrel.Misc\nConfigChannelUnitsPicker { }", QUrl());
+    std::unique_ptr<QObject> picker(component.create());
+    QVERIFY2(picker, qPrintable(component.errorString()));
+    picker->setProperty("channelId", channel);
+    QTRY_COMPARE(picker->property("displayText").toString(), current);
+    QStringList shown;
+    for (int i = 0; i < picker->property("count").toInt(); ++i) {
+        QString text;
+        QVERIFY(QMetaObject::invokeMethod(picker.get(), "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, i)));
+        shown.append(text);
+    }
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, offered);
+    if (!unreachable.isEmpty())
+        QVERIFY2(!shown.contains(unreachable), qPrintable(unreachable));
+
+    // Each one chosen is the unit shown then.
+    for (const QString &unit : std::as_const(offered)) {
+        int index = -1;
+        QVERIFY(QMetaObject::invokeMethod(picker.get(), "find", Q_RETURN_ARG(int, index), Q_ARG(QString, unit)));
+        QVERIFY(QMetaObject::invokeMethod(picker.get(), "activated", Q_ARG(int, index)));
+        QTRY_COMPARE(catalogue->units(channel), unit);
+        QTRY_COMPARE(picker->property("displayText").toString(), unit);
+    }
 }
 
 void TestPreferencesPages::transfersToTheDisplayAndFiles()

@@ -7,6 +7,8 @@
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
+#include "filespresenter.h"
+#include "gaugekinds.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagecontrols.h"
@@ -20,6 +22,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QJSValue>
 #include <QQuickItem>
@@ -92,6 +95,8 @@ private slots:
     void pastedGaugeIsOneStep();
     void selectingGaugesWritesNothing();
     void everyTypeShowsItsOwnSettings();
+    void everyTypeSizedAsItsKindSays_data();
+    void everyTypeSizedAsItsKindSays();
     void edgeDrags_data();
     void edgeDrags();
     void pivotDragsOnTheHalfPixelGrid();
@@ -477,6 +482,61 @@ void TestScreenEditor::everyTypeShowsItsOwnSettings()
         for (const QString &field : settingsFields)
             QVERIFY2(!names.contains(field), qPrintable(gauge + QStringLiteral(": ") + field));
     }
+}
+
+void TestScreenEditor::everyTypeSizedAsItsKindSays_data()
+{
+    QTest::addColumn<int>("type");
+    const google::protobuf::EnumDescriptor *types = api::GaugeType_descriptor();
+    for (int i = 0; i < types->value_count(); ++i) {
+        if (types->value(i)->number() != api::NoGauge)
+            QTest::newRow(types->value(i)->name().c_str()) << types->value(i)->number();
+    }
+}
+
+// Every gauge type is edited as its row of the gauge kinds says (a type without one is sized
+// freely): a gauge sized as its image has no edges to drag and takes the size of the image
+// chosen for it; one sized to its image, images or layers offers its menu, as a dial does for its
+// pivot; the test slider shows for a type drawn from a value.
+void TestScreenEditor::everyTypeSizedAsItsKindSays()
+{
+    QFETCH(int, type);
+    const GaugeKind *kind = gaugeKind(type);
+    const GaugeSizing::Sizing sizing = kind ? kind->sizing : GaugeSizing::Free;
+    api::GaugeConfig gauge = bar(100, 100, 0);
+    gauge.clear_barconfig();
+    gauge.set_type(api::GaugeType(type));
+    QQuickItem *canvas = showScreenOf(gauge);
+    QVERIFY(canvas);
+    QQuickItem *page = m_graph->view->contentItem();
+    QQuickItem *outline = nullptr;
+    QTRY_VERIFY((outline = itemNamed(canvas, QStringLiteral("selectionOutline"))) && outline->isVisible());
+    QQuickItem *slider = TestSupport::anyItemNamed(page, QStringLiteral("testSlider"));
+    QQuickItem *menuButton = itemNamed(page, QStringLiteral("gaugeMenuButton"));
+    QVERIFY(slider && menuButton);
+    QTRY_COMPARE(slider->isVisible(), kind && kind->fromValue);
+    QCOMPARE(itemNamed(canvas, QStringLiteral("edge_left")) != nullptr, sizing != GaugeSizing::AsImage);
+    const bool sizeMenu = sizing == GaugeSizing::ToImage || sizing == GaugeSizing::ToLargestImage
+            || sizing == GaugeSizing::ToLargestLayer;
+    QCOMPARE(menuButton->isEnabled(), sizeMenu || type == api::Dial);
+    if (sizing != GaugeSizing::AsImage)
+        return;
+
+    // An image of the display's files, 37 by 23, chosen for the gauge.
+    QImage picture(QSize(37, 23), QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("images/sized.png"), bytes));
+    const auto removeImage = qScopeGuard(
+            [this] { m_graph->files->removeFileFromDevice(QStringLiteral("images/sized.png")); });
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString path = screenGauges + QStringLiteral("[0].");
+    config->modify(ConfigurationCommand::Edit, path + QLatin1String(kind->sizedBy),
+                   QStringLiteral("sized.png"));
+    QTRY_COMPARE(config->read(path + "w").toInt(), 37);
+    QCOMPARE(config->read(path + "h").toInt(), 23);
 }
 
 void TestScreenEditor::edgeDrags_data()

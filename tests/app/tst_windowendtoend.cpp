@@ -123,14 +123,17 @@ bool TestWindowEndToEnd::chooseFile(const char *dialogName, const char *opener, 
 
 void TestWindowEndToEnd::publishedObjectsAndTypes()
 {
-    const QStringList expected {
-        "quickView", "settingsPresenter", "helpPresenter", "releaseNotesPresenter",
-        "channelManager", "realtimeChannelData", "config", "pagePresenter", "device", "files",
-        "trackFiles", "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
-        "canMessageListModel", "canMessageFilterModel", "serializer", "access", "comms",
-        "serialConsolePresenter", "dataLoggerPresenter", "channelPreferencesPresenter",
-        "processPresenter", "screenMousePosition",
-    };
+    // The objects of LUMARET_PUBLISHED in its order, and its one plain value.
+    QStringList expected;
+    QStringList values;
+#define LUMARET_PUBLISHED_NAME(Type, name)                                                         \
+    if constexpr (std::is_pointer_v<Type>)                                                         \
+        expected.append(QStringLiteral(#name));                                                    \
+    else                                                                                           \
+        values.append(QStringLiteral(#name));
+    LUMARET_PUBLISHED(LUMARET_PUBLISHED_NAME)
+#undef LUMARET_PUBLISHED_NAME
+    QCOMPARE(values, QStringList { QStringLiteral("isBetaBuild") });
     QStringList published;
     QQmlContext *context = m_graph->view->rootContext();
     for (const auto &[name, object] : m_graph->publications()) {
@@ -161,7 +164,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         }
     }
     QCOMPARE(typed->property("isBetaBuild"), QVariant(false));
-    QStringList names = QStringList(expected) << QStringLiteral("isBetaBuild");
+    QStringList names = expected + values;
     names.sort();
     typedNames.sort();
     QCOMPARE(typedNames, names);

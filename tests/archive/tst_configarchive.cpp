@@ -1,4 +1,5 @@
 #include "archivelimits.h"
+#include "assetsamples.h"
 #include "configarchive.h"
 #include "filecollection.h"
 #include "filepermissions.h"
@@ -35,6 +36,16 @@ using TestSupport::readRaw;
 using TestSupport::ScopedFilePermissionChecks;
 using TestSupport::writeRaw;
 using TestSupport::randomBytes;
+
+namespace {
+
+// A file that is what its name says, its bytes following the tag.
+QByteArray asset(const QString &name, const QByteArray &tag)
+{
+    return TestSupport::sampleAsset(name, tag);
+}
+
+}
 using TestSupport::rawTarEnd;
 using TestSupport::rawTarEntry;
 using TestSupport::rawTarHeader;
@@ -61,11 +72,11 @@ api::DashFunctionConfig sampleDocument(int seed)
 QList<QPair<QString, QByteArray>> sampleAssets()
 {
     return {
-        { "images/logo.png", randomBytes(1500, 11) },
-        { "images/needle.png", randomBytes(512, 12) },
-        { "media/start.wav", randomBytes(513, 13) },
-        { "fonts/empty.ttf", QByteArray() },
-        { QString::fromUtf8("laptiming/Nürburgring.trk"), QByteArray("track record") },
+        { "images/logo.png", asset("images/logo.png", randomBytes(1500, 11)) },
+        { "images/needle.png", asset("images/needle.png", randomBytes(512, 12)) },
+        { "media/start.wav", asset("media/start.wav", randomBytes(513, 13)) },
+        { "fonts/sans.ttf", asset("fonts/sans.ttf", QByteArray()) },
+        { QString::fromUtf8("laptiming/Nürburgring.trk"), TestSupport::sampleTrack("Nürburgring") },
     };
 }
 
@@ -240,7 +251,8 @@ void TestConfigArchive::cleanup()
 void TestConfigArchive::fillCache(const QList<QPair<QString, QByteArray>> &assets)
 {
     for (const auto &[name, data] : assets)
-        QVERIFY2(m_files->addFileDataToDevice(name, data), qPrintable(name));
+        QVERIFY2(m_files->addFileDataToDevice(name, data) == FilesPresenter::Intake::Stored,
+                 qPrintable(name));
 }
 
 QList<QPair<QString, QByteArray>> TestConfigArchive::cacheContents() const
@@ -287,7 +299,8 @@ void TestConfigArchive::roundTrip()
     }
 
     // The cache moves on after the save: a changed file, a removed one and a new one.
-    fillCache({ { "images/logo.png", "changed" }, { "images/stale.png", "stale" } });
+    fillCache({ { "images/logo.png", asset("images/logo.png", "changed") },
+                { "images/stale.png", asset("images/stale.png", "stale") } });
     m_files->removeFileFromDevice("media/start.wav");
     QVERIFY(!m_files->deviceAssetsAvailable());
 
@@ -385,8 +398,10 @@ void TestConfigArchive::overlongAssetNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, fits);
-    const QByteArray data = randomBytes(700, 21);
-    fillCache({ { "images/kept.png", "kept" }, { name, data }, { "media/kept.wav", "wav" } });
+    const QByteArray data = asset(name, randomBytes(700, 21));
+    fillCache({ { "images/kept.png", asset("images/kept.png", "kept") },
+                { name, data },
+                { "media/kept.wav", asset("media/kept.wav", "wav") } });
     QCOMPARE(m_files->deviceFiles().size(), 3);
     const QString file = path("long.vxconfig");
 
@@ -407,10 +422,10 @@ void TestConfigArchive::overlongAssetNames()
     m_files->clearDeviceFiles();
     QCOMPARE(ConfigArchive::load(file, m_files.get()).status, Status::Loaded);
     using Asset = QPair<QString, QByteArray>;
-    QList<Asset> expected { Asset("images/kept.png", "kept") };
+    QList<Asset> expected { Asset("images/kept.png", asset("images/kept.png", "kept")) };
     if (fits)
         expected.append(Asset(name, data));
-    expected.append(Asset("media/kept.wav", "wav"));
+    expected.append(Asset("media/kept.wav", asset("media/kept.wav", "wav")));
     QCOMPARE(cacheContents(), expected);
 }
 
@@ -437,12 +452,12 @@ void TestConfigArchive::hostileMemberNames()
     // Where a name relative to the cache or one of its folders would land when joined blindly.
     const QString sentinel = dataFolder() + "/x";
     QVERIFY(writeRaw(sentinel, "sentinel"));
-    fillCache({ { "images/old.png", "old" } });
+    fillCache({ { "images/old.png", asset("images/old.png", "old") } });
 
     const api::DashFunctionConfig doc = sampleDocument(4);
     const QByteArray archive = rawTarEntry("config.bin", serialized(doc)) +
-            rawTarEntry(member, "hostile") + rawTarEntry("assets/images/good.png", "good") +
-            rawTarEnd();
+            rawTarEntry(member, "hostile") +
+            rawTarEntry("assets/images/good.png", asset("images/good.png", "good")) + rawTarEnd();
     const QString file = path("hostile.vxconfig");
     QVERIFY(Packager::packFile(file, archive));
     const QStringList before = filesBelow(m_dir->path());
@@ -452,7 +467,8 @@ void TestConfigArchive::hostileMemberNames()
     QCOMPARE(loaded.status, Status::Loaded);
     QVERIFY(MessageDifferencer::Equals(*loaded.config, doc));
     QCOMPARE(cacheContents(),
-             (QList<QPair<QString, QByteArray>> { { "images/good.png", "good" } }));
+             (QList<QPair<QString, QByteArray>> {
+                     { "images/good.png", asset("images/good.png", "good") } }));
     QCOMPARE(readRaw(sentinel), QByteArray("sentinel"));
 
     QStringList expected = before;
@@ -469,18 +485,20 @@ void TestConfigArchive::walkStopsAtUnreadableHeader()
     QByteArray broken = rawTarHeader("assets/images/broken.png", 4);
     broken[0] = 'A'; // the stored checksum no longer matches
     const QByteArray archive = rawTarEntry("config.bin", serialized(doc)) +
-            rawTarEntry("assets/images/first.png", "first") + broken + QByteArray(512, 'x') +
-            rawTarEntry("assets/images/after.png", "after") + rawTarEntry("channels.db", "db") +
-            rawTarEnd();
+            rawTarEntry("assets/images/first.png", asset("images/first.png", "first")) + broken +
+            QByteArray(512, 'x') +
+            rawTarEntry("assets/images/after.png", asset("images/after.png", "after")) +
+            rawTarEntry("channels.db", "db") + rawTarEnd();
     const QString file = path("broken.vxconfig");
     QVERIFY(Packager::packFile(file, archive));
-    fillCache({ { "images/old.png", "old" } });
+    fillCache({ { "images/old.png", asset("images/old.png", "old") } });
 
     const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
     QCOMPARE(loaded.status, Status::Loaded);
     QVERIFY(MessageDifferencer::Equals(*loaded.config, doc));
     QCOMPARE(cacheContents(),
-             (QList<QPair<QString, QByteArray>> { { "images/first.png", "first" } }));
+             (QList<QPair<QString, QByteArray>> {
+                     { "images/first.png", asset("images/first.png", "first") } }));
     QVERIFY(!loaded.channelsDb);
     QVERIFY(m_files->deviceAssetsAvailable());
 }
@@ -492,8 +510,8 @@ void TestConfigArchive::unreadableArchivesChangeNothing_data()
     QTest::addColumn<QStringList>("logged");
 
     const QByteArray good = rawTarEntry("config.bin", serialized(sampleDocument(8))) +
-            rawTarEntry("channels.db", "db") + rawTarEntry("assets/images/new.png", "new") +
-            rawTarEnd();
+            rawTarEntry("channels.db", "db") +
+            rawTarEntry("assets/images/new.png", asset("images/new.png", "new")) + rawTarEnd();
     QByteArray tampered = Packager::packString(good);
     tampered[tampered.size() / 2] = char(tampered[tampered.size() / 2] ^ 0x01);
     const QStringList unpackaged { "Attemping to open a tampered with file",
@@ -512,22 +530,26 @@ void TestConfigArchive::unreadableArchivesChangeNothing_data()
     QTest::newRow("payload not an archive")
             << Packager::packString(randomBytes(5000, 32)) << Status::ParseFailed << unparsed;
     QTest::newRow("no config.bin")
-            << Packager::packString(rawTarEntry("channels.db", "db") +
-                                    rawTarEntry("assets/images/new.png", "new") + rawTarEnd())
+            << Packager::packString(
+                       rawTarEntry("channels.db", "db") +
+                       rawTarEntry("assets/images/new.png", asset("images/new.png", "new")) +
+                       rawTarEnd())
             << Status::ParseFailed << unparsed;
     QTest::newRow("config.bin does not parse")
-            << Packager::packString(rawTarEntry("config.bin", QByteArray("\x0a\xff\xff", 3)) +
-                                    rawTarEntry("channels.db", "db") +
-                                    rawTarEntry("assets/images/new.png", "new") + rawTarEnd())
+            << Packager::packString(
+                       rawTarEntry("config.bin", QByteArray("\x0a\xff\xff", 3)) +
+                       rawTarEntry("channels.db", "db") +
+                       rawTarEntry("assets/images/new.png", asset("images/new.png", "new")) +
+                       rawTarEnd())
             << Status::ParseFailed << unparsed;
 
     // Cut short, an archive still reads up to the cut: its assets would replace the whole cache
     // with part of them.
     const QStringList incomplete { "The configuration archive ends early" };
     const QByteArray manyAssets = rawTarEntry("config.bin", serialized(sampleDocument(8))) +
-            rawTarEntry("assets/images/new.png", "new") +
-            rawTarEntry("assets/images/big.png", QByteArray(3000, 'b')) +
-            rawTarEntry("assets/fonts/new.ttf", "font");
+            rawTarEntry("assets/images/new.png", asset("images/new.png", "new")) +
+            rawTarEntry("assets/images/big.png", asset("images/big.png", QByteArray(3000, 'b'))) +
+            rawTarEntry("assets/fonts/new.ttf", asset("fonts/new.ttf", "font"));
     QTest::newRow("no end-of-archive blocks")
             << Packager::packString(manyAssets) << Status::Incomplete << incomplete;
     QTest::newRow("cut within an asset")
@@ -549,8 +571,10 @@ void TestConfigArchive::unreadableArchivesChangeNothing()
     const QString file = path("bad.vxconfig");
     if (!fileBytes.isNull())
         QVERIFY(writeRaw(file, fileBytes));
-    const QList<QPair<QString, QByteArray>> cache { { "images/old.png", "old" },
-                                                    { "fonts/old.ttf", "font" } };
+    const QList<QPair<QString, QByteArray>> cache {
+        { "images/old.png", asset("images/old.png", "old") },
+        { "fonts/old.ttf", asset("fonts/old.ttf", "font") }
+    };
     fillCache(cache);
 
     LogCapture log(LogCapture::Filter::InfoOnly);
@@ -583,7 +607,7 @@ void TestConfigArchive::failedWriteKeepsOldArchive()
     const QByteArray before = readRaw(file);
 
     // Large enough that a write cut off at the size limit is certain to be short.
-    fillCache({ { "media/big.wav", randomBytes(200000, 41) } });
+    fillCache({ { "media/big.wav", asset("media/big.wav", randomBytes(200000, 41)) } });
     const api::DashFunctionConfig second = sampleDocument(10);
     bool saved = true;
     CategorizedLog log;
@@ -636,14 +660,17 @@ void TestConfigArchive::loadThatCannotStoreKeepsTheCache()
     QFETCH(int, assetSize);
     QFETCH(int, limit);
     const QString file = path("large.vxconfig");
-    fillCache({ { "images/a.png", "a" }, { "media/big.wav", randomBytes(assetSize, 42) },
-                { "fonts/f.ttf", "f" } });
+    fillCache({ { "images/a.png", asset("images/a.png", "a") },
+                { "media/big.wav", asset("media/big.wav", randomBytes(assetSize, 42)) },
+                { "fonts/f.ttf", asset("fonts/f.ttf", "f") } });
     QVERIFY(ConfigArchive::save(file, sampleDocument(11), "db", m_files.get()));
 
     // The cache the user has now: what the next write would make of the display.
     m_files->clearDeviceFiles();
-    const QList<QPair<QString, QByteArray>> cache { { "images/kept.png", "kept" },
-                                                    { "laptiming/home.trk", "track" } };
+    const QList<QPair<QString, QByteArray>> cache {
+        { "images/kept.png", asset("images/kept.png", "kept") },
+        { "laptiming/home.trk", asset("laptiming/home.trk", "track") }
+    };
     fillCache(cache);
     const QStringList before = filesBelow(deviceBase());
 
@@ -691,10 +718,11 @@ void TestConfigArchive::archivesPastTheBoundsAreRefused_data()
             << Status::TooLarge << "channels.db";
     QTest::newRow("file too large to be an archive")
             << QByteArray() << qint64(3) * archiveBound << true << Status::TooLarge << QString();
-    // Up to the bound a large file is an ordinary asset.
+    // Up to the bound a large file is an ordinary asset: a movie's header, then zeros.
+    const QByteArray movieHeader = asset("media/edge.mp4", {});
     QTest::newRow("asset at the entry bound")
-            << config + entryOf("assets/media/edge.mp4", entryBound) << entryBound + 1024 + 512
-            << false << Status::Loaded << QString();
+            << config + entryOf("assets/media/edge.mp4", entryBound) + movieHeader
+            << entryBound - movieHeader.size() + 1024 + 512 << false << Status::Loaded << QString();
 }
 
 void TestConfigArchive::archivesPastTheBoundsAreRefused()
@@ -713,7 +741,8 @@ void TestConfigArchive::archivesPastTheBoundsAreRefused()
         QVERIFY(writeRaw(file, TestSupport::zeroBombPackage(prefix, zeros)));
         QVERIFY(QFileInfo(file).size() < prefix.size() + zeros / 200);
     }
-    const QList<QPair<QString, QByteArray>> cache { { "images/kept.png", "kept" } };
+    const QList<QPair<QString, QByteArray>> cache { { "images/kept.png",
+                                                      asset("images/kept.png", "kept") } };
     fillCache(cache);
     const QStringList before = filesBelow(deviceBase());
 
@@ -736,20 +765,21 @@ void TestConfigArchive::unlistedAssetsStayOutOfTheCache()
 {
     const api::DashFunctionConfig doc = sampleDocument(13);
     const QByteArray archive = rawTarEntry("config.bin", serialized(doc)) +
-            rawTarEntry("assets/media/big.bin", "never listed") +
-            rawTarEntry("assets/images/.hidden.png", "hidden") +
-            rawTarEntry("assets/images/shown.png", "shown") +
-            rawTarEntry("assets/fonts/Upper.TTF", "font") + rawTarEnd();
+            rawTarEntry("assets/media/big.bin", asset("media/big.bin", "never listed")) +
+            rawTarEntry("assets/images/.hidden.png", asset("images/.hidden.png", "hidden")) +
+            rawTarEntry("assets/images/shown.png", asset("images/shown.png", "shown")) +
+            rawTarEntry("assets/fonts/Upper.TTF", asset("fonts/Upper.TTF", "font")) + rawTarEnd();
     const QString file = path("unlisted.vxconfig");
     QVERIFY(Packager::packFile(file, archive));
-    fillCache({ { "images/old.png", "old" } });
+    fillCache({ { "images/old.png", asset("images/old.png", "old") } });
 
     LogCapture log(LogCapture::Filter::InfoOnly);
     const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
     QCOMPARE(loaded.status, Status::Loaded);
     QCOMPARE(cacheContents(),
-             (QList<QPair<QString, QByteArray>> { { "images/shown.png", "shown" },
-                                                  { "fonts/Upper.TTF", "font" } }));
+             (QList<QPair<QString, QByteArray>> {
+                     { "images/shown.png", asset("images/shown.png", "shown") },
+                     { "fonts/Upper.TTF", asset("fonts/Upper.TTF", "font") } }));
     // Nothing else reached the disk, where the next write could neither send nor remove it.
     QCOMPARE(filesBelow(deviceBase()), QStringList({ "fonts/Upper.TTF", "images/shown.png" }));
     const QString skipped = "Skipped archive entry, not a kind of file the device files hold:";
@@ -797,7 +827,9 @@ void TestConfigArchive::saveRefusesWhatLoadingWould_data()
 
     const QByteArray past(ArchiveLimits::maxEntryBytes + 1, 'm');
     QTest::newRow("asset past the entry bound")
-            << QList<QPair<QString, QByteArray>> { { "media/big.mp4", past } } << QByteArray("db")
+            << QList<QPair<QString, QByteArray>> { { "media/big.mp4",
+                                                     asset("media/big.mp4", past) } }
+            << QByteArray("db")
             << "The configuration was not saved: media/big.mp4 is larger than a display takes "
                "(20 MiB).";
     QTest::newRow("channel database past the entry bound")

@@ -954,8 +954,9 @@ private slots:
         const QString told = refused
                 ? QStringLiteral("The received channel database is not valid; the previous "
                                  "channels are kept.")
-                : QStringLiteral("The channel database could not be written; the previous "
-                                 "channels are kept.");
+                : m->channelsDatabasePath()
+                        + QStringLiteral(" could not be written (File too large); the previous "
+                                         "channels are kept.");
         QCOMPARE(log.userFailures(), QStringList { told });
         QVERIFY2(log.contains(refused ? QStringLiteral("Channel database refused: ") + detail
                                       : QStringLiteral("Channel database not written: ")),
@@ -1128,25 +1129,30 @@ private slots:
             });
         };
         const Step nothing = [](ChannelManager &, const QString &) {};
-        const QString notSaved = QStringLiteral("The channel preference could not be saved.");
+        // With the database's reason: the folder can be written, the file is damaged.
+        const auto notSaved = [](const char *table) {
+            return QStringLiteral("The channel preference could not be saved (no such table: "
+                                  "prefs.%1)")
+                    .arg(QLatin1String(table));
+        };
         const QString notRead = QStringLiteral("The channel preferences could not be read.");
 
         QTest::newRow("unit") << inPreferences("DROP TABLE units_override")
                               << Step([](ChannelManager &m, const QString &) {
                                      m.setUnitOverride(1101, QStringLiteral("°F"));
                                  })
-                              << notSaved << "no such table";
+                              << notSaved("units_override") << "no such table";
         // Every km/h channel would fail the same way: the user hears of it once.
         QTest::newRow("unit of every channel in a unit")
                 << inPreferences("DROP TABLE units_override")
                 << Step([](ChannelManager &m, const QString &) {
                        m.overrideUnit(QStringLiteral("km/h"), QStringLiteral("mph"));
                    })
-                << notSaved << "no such table";
+                << notSaved("units_override") << "no such table";
         QTest::newRow("decimal places")
                 << inPreferences("DROP TABLE decimal_places_override")
                 << Step([](ChannelManager &m, const QString &) { m.setDecimalPlaces(100, 3); })
-                << notSaved << "no such table";
+                << notSaved("decimal_places_override") << "no such table";
         QTest::newRow("decimal places read back") << Step([](ChannelManager &m, const QString &) {
             QCOMPARE(sqlite(m.channelsDatabasePath(), QStringLiteral("DROP VIEW display_base")),
                      QString());
@@ -1155,22 +1161,23 @@ private slots:
         QTest::newRow("low-pass filter")
                 << inPreferences("DROP TABLE lowpass_filter_override")
                 << Step([](ChannelManager &m, const QString &) { m.setLowpassFilter(100, 3); })
-                << notSaved << "no such table";
+                << notSaved("lowpass_filter_override") << "no such table";
         QTest::newRow("all low-pass filters")
                 << inPreferences("DROP TABLE lowpass_filter_override")
                 << Step([](ChannelManager &m, const QString &) { m.clearAllLowpassFilters(); })
-                << notSaved << "no such table";
+                << notSaved("lowpass_filter_override") << "no such table";
         QTest::newRow("export flag") << inPreferences("DROP TABLE export_enabled")
                                      << Step([](ChannelManager &m, const QString &) {
                                             m.setExportEnabled(engineSpeed, true);
                                         })
-                                     << notSaved << "no such table";
+                                     << notSaved("export_enabled") << "no such table";
         QTest::newRow("preference file not writable")
                 << nothing << Step([](ChannelManager &m, const QString &home) {
                        m.writePreferencesToFile(QUrl::fromLocalFile(
                                home + QStringLiteral("/no such folder/mine.tvpref")));
                    })
-                << "The channel preferences could not be saved to %1/no such folder/mine.tvpref."
+                << "The channel preferences could not be saved: %1/no such folder/mine.tvpref "
+                   "could not be written (No such file or directory)"
                 << "Could not write the channel preferences to";
         QTest::newRow("preference file missing")
                 << nothing << Step([](ChannelManager &m, const QString &home) {

@@ -659,7 +659,8 @@ void TestCommunications::lockAndOdometerOutcomes_data()
             << QStringList { "deviceLocked", "lockStatusReceived", "lockStatusReceived" } << true << 1000u << taken;
     QTest::newRow("lock, empty code")
             << lock("") << "Lock" << false << "Lock rpc failed. \"Empty lock code\" 3 \"\""
-            << none << false << 1000u << QVariantList { false, QStringLiteral("Lock Failed") };
+            << none << false << 1000u
+            << QVariantList { false, QStringLiteral("Lock Failed: Empty lock code") };
     QTest::newRow("unlock, right code")
             << unlock("2468") << "Unlock" << false << "Device Unlocked"
             << QStringList { "deviceUnlocked", "lockStatusReceived", "lockStatusReceived" } << false << 1000u << taken;
@@ -678,8 +679,9 @@ void TestCommunications::lockAndOdometerOutcomes_data()
             << odometer(0, QStringLiteral("abcdef")) << "SetOdometer" << false
             << "Odometer Reset Failed - Invalid Code" << none << false << 1000u << noAnswer;
     QTest::newRow("odometer, display not ready")
-            << odometer(0, code) << "SetOdometer" << true << "Odometer Reset Failed" << none
-            << false << 1000u << noAnswer;
+            << odometer(0, code) << "SetOdometer" << true
+            << "Odometer Reset Failed: the display is not connected" << none << false << 1000u
+            << noAnswer;
 }
 
 void TestCommunications::lockAndOdometerOutcomes()

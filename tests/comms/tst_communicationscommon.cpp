@@ -367,7 +367,10 @@ void TestCommunicationsCommon::preferencesRoundTrip()
     m_comms->downloadPreferences();
     QCOMPARE(downloaded.size(), 1);
     QCOMPARE(downloaded.at(0).at(0).toByteArray(), data);
-    QCOMPARE(log.lines(), QStringList { QStringLiteral("Uploading preferences...") });
+    // The write says it went through; the read shows itself in the preferences it brings.
+    const QString written = QStringLiteral("The channel preferences were written to the display");
+    QCOMPARE(log.lines(), (QStringList { QStringLiteral("Uploading preferences..."), written }));
+    QCOMPARE(log.userNotices(), QStringList { written });
 }
 
 void TestCommunicationsCommon::preferencesFailureIsTold_data()
@@ -376,15 +379,16 @@ void TestCommunicationsCommon::preferencesFailureIsTold_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("told");
 
+    // With the display's reason.
     QTest::newRow("write refused")
             << "UploadPreferences" << int(grpc::PERMISSION_DENIED)
-            << "The channel preferences could not be written to the display";
+            << "The channel preferences could not be written to the display: refused";
     QTest::newRow("write fails inside")
             << "UploadPreferences" << int(grpc::INTERNAL)
-            << "The channel preferences could not be written to the display";
+            << "The channel preferences could not be written to the display: refused";
     QTest::newRow("read fails")
             << "DownloadPreferences" << int(grpc::UNAVAILABLE)
-            << "The channel preferences could not be read from the display";
+            << "The channel preferences could not be read from the display: refused";
 }
 
 void TestCommunicationsCommon::preferencesFailureIsTold()
@@ -413,10 +417,16 @@ void TestCommunicationsCommon::preferencesFailureIsTold()
         QCOMPARE(m_sim->preferences(), QByteArray("previous"));
         QCOMPARE(downloaded.size(), 0);
     }
-    // The fault has passed: the same request succeeds and tells nothing more.
+    // The fault has passed: the same request succeeds, and a write says so, so that the user
+    // knows the retry worked.
     LogCapture log;
     request();
     QVERIFY(log.userFailures().isEmpty());
+    QCOMPARE(log.userNotices(),
+             method == QLatin1String("UploadPreferences")
+                     ? QStringList { QStringLiteral(
+                               "The channel preferences were written to the display") }
+                     : QStringList());
 }
 
 void TestCommunicationsCommon::dataRateFollowsTheCounter_data()

@@ -1,3 +1,4 @@
+#include "assetsamples.h"
 #include "collectionsfixture.h"
 #include "commsharness.h"
 #include "fifogate.h"
@@ -7,9 +8,8 @@
 #include "messages_dash.pb.h"
 #include "protofill.h"
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include <algorithm>
+#include <google/protobuf/util/message_differencer.h>
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -23,6 +23,12 @@ using TestSupport::FifoGate;
 using TestSupport::LogCapture;
 
 namespace {
+
+// A file that is what its name says, its bytes following the tag.
+QByteArray asset(const QString &name, const QByteArray &tag)
+{
+    return TestSupport::sampleAsset(name, tag);
+}
 
 bool sameMessage(const google::protobuf::Message &a, const google::protobuf::Message &b)
 {
@@ -194,11 +200,14 @@ void TestConfigTransfer::secondReadFetchesOnlyChanges()
     // On the display: one image changed, one image new, the sound gone, and a new font that
     // the user's library already holds with the same contents.
     const QString changed = harness.sim.files().firstKey();
-    harness.sim.setFile(changed, "changed image");
-    harness.sim.setFile(QStringLiteral("images/new.png"), "new image");
+    harness.sim.setFile(changed, asset(changed, "changed image"));
+    harness.sim.setFile(QStringLiteral("images/new.png"),
+                        asset(QStringLiteral("images/new.png"), "new image"));
     harness.sim.removeFile(QStringLiteral("media/chime.wav"));
-    harness.sim.setFile(QStringLiteral("fonts/shared.ttf"), "font bytes");
-    QVERIFY(collections.library.writeFile(QStringLiteral("fonts/shared.ttf"), "font bytes"));
+    harness.sim.setFile(QStringLiteral("fonts/shared.ttf"),
+                        asset(QStringLiteral("fonts/shared.ttf"), "font bytes"));
+    QVERIFY(collections.library.writeFile(QStringLiteral("fonts/shared.ttf"),
+                                          asset(QStringLiteral("fonts/shared.ttf"), "font bytes")));
     harness.sim.clearRequests();
 
     LogCapture log;
@@ -349,15 +358,23 @@ void TestConfigTransfer::failedReadKeepsTheCache()
     Collections collections;
     CommsHarness harness;
     harness.sim.clearFiles();
-    harness.sim.setFile(QStringLiteral("images/f0.png"), "f0 as the display has it");
-    harness.sim.setFile(QStringLiteral("images/f1.png"), QByteArray(1000, 'b'));
-    harness.sim.setFile(QStringLiteral("images/f2.png"), "f2");
-    harness.sim.setFile(QStringLiteral("images/f3.png"), "f3");
+    harness.sim.setFile(QStringLiteral("images/f0.png"),
+                        asset(QStringLiteral("images/f0.png"), "f0 as the display has it"));
+    harness.sim.setFile(QStringLiteral("images/f1.png"),
+                        asset(QStringLiteral("images/f1.png"), QByteArray(1000, 'b')));
+    harness.sim.setFile(QStringLiteral("images/f2.png"),
+                        asset(QStringLiteral("images/f2.png"), "f2"));
+    harness.sim.setFile(QStringLiteral("images/f3.png"),
+                        asset(QStringLiteral("images/f3.png"), "f3"));
     // f3 comes from the library, the others from the display, f0 replacing the cached one.
-    QVERIFY(collections.library.writeFile(QStringLiteral("images/f3.png"), "f3"));
-    QVERIFY(collections.device.writeFile(QStringLiteral("images/f0.png"), "f0 as opened"));
-    QVERIFY(collections.device.writeFile(QStringLiteral("images/archive.png"), "archive"));
-    QVERIFY(collections.device.writeFile(QStringLiteral("fonts/archive.ttf"), "font"));
+    QVERIFY(collections.library.writeFile(QStringLiteral("images/f3.png"),
+                                          asset(QStringLiteral("images/f3.png"), "f3")));
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/f0.png"),
+                                         asset(QStringLiteral("images/f0.png"), "f0 as opened")));
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/archive.png"),
+                                         asset(QStringLiteral("images/archive.png"), "archive")));
+    QVERIFY(collections.device.writeFile(QStringLiteral("fonts/archive.ttf"),
+                                         asset(QStringLiteral("fonts/archive.ttf"), "font")));
     const QMap<QString, QByteArray> before = collections.cache();
     const QStringList filesBefore = collections.everything();
 
@@ -445,9 +462,10 @@ void TestConfigTransfer::hostileNamesStayOutside()
     Collections collections;
     CommsHarness harness;
     harness.sim.clearFiles();
-    harness.sim.setFile(QStringLiteral("images/good.png"), "good");
+    harness.sim.setFile(QStringLiteral("images/good.png"),
+                        asset(QStringLiteral("images/good.png"), "good"));
     for (const QString &name : listed)
-        harness.sim.setFile(name, "evil");
+        harness.sim.setFile(name, asset(name, "evil"));
     if (otherName.isEmpty())
         harness.sim.setDownloadReply(DownloadReply(reply));
     else
@@ -597,10 +615,11 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay()
     Collections collections;
     CommsHarness harness;
     harness.sim.clearFiles();
-    harness.sim.setFile(QStringLiteral("images/a.png"), "a");
-    harness.sim.setFile(QStringLiteral("images/b.png"), "b");
-    harness.sim.setFile(QStringLiteral("images/logo.png"), "logo");
-    harness.sim.setFile(QStringLiteral("media/z.wav"), "z");
+    harness.sim.setFile(QStringLiteral("images/a.png"), asset(QStringLiteral("images/a.png"), "a"));
+    harness.sim.setFile(QStringLiteral("images/b.png"), asset(QStringLiteral("images/b.png"), "b"));
+    harness.sim.setFile(QStringLiteral("images/logo.png"),
+                        asset(QStringLiteral("images/logo.png"), "logo"));
+    harness.sim.setFile(QStringLiteral("media/z.wav"), asset(QStringLiteral("media/z.wav"), "z"));
     QVERIFY(harness.startConnected());
     read(harness, &collections.files);
     QCOMPARE(collections.cache(), harness.sim.files());
@@ -608,8 +627,10 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay()
 
     // Since then the display gained a file and changed one: both are to be fetched, the
     // changed one first.
-    harness.sim.setFile(QStringLiteral("images/new.png"), "new");
-    harness.sim.setFile(QStringLiteral("images/logo.png"), "logo, second version");
+    harness.sim.setFile(QStringLiteral("images/new.png"),
+                        asset(QStringLiteral("images/new.png"), "new"));
+    harness.sim.setFile(QStringLiteral("images/logo.png"),
+                        asset(QStringLiteral("images/logo.png"), "logo, second version"));
     const QMap<QString, QByteArray> onDisplay = harness.sim.files();
     const RpcFault badBlock { grpc::StatusCode::DATA_LOSS, QStringLiteral("bad block"), 0, 1 };
     if (fault == QLatin1String("first only")) {
@@ -675,8 +696,8 @@ void TestConfigTransfer::replacedCacheIsWrittenWhole()
     Collections collections;
     CommsHarness harness;
     harness.sim.clearFiles();
-    harness.sim.setFile(QStringLiteral("images/a.png"), "a");
-    harness.sim.setFile(QStringLiteral("images/b.png"), "b");
+    harness.sim.setFile(QStringLiteral("images/a.png"), asset(QStringLiteral("images/a.png"), "a"));
+    harness.sim.setFile(QStringLiteral("images/b.png"), asset(QStringLiteral("images/b.png"), "b"));
     harness.sim.injectFault(QStringLiteral("DownloadFiles"),
                             { grpc::StatusCode::UNAVAILABLE, QStringLiteral("gone"), 0, 1 });
     QVERIFY(harness.startConnected());
@@ -685,7 +706,7 @@ void TestConfigTransfer::replacedCacheIsWrittenWhole()
     QCOMPARE(collections.files.deviceFilesNotFetched(),
              QSet<QString>({ QStringLiteral("images/a.png"), QStringLiteral("images/b.png") }));
 
-    const QByteArray opened = "from the archive";
+    const QByteArray opened = asset(QStringLiteral("images/c.png"), "from the archive");
     QVERIFY(collections.files.replaceDeviceFiles({ { QStringLiteral("images/c.png"), opened } }));
     QVERIFY(collections.files.deviceFilesNotFetched().isEmpty());
     write(harness, harness.sim.functionConfig(), &collections.files);
@@ -901,7 +922,7 @@ void TestConfigTransfer::transferDeadlinesGrowWithSize()
     Collections collections;
     CommsHarness harness;
     harness.sim.clearFiles();
-    const QByteArray data(size, 'd');
+    const QByteArray data = asset(QStringLiteral("media/big.mp4"), QByteArray(size, 'd'));
     if (method == QLatin1String("UploadFiles"))
         QVERIFY(collections.device.writeFile(QStringLiteral("media/big.mp4"), data));
     else

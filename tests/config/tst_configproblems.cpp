@@ -93,6 +93,11 @@ const char *const gauges = R"({ "screens": { "screenConfigs": [ { "name": "One",
     { "type": "Dial", "opacity": 100, "channelId": 16777316 } ] },
   { "name": "Two", "gaugeConfigs": [ { "type": "Value", "opacity": 150 } ] } ] } })";
 
+const char *const layerGroups = R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [
+    { "type": "LayerGroup", "layerGroupConfig": { "layerConfigs": [
+        { "layerId": 0, "isDefaultLayer": true }, { "layerId": 1 }, { "layerId": 2 } ] } },
+    { "type": "LayerGroup", "layerGroupConfig": { "layerConfigs": [ { "layerId": 0 } ] } } ] } ] } })";
+
 const char *const mixed = R"({
     "userChannels": { "channels": [ { "id": 268435457, "displayMin": 0, "displayMax": 5 },
                                     { "id": 268435458, "displayMin": 0, "displayMax": 5 } ] },
@@ -159,6 +164,16 @@ void TestConfigProblems::keptAsAWholeCheckFindsThem_data()
                              "edit userEnums.enums[0].values[1].value 0",
                              "append logging.groups[0].channels",
                              "edit logging.groups[1].channels[0].channelId 0" };
+    const QString entries = "screens.screenConfigs[0].gaugeConfigs[0].layerGroupConfig.layerConfigs";
+    QTest::newRow("a mark one entry of a list holds")
+            << layerGroups << screens
+            << QStringList { "edit " + entries + "[0].isDefaultLayer false",
+                             "edit " + entries + "[2].isDefaultLayer true",
+                             "edit screens.screenConfigs[0].gaugeConfigs[1].layerGroupConfig.layerConfigs[0].isDefaultLayer true",
+                             "remove " + entries + "[2]",
+                             "append " + entries + " {\"layerId\": 5}",
+                             "undo", "undo",
+                             "edit screens.screenConfigs[0].gaugeConfigs[0].type 3" };
     QTest::newRow("a condition read from the message above")
             << mixed << QStringList { "analog", "canBuses" }
             << QStringList { "edit analog.voltageConfigs[0].typeConfig.type 2",
@@ -253,6 +268,10 @@ void TestConfigProblems::changesCheckOnlyWhatReadsThem_data()
             << mixed << "analog.voltageConfigs[0].typeConfig" << "analog.voltageConfigs[0]";
     QTest::newRow("a field read from the elements below")
             << mixed << "canBuses[0].obd2Client.services[0].pidWidth" << "canBuses[0].obd2Client.services[0]";
+    const QString entries = "screens.screenConfigs[0].gaugeConfigs[0].layerGroupConfig.layerConfigs";
+    QTest::newRow("a mark one element of the list holds")
+            << layerGroups << entries + "[1].isDefaultLayer" << entries;
+    QTest::newRow("an element that holds such a mark") << layerGroups << entries + "[1]" << entries;
     QTest::newRow("a path that leads nowhere") << gauges << "screens.nothing" << "";
     QTest::newRow("the whole document") << gauges << "" << "";
 }

@@ -277,6 +277,28 @@ void TestConfigRules::problemOfAField_data()
                   { "channelId": 16777316 }, { "channelId": 16777316 } ] } ] } })"
             << "logging.groups[0].channels[1].channelId" << "Channel is listed more than once";
 
+    // A mark that one entry of a list that has any holds: a layer group's Default layer.
+    const QString group = R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [
+                              { "type": "%1", "layerGroupConfig": { "layerConfigs": [ %2 ] } } ] } ] } })";
+    const QString entry = "screens.screenConfigs[0].gaugeConfigs[0].layerGroupConfig.layerConfigs[%1].isDefaultLayer";
+    const QString none = R"({ "layerId": 0 }, { "layerId": 1 })";
+    const QString two = R"({ "layerId": 0, "isDefaultLayer": true }, { "layerId": 1 },
+                           { "layerId": 2, "isDefaultLayer": true })";
+    const QString one = R"({ "layerId": 0 }, { "layerId": 1, "isDefaultLayer": true })";
+    QTest::newRow("no Default, told on the first entry")
+            << group.arg("LayerGroup", none) << entry.arg(0) << "Default is ticked on none of the entries";
+    QTest::newRow("no Default, the second entry") << group.arg("LayerGroup", none) << entry.arg(1) << "";
+    QTest::newRow("two Defaults, the first")
+            << group.arg("LayerGroup", two) << entry.arg(0) << "Default is ticked on more than one entry";
+    QTest::newRow("two Defaults, an entry without")
+            << group.arg("LayerGroup", two) << entry.arg(1) << "";
+    QTest::newRow("two Defaults, the last")
+            << group.arg("LayerGroup", two) << entry.arg(-1) << "Default is ticked on more than one entry";
+    QTest::newRow("one Default, the first entry") << group.arg("LayerGroup", one) << entry.arg(0) << "";
+    QTest::newRow("one Default, its entry") << group.arg("LayerGroup", one) << entry.arg(1) << "";
+    QTest::newRow("two Defaults in a gauge of another type")
+            << group.arg("Dial", two) << entry.arg(0) << "";
+
     // An accepted form; an empty text is a value not given.
     const QString lines = R"({ "math": { "groups": [ { "expressions": [ { "inputs": [ { "name": "%1" } ] } ] } ] } })";
     const QString variable = "math.groups[0].expressions[0].inputs[0].name";
@@ -397,6 +419,20 @@ void TestConfigRules::problemsOfASection_data()
             << many.arg(channels.join(u',')) << QStringList { "logging" }
             << QStringList { "logging.groups[0].channels[0].channelId: Channel is listed more than once",
                              "logging.groups[0].channels[11].channelId: Channel is listed more than once" };
+    // Each group of each screen keeps its own Default; an empty group needs none.
+    const QString groups = R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [
+        { "type": "LayerGroup", "layerGroupConfig": { "layerConfigs": [
+            { "layerId": 0, "isDefaultLayer": true }, { "layerId": 1, "isDefaultLayer": true } ] } },
+        { "type": "LayerGroup", "layerGroupConfig": { "layerConfigs": [ { "layerId": 0 } ] } },
+        { "type": "LayerGroup", "layerGroupConfig": {} },
+        { "type": "LayerGroup", "layerGroupConfig": { "layerConfigs": [
+            { "layerId": 0 }, { "layerId": 1, "isDefaultLayer": true } ] } } ] } ] } })";
+    const QString at = "screens.screenConfigs[0].gaugeConfigs[%1].layerGroupConfig.layerConfigs[%2].isDefaultLayer: ";
+    QTest::newRow("the Default of every layer group")
+            << groups << QStringList { "screens" }
+            << QStringList { at.arg(0).arg(0) + "Default is ticked on more than one entry",
+                             at.arg(0).arg(1) + "Default is ticked on more than one entry",
+                             at.arg(1).arg(0) + "Default is ticked on none of the entries" };
     QTest::newRow("a section without") << mixed << QStringList { "screens" } << QStringList {};
     QTest::newRow("a path that leads nowhere") << mixed << QStringList { "nothing.here" }
                                                << QStringList {};

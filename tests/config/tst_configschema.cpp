@@ -31,12 +31,14 @@ const QSet<QString> fieldKeys = {
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
     "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
     "patternText",  "unsetAllowed", "indexList",  "indexKey",     "fallback",    "fieldWhen",
-    "exclusive",    "keyStep",      "unitOf",     "unitDelta",
+    "exclusive",    "keyStep",      "unitOf",     "unitDelta",   "identifier",
 };
 const QSet<QString> ruleKeys = { "field", "equals",  "notEquals", "in",
                                  "notIn", "nonZero", "truthy",    "falsy",  "ranges" };
 const QSet<QString> setKeys = { "path",         "value",      "whenValue",
                                 "whenNotValue", "onlyIfZero", "variableNameOfValue" };
+const QSet<QString> identifierKeys = { "from", "number", "kindBits", "bits", "bitsIn", "across",
+                                       "next", "onlyCopies" };
 
 const google::protobuf::DescriptorPool *pool()
 {
@@ -449,6 +451,40 @@ void TestConfigSchema::everyHintNamesASchemaField()
                 if (!resolves(type, object.value(QLatin1String("path")).toString()))
                     problems += where + ": sets no field " +
                             object.value(QLatin1String("path")).toString();
+            }
+            // An identifier is a whole number or a text of the elements of a list, its bits
+            // written as numbers, and the lists it names by their names are lists of its type.
+            if (hints.contains(QLatin1String("identifier"))) {
+                const QJsonObject identifier = hints.value(QLatin1String("identifier")).toObject();
+                for (auto key = identifier.begin(); key != identifier.end(); ++key) {
+                    if (!identifierKeys.contains(key.key()))
+                        problems += where + ": unknown key of an identifier " + key.key();
+                }
+                const auto cppType = descriptor->cpp_type();
+                if (descriptor->is_repeated() || cppType == FieldDescriptor::CPPTYPE_DOUBLE
+                    || cppType == FieldDescriptor::CPPTYPE_FLOAT || cppType == FieldDescriptor::CPPTYPE_BOOL
+                    || cppType == FieldDescriptor::CPPTYPE_MESSAGE)
+                    problems += where + ": an identifier that is neither a whole number nor a text";
+                QJsonObject bits = identifier.value(QLatin1String("bitsIn")).toObject();
+                for (const char *key : { "number", "kindBits", "bits" })
+                    bits.insert(QLatin1String(key), identifier.value(QLatin1String(key)));
+                for (auto value = bits.begin(); value != bits.end(); ++value) {
+                    bool ok = value.value().isUndefined();
+                    if (value.value().isString())
+                        (void)value.value().toString().toULongLong(&ok, 0);
+                    if (!ok)
+                        problems += where + ": identifier bits that are no number: " + value.key();
+                }
+                const QList<const Descriptor *> holders = holdersOf(type);
+                for (const QString &list : identifier.value(QLatin1String("bitsIn")).toObject().keys()) {
+                    const bool named = std::any_of(holders.cbegin(), holders.cend(),
+                                                   [&list, type](const Descriptor *holder) {
+                        const FieldDescriptor *field = holder->FindFieldByName(list.toStdString());
+                        return field && field->is_repeated() && field->message_type() == type;
+                    });
+                    if (!named)
+                        problems += where + ": bitsIn names no list of " + message.key() + ": " + list;
+                }
             }
             // A value in a channel's unit names the channel field beside it, and is a number.
             if (hints.contains(QLatin1String("unitOf"))) {

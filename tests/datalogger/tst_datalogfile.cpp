@@ -5,6 +5,7 @@
 #include "datalogfile.h"
 #include "datalogfile.capnp.h"
 #include "filepermissions.h"
+#include "logcapture.h"
 #include "log22.h"
 #include "loggerfixture.h"
 #include "rawfile.h"
@@ -21,7 +22,9 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -186,6 +189,37 @@ QByteArray log22Block(const QByteArray &body)
     qToLittleEndian<quint32>(quint32(body.size()), size);
     block.append(size, 4);
     return block + compressed;
+}
+
+/// A data log of `ids` with `samples` samples 10 ms apart from 1000, channel c at value c + i.
+bool writeChannelsLog(const QString &path, const QList<TavrelId::Raw> &ids, int samples)
+{
+    capnp::MallocMessageBuilder message;
+    auto root = message.initRoot<dlf::DataLogFile>();
+    auto timestamps = root.initTimestamps(unsigned(samples));
+    for (int i = 0; i < samples; ++i)
+        timestamps.set(unsigned(i), 1000 + 10 * i);
+    auto channels = root.initChannels(unsigned(ids.size()));
+    for (qsizetype c = 0; c < ids.size(); ++c) {
+        channels[unsigned(c)].setId(ids.at(c));
+        auto values = channels[unsigned(c)].initValues(unsigned(samples));
+        for (int i = 0; i < samples; ++i)
+            values.set(unsigned(i), float(c + i));
+    }
+    kj::VectorOutputStream out;
+    capnp::writePackedMessage(out, message);
+    const kj::ArrayPtr<const kj::byte> bytes = out.getArray();
+    return writeRaw(path,
+                    QByteArray(reinterpret_cast<const char *>(bytes.begin()), qsizetype(bytes.size())));
+}
+
+/// Ids of channels the catalogue does not hold, from base id `first` on.
+QList<TavrelId::Raw> plainIds(int first, int count)
+{
+    QList<TavrelId::Raw> ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(plain(quint16(first + i)).raw());
+    return ids;
 }
 
 }
@@ -676,6 +710,48 @@ private slots:
         QVERIFY(read.timestamps.isEmpty());
     }
 
+    // The reasons speak the user's language: here German, from the catalogue the program loads.
+    void refusalsSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        constexpr quint64 inlineComposite = 7;
+        constexpr quint64 eightBytes = 5;
+        QTest::newRow("no time stamps")
+                << encodePacked("(channels = [(id = 1, values = [])])")
+                << "die Datei enthält keine Messwerte";
+        QTest::newRow("more values than time stamps")
+                << encodePacked("(timestamps = [1, 2], channels = [(id = 1, values = [1, 2, 3])])")
+                << "Kanal 0 enthält 3 Werte für 2 Zeitstempel";
+        QTest::newRow("more channels than the file holds")
+                << packedWords({ structPointer(0, 0, 4), 0, 0, listPointer(1, eightBytes, 1),
+                                 listPointer(1, inlineComposite, 0), 1,
+                                 structPointer(50'000'000, 0, 0) })
+                << "die Datei gibt 50000000 Kanäle an, die sie nicht enthalten kann";
+        QTest::newRow("message past the bound")
+                << QByteArray("\xd0\x01\x20\x03", 4)
+                << "die Datei entpackt sich zu mehr, als ein Datenlog fassen kann (400 MiB)";
+        QTest::newRow("not a data log")
+                << QByteArray("timestamps = [1, 2]\n")
+                << "die Datei ist beschädigt oder kein Datenlog";
+    }
+
+    void refusalsSpeakTheUsersLanguage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(LUMARET_QM_DIR "/common_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const auto uninstall =
+                qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        QVERIFY(writeRaw(path("refused.dlf"), content));
+        DataLogContent read;
+        QString error;
+        QVERIFY(!DataLogger::readDataLogFile(path("refused.dlf"), read, &error));
+        QCOMPARE(error, reason);
+    }
+
     void countsTheFileCannotHoldAreRefusedAtOnce_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -785,7 +861,82 @@ private slots:
         QCOMPARE(m_logger->timestamps().size(), DataLogger::capacity);
         m_logger->logLiveValues(77000, batch({ { plain(7), 4.0 } }));
         QCOMPARE(m_logger->timestamps().first(), 77000);
-        QCOMPARE(m_logger->slotValues(1, true).size(), DataLogger::capacity);
+        // The log's channels gave their slots back: only what the display sent holds one.
+        QCOMPARE(m_logger->channelAllocations(), QList<TavrelId::Raw>({ plain(7).raw() }));
+        QCOMPARE(m_logger->slotValues(0, true).size(), DataLogger::capacity);
+    }
+
+    void loadedLogGivesTheDisplayEverySlot_data()
+    {
+        QTest::addColumn<QList<TavrelId::Raw>>("fileChannels");
+        QTest::addColumn<QList<TavrelId::Raw>>("displayChannels");
+
+        const QList<TavrelId::Raw> display = plainIds(5000, 25);
+        // Past the bound: before, the file kept 2,048 slots and every display channel was refused.
+        QTest::newRow("3000 unknown channels") << plainIds(20000, 3000) << display;
+        QTest::newRow("300 unknown channels") << plainIds(20000, 300) << display;
+        // The display sends a few of the file's channels: those are recorded like the rest.
+        QTest::newRow("300 channels, 5 of them the display's")
+                << plainIds(20000, 295) + display.mid(10, 5) << display;
+    }
+
+    void loadedLogGivesTheDisplayEverySlot()
+    {
+        QFETCH(QList<TavrelId::Raw>, fileChannels);
+        QFETCH(QList<TavrelId::Raw>, displayChannels);
+        const int samples = 10;
+        QVERIFY(writeChannelsLog(path("many.dlf"), fileChannels, samples));
+        TestSupport::LogCapture log;
+
+        // The loaded log is shown whole, and holds about what its values take.
+        QVERIFY(m_logger->loadDataLogFile(path("many.dlf")));
+        QCOMPARE(m_logger->channelAllocations(), fileChannels);
+        QCOMPARE(m_logger->slotValues(int(fileChannels.size()) - 1, true).last(),
+                 float(fileChannels.size() - 1 + samples - 1));
+        const std::size_t valueBytes = std::size_t(fileChannels.size()) * samples * sizeof(float);
+        QVERIFY2(m_logger->heldBytes() < 4 * valueBytes + (std::size_t(1) << 20),
+                 qPrintable(QString::number(m_logger->heldBytes())));
+
+        // Resumed, the recorder records whatever the display sends, whole.
+        QVERIFY(m_logger->set_recordNewData(true));
+        const auto feed = [&](int batches, qulonglong from) {
+            for (int b = 0; b < batches; ++b) {
+                LiveValues values;
+                for (const TavrelId::Raw id : displayChannels)
+                    values.append({ TavrelId(id), QVariant(double(b)) });
+                m_logger->logLiveValues(from + 10 * qulonglong(b), values);
+            }
+        };
+        feed(3, 50000);
+        QCOMPARE(m_logger->channelAllocations(), displayChannels);
+        QCOMPARE(m_logger->slotValues(int(displayChannels.size()) - 1, true).mid(0, 3),
+                 QList<float>({ 0, 1, 2 }));
+        QCOMPARE(log.userFailures(), QStringList());
+        // Two full rings a channel and the time stamps, no more.
+        const std::size_t ring = std::size_t(DataLogger::capacity);
+        const std::size_t recording =
+                2 * std::size_t(displayChannels.size()) * ring * sizeof(float) +
+                ring * sizeof(TimestampMs);
+        QVERIFY2(m_logger->heldBytes() >= recording &&
+                         m_logger->heldBytes() < recording + (std::size_t(64) << 10),
+                 qPrintable(QString::number(m_logger->heldBytes())));
+
+        // Save Log holds the display's channels and nothing of the file.
+        QVERIFY(m_logger->saveDataLogFile(path("saved.dlf")));
+        DataLogger saved(m_catalogue->manager.get());
+        QVERIFY(saved.loadDataLogFile(path("saved.dlf")));
+        QCOMPARE(saved.channelAllocations(), displayChannels);
+        QCOMPARE(saved.length(), 3);
+
+        // Clear frees every slot and its rings; the next batch takes its slots again.
+        m_logger->clear();
+        QVERIFY(m_logger->channelAllocations().isEmpty());
+        QVERIFY(m_logger->slotValues(0, true).isEmpty());
+        QVERIFY2(m_logger->heldBytes() < ring * sizeof(TimestampMs) + (std::size_t(64) << 10),
+                 qPrintable(QString::number(m_logger->heldBytes())));
+        feed(1, 60000);
+        QCOMPARE(m_logger->channelAllocations(), displayChannels);
+        QCOMPARE(log.userFailures(), QStringList());
     }
 
     void blockLogReader()

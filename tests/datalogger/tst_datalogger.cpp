@@ -151,6 +151,14 @@ private slots:
                                               "the further channels are not recorded.")
                                        .arg(limit) });
         QCOMPARE(log.lines().filter(QStringLiteral("first dropped:")).size(), 1);
+
+        // Clear frees the slots: the channels that come next are recorded.
+        m_logger->clear();
+        m_logger->logLiveValues(2000, batch({ { coolantTemp, 81.0 }, { plain(3000), 6.0 } }));
+        QCOMPARE(m_logger->channelAllocations(),
+                 QList<TavrelId::Raw>({ coolantTemp.raw(), plain(3000).raw() }));
+        QCOMPARE(m_logger->latestValue(plain(3000).raw()), 6.0);
+        QCOMPARE(log.userFailures().size(), 1);
     }
 
     void channelFirstSeenLaterReadsNaNBeforeItsFirstValue()
@@ -440,7 +448,7 @@ private slots:
         QVERIFY(m_logger->currentLogTime(-100) < m_logger->currentLogTime(0));
     }
 
-    void clearKeepsTheChannelSlots()
+    void clearFreesTheChannelSlots()
     {
         const TavrelId a = plain(1);
         const TavrelId b = plain(2);
@@ -449,7 +457,7 @@ private slots:
         m_logger->clear();
         QCOMPARE(m_logger->length(), 0);
         QVERIFY(m_logger->slotValues(0, false).isEmpty());
-        QCOMPARE(m_logger->channelAllocations().size(), 2);
+        QVERIFY(m_logger->channelAllocations().isEmpty());
         QVERIFY(!m_logger->storedRange(a.raw()));
         // The published times keep their values until the next batch.
         QCOMPARE(m_logger->newestRecordedData(), 1010);
@@ -460,10 +468,14 @@ private slots:
         m_logger->logLiveValues(3000, batch({ { a, 3.0 } }));
         QCOMPARE(m_logger->length(), 1);
         QCOMPARE(m_logger->timestamps().first(), 3000);
-        // Both lists exist again; B holds its last filtered value, which a clear keeps.
-        QCOMPARE(m_logger->slotValues(1, false).at(0), 6.0f);
-        QVERIFY(std::isnan(m_logger->slotValues(1, false).at(1)));
+        // Only A holds a slot again; B takes one when it comes back, and its last filtered
+        // value, which a clear keeps, is still its latest.
+        QCOMPARE(m_logger->channelAllocations(), QList<TavrelId::Raw>({ a.raw() }));
         QCOMPARE(m_logger->latestValue(b.raw()), 6.0);
+        m_logger->logLiveValues(3010, batch({ { b, 7.0 } }));
+        QCOMPARE(m_logger->channelAllocations(), QList<TavrelId::Raw>({ a.raw(), b.raw() }));
+        QCOMPARE(m_logger->slotValues(1, false).mid(0, 2).at(1), 7.0f);
+        QVERIFY(std::isnan(m_logger->slotValues(1, false).at(0)));
     }
 
     void newValuesLoggedArrivesAfterTheWriteLock()

@@ -1,4 +1,5 @@
 #include "archivelimits.h"
+#include "assetsamples.h"
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "communications.h"
@@ -119,8 +120,10 @@ void TestDeviceArchive::saveThenLoadMovedFile()
         QVERIFY(db.open(QIODevice::WriteOnly));
         db.write(database);
     }
-    QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/a.png"), "png bytes"));
-    QVERIFY(rig.collections.device.writeFile(QStringLiteral("media/b.wav"), "wav bytes"));
+    QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/a.png"),
+                                             TestSupport::sampleAsset("a.png", "png bytes")));
+    QVERIFY(rig.collections.device.writeFile(QStringLiteral("media/b.wav"),
+                                             TestSupport::sampleAsset("b.wav", "wav bytes")));
     rig.mount("Saved");
 
     QSignalSpy saved(&rig.device, &DevicePresenter::configSaved);
@@ -163,8 +166,8 @@ void TestDeviceArchive::saveThenLoadMovedFile()
     QCOMPARE(fileContext.count(), 1);
     QCOMPARE(rig.config.currentFilename(), movedPath);
     const QMap<QString, QByteArray> expectedCache = {
-        { QStringLiteral("images/a.png"), QByteArrayLiteral("png bytes") },
-        { QStringLiteral("media/b.wav"), QByteArrayLiteral("wav bytes") },
+        { QStringLiteral("images/a.png"), TestSupport::sampleAsset("a.png", "png bytes") },
+        { QStringLiteral("media/b.wav"), TestSupport::sampleAsset("b.wav", "wav bytes") },
     };
     QCOMPARE(rig.collections.cache(), expectedCache);
     QCOMPARE(databaseLoaded.count(), withDatabase ? 1 : 0);
@@ -206,7 +209,9 @@ void TestDeviceArchive::failedSaveKeepsLocation()
     rig.device.saveConfiguration(QUrl::fromLocalFile(unreachable));
     QCOMPARE(saved.count(), 0);
     QCOMPARE(toasts.count(), 0);
-    QVERIFY2(log.contains(QStringLiteral("Could not save the configuration to ") + unreachable),
+    // Which file, and why.
+    QVERIFY2(log.contains(QStringLiteral("Could not save the configuration: ") + unreachable
+                          + QStringLiteral(" could not be written (No such file or directory)")),
              qPrintable(log.lines().join(u'\n')));
     QCOMPARE(rig.config.currentFilename(), good);
 
@@ -321,7 +326,8 @@ void TestDeviceArchive::readThatCannotStartHoldsNoOpening()
 void TestDeviceArchive::openingRunsBesideTheWindow()
 {
     Rig rig;
-    QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/a.png"), "png bytes"));
+    QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/a.png"),
+                                             TestSupport::sampleAsset("a.png", "png bytes")));
     QVERIFY(rig.collections.device.writeFile(QStringLiteral("media/b.wav"),
                                              QByteArray(3 << 20, 'w')));
     rig.mount("Saved");

@@ -1,7 +1,10 @@
 #include "archivelimits.h"
+#include "assetsamples.h"
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "communications.h"
+#include "configrules.h"
+#include "configschema.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
@@ -75,7 +78,7 @@ const QStringList sourceAssets = { "images/dial.png",  "images/lamp-off.png", "i
 
 QByteArray assetBytes(const QString &name)
 {
-    return "content of " + name.toUtf8();
+    return TestSupport::sampleAsset(name, "content of " + name.toUtf8());
 }
 
 std::shared_ptr<api::DashFunctionConfig> document(const char *json)
@@ -195,6 +198,8 @@ private slots:
     void layerIdsNextToTheLargest();
     void screenImportedTwice();
     void layerImportedThreeTimes();
+    void importedLayerGroupsKeepOneDefault_data();
+    void importedLayerGroupsKeepOneDefault();
     void importStaysUnsyncedUntilWritten();
     void damagedImports_data();
     void damagedImports();
@@ -492,6 +497,52 @@ void TestDeviceAssets::layerImportedThreeTimes()
     QVERIFY(!rig.device.sync());
 }
 
+void TestDeviceAssets::importedLayerGroupsKeepOneDefault_data()
+{
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("Import Screen") << true
+                                   << "screens.screenConfigs[1].gaugeConfigs[0].layerGroupConfig";
+    QTest::newRow("Import Layer") << false << "screens.layers[2].gaugeConfigs[0].layerGroupConfig";
+}
+
+// A file whose layer group has two Default layers, as another program may write it: the import
+// keeps the first, and the page has nothing to show as a problem.
+void TestDeviceAssets::importedLayerGroupsKeepOneDefault()
+{
+    QFETCH(bool, screen);
+    QFETCH(QString, group);
+    const char *const twoDefaults = R"({ "screens": {
+      "screenConfigs": [ { "name": "Race", "gaugeConfigs": [ { "type": "LayerGroup",
+        "layerGroupConfig": { "layerConfigs": [ { "layerId": 3, "isDefaultLayer": true },
+                                                { "layerId": 5, "isDefaultLayer": true } ] } } ] } ],
+      "layers": [ { "layerId": 1, "name": "Grouped", "gaugeConfigs": [ { "type": "LayerGroup",
+        "layerGroupConfig": { "layerConfigs": [ { "layerId": 3, "isDefaultLayer": true },
+                                                { "layerId": 5, "isDefaultLayer": true } ] } } ] } ] } })";
+    QTemporaryDir files;
+    const QString exported = files.filePath(screen ? QStringLiteral("race.vxscreen")
+                                                   : QStringLiteral("grouped.vxlayer"));
+    {
+        Rig source(twoDefaults, {});
+        if (screen)
+            source.device.exportScreen(QStringLiteral("screens.screenConfigs[0]"),
+                                       QUrl::fromLocalFile(exported));
+        else
+            source.device.exportLayer(QStringLiteral("screens.layers[0]"),
+                                      QUrl::fromLocalFile(exported));
+    }
+    Rig rig(targetConfig, {});
+    if (screen)
+        rig.importScreen(QUrl::fromLocalFile(exported));
+    else
+        rig.importLayer(QUrl::fromLocalFile(exported));
+    const google::protobuf::Message &document = *rig.config.root()->message();
+    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs").toList().size(), 2);
+    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[0].isDefaultLayer").toBool(), true);
+    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[1].isDefaultLayer").toBool(), false);
+    QCOMPARE(ConfigRules::problems(document, { group }).size(), 0);
+}
+
 void TestDeviceAssets::importStaysUnsyncedUntilWritten()
 {
     QTemporaryDir files;
@@ -640,7 +691,8 @@ void TestDeviceAssets::unusableAssetNames()
     const std::string doc = layer.SerializeAsString();
     const QByteArray archive = rawTarEntry("layer.bin", QByteArray::fromStdString(doc)) +
             rawTarEntry("assets/../../x", "escaped") + rawTarEntry("assets/images/../x", "up") +
-            rawTarEntry("assets/x", "no category") + rawTarEntry("assets/images/fine.png", "png") +
+            rawTarEntry("assets/x", "no category") +
+            rawTarEntry("assets/images/fine.png", assetBytes("images/fine.png")) +
             rawTarEntry("assets/media/data.bin", "never listed") + rawTarEnd();
     const QString foreign = rig.path(QStringLiteral("foreign.vxlayer"));
     QVERIFY(Packager::packFile(foreign, archive));
@@ -680,8 +732,10 @@ void TestDeviceAssets::assetThatCannotBeStoredFailsTheImport()
     }
     const QByteArray archive =
             rawTarEntry(screen ? "screen.bin" : "layer.bin", QByteArray::fromStdString(document)) +
-            rawTarEntry("assets/images/small.png", "png") +
-            rawTarEntry("assets/images/big.png", QByteArray(64 * 1024, 'x')) + rawTarEnd();
+            rawTarEntry("assets/images/small.png", assetBytes("images/small.png")) +
+            rawTarEntry("assets/images/big.png",
+                        TestSupport::sampleAsset("big.png", QByteArray(64 * 1024, 'x'))) +
+            rawTarEnd();
     Rig rig(targetConfig, {});
     const QString path = rig.path(QStringLiteral("wet"));
     QVERIFY(Packager::packFile(path, archive));
@@ -771,7 +825,7 @@ void TestDeviceAssets::imageCopies()
     // The drive and library copies read from the working folder.
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(rig.dir.path()));
-    const QByteArray bytes = "image bytes";
+    const QByteArray bytes = TestSupport::sampleAsset(name, "image bytes");
     if (!source.isEmpty())
         QVERIFY(writeRaw(rig.path(source), bytes));
 

@@ -257,8 +257,9 @@ void TestDeviceCommands::eventOutcomeReachesThePage_data()
 {
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("sent");
-    QTest::newRow("taken") << false << true;
-    QTest::newRow("refused") << true << false;
+    QTest::addColumn<QString>("reason"); // the display's, which the page shows
+    QTest::newRow("taken") << false << true << "";
+    QTest::newRow("refused") << true << false << "busy";
 }
 
 void TestDeviceCommands::eventOutcomeReachesThePage()
@@ -275,7 +276,8 @@ void TestDeviceCommands::eventOutcomeReachesThePage()
     QSignalSpy outcome(&rig.device, &DevicePresenter::eventBroadcastFinished);
     rig.device.broadcastEvent(0x21000bde, 0);
     QVERIFY(outcome.wait(10000));
-    QCOMPARE(outcome.first(), (QVariantList { 0x21000bde, sent }));
+    QFETCH(QString, reason);
+    QCOMPARE(outcome.first(), (QVariantList { 0x21000bde, sent, reason }));
 }
 
 void TestDeviceCommands::noticeWhenTheDisplayTookIt_data()
@@ -291,13 +293,13 @@ void TestDeviceCommands::noticeWhenTheDisplayTookIt_data()
                                       << int(ToastManager::Success) << "Zero calibration sent";
     QTest::newRow("zero calibration refused")
             << "event" << "BroadcastEvent" << true << int(ToastManager::Error)
-            << "The display did not answer; nothing was done.";
+            << "The display did not take it (refused); nothing was done.";
     QTest::newRow("device settings") << "settings" << "WriteDeviceConfig" << false
                                      << int(ToastManager::Success)
                                      << "Device settings written to the display";
     QTest::newRow("device settings refused")
             << "settings" << "WriteDeviceConfig" << true << int(ToastManager::Error)
-            << "The device settings could not be written";
+            << "The device settings could not be written: refused";
 }
 
 void TestDeviceCommands::noticeWhenTheDisplayTookIt()
@@ -344,29 +346,32 @@ void TestDeviceCommands::noticeWhenTheDisplayTookIt()
 void TestDeviceCommands::failedCommandIsTold_data()
 {
     // The slot a page's button calls (empty: the serial line, sent by the service itself), its
-    // arguments, the call that fails, and what the user is told.
+    // arguments, the call that fails, and what the user is told: what did not happen and why,
+    // the display's own word.
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<QVariantList>("args");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("told");
 
     QTest::newRow("odometer") << QByteArray("setOdometer") << QVariantList { 12345, "" }
-                              << "SetOdometer" << "Odometer Reset Failed";
+                              << "SetOdometer" << "Odometer Reset Failed: busy";
     QTest::newRow("time zone") << QByteArray("setTimeZone") << QVariantList { "Europe/Berlin" }
                                << "SetTimeZone"
-                               << "The time zone could not be set on the display; it keeps its own.";
+                               << "The time zone could not be set on the display (busy); it keeps "
+                                  "its own.";
     QTest::newRow("CAN send")
             << QByteArray("sendCanMessage")
             << QVariantList { "can1", 0x7e0, QVariant::fromValue(QList<uint> { 1, 2 }), false }
-            << "CanMsgTx" << "The CAN message could not be sent on the display";
+            << "CanMsgTx" << "The CAN message could not be sent on the display: busy";
     QTest::newRow("CAN inject")
             << QByteArray("sendCanMessage")
             << QVariantList { "can0", 0x123, QVariant::fromValue(QList<uint> { 3 }), true }
-            << "CanMsgRxInject" << "The CAN message could not be received on the display";
+            << "CanMsgRxInject" << "The CAN message could not be received on the display: busy";
     QTest::newRow("serial line") << QByteArray() << QVariantList { "AT" } << "Rs232SendLine"
-                                 << "The line could not be sent on the display";
+                                 << "The line could not be sent on the display: busy";
     QTest::newRow("screen preview") << QByteArray("setActiveScreen") << QVariantList { 1 }
-                                    << "PutActiveScreen" << "The screen could not be shown on the display";
+                                    << "PutActiveScreen"
+                                    << "The screen could not be shown on the display: busy";
 }
 
 void TestDeviceCommands::failedCommandIsTold()

@@ -1,10 +1,14 @@
+#include "assetsamples.h"
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "commsharness.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
+#include "fifogate.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -12,12 +16,18 @@
 
 #include <functional>
 #include <tuple>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/util/message_differencer.h>
+#include <tuple>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -28,6 +38,7 @@
 #include <QThread>
 #include <QTranslator>
 
+using TestSupport::FifoGate;
 using TestSupport::LogCapture;
 
 namespace {
@@ -184,7 +195,36 @@ const QStringList writeMethods = { "GetLockStatus", "ListFiles", "UploadFiles",
 
 enum Mounted { Nothing, DisplayConfiguration, OtherMessage };
 
+// A document's bytes, the same for the same content every time.
+QByteArray bytesOf(const google::protobuf::Message &message)
+{
+    std::string bytes;
+    {
+        google::protobuf::io::StringOutputStream stream(&bytes);
+        google::protobuf::io::CodedOutputStream coded(&stream);
+        coded.SetSerializationDeterministic(true);
+        message.SerializeToCodedStream(&coded);
+    }
+    return QByteArray::fromStdString(bytes);
 }
+
+// The work a user starts that ends after the call that started it, and what changes under it.
+enum class LateWork { DbcImport, ScreenImport, LayerImport, ArchiveOpen, DisplayRead, DataLogRead };
+enum class Change {
+    Close,
+    CloseAndOpenAnother,
+    ReadFromDisplay,
+    RemoveTheBus,
+    MoveTheBus,
+    RemoveTheBusAndUndo,
+    EditAndUndo,
+    ClearTheRecording,
+};
+
+}
+
+Q_DECLARE_METATYPE(LateWork)
+Q_DECLARE_METATYPE(Change)
 
 class TestDevicePresenter : public QObject
 {
@@ -195,6 +235,7 @@ private slots:
     void pagesInterface_data();
     void pagesInterface();
     void pagesSignals();
+    void everyPublishedSlotIsCalledOrKept();
     void mirrorsFollowTheService_data();
     void mirrorsFollowTheService();
     void readEditWriteRoundTrip();
@@ -220,6 +261,12 @@ private slots:
     void requestsReachTheDisplay();
     void preferences_data();
     void preferences();
+    // Work that ends after the call that started it (a file read off the GUI thread, a read of
+    // the display) with the document changed under it: it lands only in the document, and the
+    // list, it was started for, wherever that list stands now; otherwise nothing of it lands,
+    // the document open then stays as it was, and the user is told why.
+    void lateWorkLandsOnlyWhereItWasStarted_data();
+    void lateWorkLandsOnlyWhereItWasStarted();
 
 private:
     QTemporaryDir m_home;
@@ -306,6 +353,86 @@ void TestDevicePresenter::pagesSignals()
            "setTimeZoneRequested(QString)", "preferencesUploadRequest(QByteArray)",
            "preferencesDownloadRequest()" })
         QVERIFY2(meta->indexOfSignal(QMetaObject::normalizedSignature(signal)) >= 0, signal);
+}
+
+namespace {
+
+// The text of every file under the project's folders with one of the suffixes.
+QString sourcesUnder(std::initializer_list<const char *> folders, const QStringList &suffixes)
+{
+    QString text;
+    for (const char *folder : folders) {
+        QDirIterator files(QStringLiteral(PROJECT_SOURCE_DIR "/") + QLatin1String(folder), suffixes,
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll()) + u'\n';
+        }
+    }
+    return text;
+}
+
+}
+
+// Every slot the presenter publishes is called by the window (Published.device.<slot>), the
+// application (a call on the presenter, or a connection to the slot) or the presenter itself, or
+// it is listed among the code kept though nothing calls it (ARCHITECTURE.md, "Kept, but nothing calls it"), which names
+// no slot that is called.
+void TestDevicePresenter::everyPublishedSlotIsCalledOrKept()
+{
+    const QMetaObject &meta = DevicePresenter::staticMetaObject;
+    QStringList published;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.access() == QMetaMethod::Public
+            && (method.methodType() == QMetaMethod::Slot || method.methodType() == QMetaMethod::Method))
+            published.append(QString::fromLatin1(method.name()));
+    }
+    published.removeDuplicates();
+    QVERIFY(published.size() > 10);
+
+    const QString window = sourcesUnder({ "qml", "modules" }, { QStringLiteral("*.qml") });
+    const QString application =
+            sourcesUnder({ "app" }, { QStringLiteral("*.cpp"), QStringLiteral("*.h") });
+    QFile ownSource(QStringLiteral(PROJECT_SOURCE_DIR "/app/lumaret/src/presenter/device/devicepresenter.cpp"));
+    QVERIFY(ownSource.open(QIODevice::ReadOnly));
+    const QString own = QString::fromUtf8(ownSource.readAll());
+    QFile architecture(QStringLiteral(PROJECT_SOURCE_DIR "/ARCHITECTURE.md"));
+    QVERIFY(architecture.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(architecture.readAll());
+    const qsizetype keptAt = text.indexOf(QLatin1String("\n### Kept, but nothing calls it\n"));
+    QVERIFY2(keptAt >= 0, "ARCHITECTURE.md has no list of the code kept though nothing calls it");
+    const QString kept = text.mid(keptAt, text.indexOf(QLatin1String("\n## "), keptAt) - keptAt);
+    // The names of the presenter's members a line of the list gives: `DevicePresenter::a`, `b`.
+    QStringList keptNames;
+    static const QRegularExpression code(QStringLiteral("`(?:DevicePresenter::)?(\\w+)`"));
+    for (const QString &line : kept.split(QLatin1String("\n- "))) {
+        if (!line.contains(QLatin1String("`DevicePresenter::")))
+            continue;
+        for (const QRegularExpressionMatch &name : code.globalMatch(line))
+            keptNames.append(name.captured(1));
+    }
+
+    QStringList uncalled;
+    QStringList keptButCalled;
+    for (const QString &name : std::as_const(published)) {
+        const QRegularExpression byWindow(QStringLiteral("\\bdevice\\.%1\\b").arg(name));
+        const QRegularExpression byApplication(
+                QStringLiteral("&DevicePresenter::%1\\b|\\bdevice(\\(\\))?(->|\\.)%1\\(").arg(name));
+        // A call of its own, not a member of a part of the same name or the definition.
+        const QRegularExpression byItself(QStringLiteral("(?<![\\w:.>])%1\\(").arg(name));
+        const bool called = window.contains(byWindow) || application.contains(byApplication)
+                || own.contains(byItself);
+        if (!called && !keptNames.contains(name))
+            uncalled.append(name);
+        if (called && keptNames.contains(name))
+            keptButCalled.append(name);
+    }
+    QVERIFY2(uncalled.isEmpty(), qPrintable(QStringLiteral("Published, called by nothing and not listed as kept: ")
+                                            + uncalled.join(QLatin1String(", "))));
+    QVERIFY2(keptButCalled.isEmpty(), qPrintable(QStringLiteral("Listed as kept, but called: ")
+                                                 + keptButCalled.join(QLatin1String(", "))));
 }
 
 void TestDevicePresenter::mirrorsFollowTheService_data()
@@ -584,14 +711,16 @@ void TestDevicePresenter::deviceFileChangesUnsync()
     const QString folder = name.section(u'/', 0, 0);
     const QString local = outside.filePath(name.section(u'/', 1));
     QFile file(local);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("new bytes") > 0);
+    QVERIFY(file.open(QIODevice::WriteOnly) &&
+            file.write(TestSupport::sampleAsset(name, "new")) > 0);
     file.close();
     FilesPresenter &files = rig.collections.files;
     if (change == QLatin1String("add") || change == QLatin1String("replace")) {
-        QVERIFY(files.addFileToDevice(QUrl::fromLocalFile(local), folder));
+        QCOMPARE(files.addFileToDevice(QUrl::fromLocalFile(local), folder), QString());
     } else if (change == QLatin1String("library")) {
-        QVERIFY(rig.collections.library.writeFile(name, "from the library"));
-        QVERIFY(files.addFileToDeviceFromLibrary(name));
+        QVERIFY(rig.collections.library.writeFile(
+                name, TestSupport::sampleAsset(name, "from the library")));
+        QCOMPARE(files.addFileToDeviceFromLibrary(name), QString());
     } else {
         QVERIFY(files.removeFileFromDevice(name));
     }
@@ -1192,6 +1321,211 @@ void TestDevicePresenter::preferences()
     rig.settle();
     QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("DownloadPreferences")), 1);
     QTRY_COMPARE(rig.harness.count(QStringLiteral("preferencesDownloaded")), 1);
+}
+
+void TestDevicePresenter::lateWorkLandsOnlyWhereItWasStarted_data()
+{
+    QTest::addColumn<LateWork>("work");
+    QTest::addColumn<Change>("change");
+    // Where the work lands: the list that grows by one; empty when it must not land.
+    QTest::addColumn<QString>("landsIn");
+    // What the user is told when it does not.
+    QTest::addColumn<QString>("told");
+
+    const QString closed = QStringLiteral(
+            ": the configuration open when it started was closed before it finished.");
+    const QString replaced = QStringLiteral(": the configuration open when it started was "
+                                            "replaced by another before it finished.");
+    const QString dbc = QStringLiteral("engine.dbc was not imported");
+    QTest::newRow("DBC import, closed") << LateWork::DbcImport << Change::Close << QString()
+                                        << dbc + closed;
+    QTest::newRow("DBC import, closed and another opened")
+            << LateWork::DbcImport << Change::CloseAndOpenAnother << QString() << dbc + replaced;
+    QTest::newRow("DBC import, read from the display")
+            << LateWork::DbcImport << Change::ReadFromDisplay << QString() << dbc + replaced;
+    QTest::newRow("DBC import, its CAN bus removed")
+            << LateWork::DbcImport << Change::RemoveTheBus << QString()
+            << dbc + ": what it was meant for was removed from the configuration before it "
+                     "finished.";
+    QTest::newRow("DBC import, its CAN bus moved")
+            << LateWork::DbcImport << Change::MoveTheBus
+            << QStringLiteral("canBuses[1].receiveGroups") << QString();
+    QTest::newRow("DBC import, its CAN bus removed and put back")
+            << LateWork::DbcImport << Change::RemoveTheBusAndUndo
+            << QStringLiteral("canBuses[0].receiveGroups") << QString();
+    QTest::newRow("DBC import, an edit undone")
+            << LateWork::DbcImport << Change::EditAndUndo
+            << QStringLiteral("canBuses[0].receiveGroups") << QString();
+    QTest::newRow("screen import, closed") << LateWork::ScreenImport << Change::Close << QString()
+                                           << QStringLiteral("Failed to import screen") + closed;
+    QTest::newRow("screen import, an edit undone")
+            << LateWork::ScreenImport << Change::EditAndUndo
+            << QStringLiteral("screens.screenConfigs") << QString();
+    QTest::newRow("layer import, closed") << LateWork::LayerImport << Change::Close << QString()
+                                          << QStringLiteral("Failed to import layer") + closed;
+    QTest::newRow("configuration opened, closed")
+            << LateWork::ArchiveOpen << Change::Close << QString()
+            << QStringLiteral("%1 was not opened") + closed;
+    QTest::newRow("read from the display, closed")
+            << LateWork::DisplayRead << Change::Close << QString()
+            << QStringLiteral("The configuration read from the display was not opened") + closed;
+    QTest::newRow("data log read, recording cleared")
+            << LateWork::DataLogRead << Change::ClearTheRecording << QString()
+            << QStringLiteral("run.dlf was not opened: the recording shown when it started was "
+                              "cleared or replaced before it finished.");
+}
+
+void TestDevicePresenter::lateWorkLandsOnlyWhereItWasStarted()
+{
+    QFETCH(LateWork, work);
+    QFETCH(Change, change);
+    QFETCH(QString, landsIn);
+    QFETCH(QString, told);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QTemporaryDir folder;
+    const auto fileUrl = [&folder](const char *name) {
+        return QUrl::fromLocalFile(folder.filePath(QLatin1String(name)));
+    };
+    const auto readBack = [](const QUrl &url) {
+        QFile file(url.toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto mount = [&rig](const char *product) {
+        auto document = std::make_shared<api::DashFunctionConfig>(rig.harness.sim.functionConfig());
+        document->set_productstring(product);
+        api::Layer *layer = document->mutable_screens()->add_layers();
+        layer->set_name("Needles");
+        layer->set_layerid(77);
+        rig.config.setBinaryConfiguration(document);
+        rig.config.setActive(true);
+    };
+
+    // The files the work reads and the configuration opened meanwhile, made beforehand: B saved
+    // as a file, then A open with its screen, layer and itself saved.
+    mount("B");
+    rig.device.saveConfiguration(fileUrl("b.vxconfig"));
+    mount("A");
+    rig.device.exportScreen(QStringLiteral("screens.screenConfigs[0]"), fileUrl("dash.vxscreen"));
+    rig.device.exportLayer(QStringLiteral("screens.layers[0]"), fileUrl("needles.vxlayer"));
+    rig.device.saveConfiguration(fileUrl("a.vxconfig"));
+    DataLogger logger(&rig.channels);
+    DataLoggerPresenter recording(&logger, &rig.channels);
+    {
+        QSignalSpy logged(&logger, &DataLogger::newValuesLogged);
+        for (qulonglong time : { 1000, 1100, 1200 })
+            logger.logLiveValues(time, LiveValues { { TavrelId::make(100, 0, true), 1.5 } });
+        QTRY_COMPARE(logged.size(), 3);
+    }
+    recording.set_paused(true);
+    QVERIFY(recording.saveToFile(fileUrl("saved.dlf")));
+    const QByteArray dbcBytes = "VERSION \"\"\n\nBO_ 256 Engine: 8 Vector__XXX\n"
+                                " SG_ Speed : 0|16@1+ (1,0) [0|8000] \"rpm\" Vector__XXX\n";
+
+    // The work starts; a file it reads is held open until the document has changed.
+    const QString busList = QStringLiteral("canBuses[0].receiveGroups");
+    // The list it lands in as it is before the change (which may move it).
+    const int sizeBefore =
+            rig.config.size(landsIn.startsWith(QLatin1String("canBuses")) ? busList : landsIn);
+    struct Held
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    std::optional<Held> held;
+    switch (work) {
+    case LateWork::DbcImport: held = Held { "engine.dbc", dbcBytes }; break;
+    case LateWork::ScreenImport: held = Held { "in.vxscreen", readBack(fileUrl("dash.vxscreen")) }; break;
+    case LateWork::LayerImport: held = Held { "in.vxlayer", readBack(fileUrl("needles.vxlayer")) }; break;
+    case LateWork::ArchiveOpen: held = Held { "a2.vxconfig", readBack(fileUrl("a.vxconfig")) }; break;
+    case LateWork::DataLogRead: held = Held { "run.dlf", readBack(fileUrl("saved.dlf")) }; break;
+    case LateWork::DisplayRead: break;
+    }
+    std::unique_ptr<FifoGate> gate;
+    if (held) {
+        QVERIFY(!held->bytes.isEmpty());
+        gate = std::make_unique<FifoGate>(folder.filePath(QLatin1String(held->name)));
+        QVERIFY(gate->isValid());
+    }
+    const QUrl heldUrl = held ? fileUrl(held->name) : QUrl();
+    QSignalSpy dbcFinished(&rig.config, &ConfigurationPresenter::dbcImportFinished);
+    QSignalSpy logRead(&recording, &DataLoggerPresenter::dataLogRead);
+    LogCapture log;
+    switch (work) {
+    case LateWork::DbcImport: rig.config.importDbcFile(nullptr, busList, heldUrl.toString()); break;
+    case LateWork::ScreenImport: rig.device.importScreen(heldUrl); break;
+    case LateWork::LayerImport: rig.device.importLayer(heldUrl); break;
+    case LateWork::ArchiveOpen: rig.device.loadConfiguration(heldUrl); break;
+    case LateWork::DataLogRead: recording.readFile(heldUrl); break;
+    case LateWork::DisplayRead: rig.device.readConfiguration(); break;
+    }
+    if (gate)
+        QVERIFY(gate->waitUntilOpened(10000));
+
+    // The change, as the user makes it.
+    switch (change) {
+    case Change::Close: rig.config.close(); break;
+    case Change::CloseAndOpenAnother:
+        rig.config.close();
+        rig.device.loadConfiguration(fileUrl("b.vxconfig"));
+        QTRY_VERIFY(rig.device.archiveStage().isEmpty());
+        QCOMPARE(rig.device.productString(), QStringLiteral("B"));
+        break;
+    case Change::ReadFromDisplay: QVERIFY(rig.read()); break;
+    case Change::RemoveTheBus:
+        rig.config.modify(ConfigurationCommand::Remove, QStringLiteral("canBuses[0]"));
+        break;
+    case Change::MoveTheBus:
+        rig.config.modify(ConfigurationCommand::Move, QStringLiteral("canBuses[0]"), 1);
+        break;
+    case Change::RemoveTheBusAndUndo:
+        rig.config.modify(ConfigurationCommand::Remove, QStringLiteral("canBuses[0]"));
+        rig.config.undo(nullptr);
+        break;
+    case Change::EditAndUndo:
+        rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"), "edited");
+        rig.config.undo(nullptr);
+        break;
+    case Change::ClearTheRecording: recording.clearDataLogger(); break;
+    }
+    const bool anyOpen = rig.config.root()->hasMessage();
+    const QByteArray other = anyOpen ? bytesOf(*rig.config.functionConfiguration()) : QByteArray();
+    const QList<TimestampMs> recorded = logger.timestamps();
+
+    // The work ends.
+    if (gate)
+        QVERIFY(gate->release(held->bytes));
+    switch (work) {
+    case LateWork::DbcImport: QTRY_COMPARE(dbcFinished.size(), 1); break;
+    case LateWork::ScreenImport:
+    case LateWork::LayerImport:
+    case LateWork::ArchiveOpen: QTRY_VERIFY(rig.device.archiveStage().isEmpty()); break;
+    case LateWork::DataLogRead: QTRY_COMPARE(logRead.size(), 1); break;
+    case LateWork::DisplayRead: rig.settle(); break;
+    }
+    QCoreApplication::processEvents();
+
+    if (!landsIn.isEmpty()) {
+        QCOMPARE(log.userFailures(), QStringList());
+        QCOMPARE(rig.config.size(landsIn), sizeBefore + 1);
+        return;
+    }
+    QCOMPARE(log.userFailures(),
+             QStringList { told.contains(QLatin1String("%1"))
+                                   ? told.arg(QDir::toNativeSeparators(heldUrl.toLocalFile()))
+                                   : told });
+    // Nothing of it landed: the document open now is as the change left it, or none is open.
+    QCOMPARE(rig.config.root()->hasMessage(), anyOpen);
+    if (anyOpen)
+        QCOMPARE(bytesOf(*rig.config.functionConfiguration()), other);
+    else
+        QVERIFY(!rig.config.active());
+    QCOMPARE(logger.timestamps(), recorded);
+    if (work == LateWork::DataLogRead)
+        QCOMPARE(logRead.first().at(1).toBool(), false);
+    if (work == LateWork::DbcImport)
+        QCOMPARE(dbcFinished.first().at(1).toBool(), false);
 }
 
 QTEST_MAIN(TestDevicePresenter)

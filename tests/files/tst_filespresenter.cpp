@@ -1,6 +1,7 @@
+#include "assetsamples.h"
 #include "filecollection.h"
-#include "filespresenter.h"
 #include "filesizelimit.h"
+#include "filespresenter.h"
 #include "logcapture.h"
 #include "rawfile.h"
 
@@ -19,9 +20,10 @@
 
 namespace {
 
-using TestSupport::readRaw;
-using TestSupport::writeRaw;
 using TestSupport::LogCapture;
+using TestSupport::readRaw;
+using TestSupport::sampleAsset;
+using TestSupport::writeRaw;
 
 QString sha1Text(const QByteArray &data)
 {
@@ -163,25 +165,27 @@ void TestFilesPresenter::addLocalFiles()
 {
     makePresenter();
     const QString source = m_dir->path() + "/picked/home.trk";
-    QVERIFY(writeRaw(source, "track data"));
+    QVERIFY(writeRaw(source, sampleAsset("home.trk")));
     QSignalSpy laps(m_presenter.get(), &FilesPresenter::deviceLapTimingsChanged);
 
-    m_presenter->addFileToDevice(QUrl::fromLocalFile(source), "laptiming");
+    QCOMPARE(m_presenter->addFileToDevice(QUrl::fromLocalFile(source), "laptiming"), QString());
     QCOMPARE(laps.size(), 1);
     QCOMPARE(laps.at(0).at(0).toStringList(), QStringList { "home.trk" });
-    QCOMPARE(readRaw(deviceBase() + "/laptiming/home.trk"), QByteArray("track data"));
+    QCOMPARE(readRaw(deviceBase() + "/laptiming/home.trk"), sampleAsset("home.trk"));
 
     const QString image = m_dir->path() + "/picked/logo.png";
-    QVERIFY(writeRaw(image, "png"));
+    QVERIFY(writeRaw(image, sampleAsset("logo.png")));
     QSignalSpy libraryImages(m_presenter.get(), &FilesPresenter::libraryImagesChanged);
-    m_presenter->addFileToLibrary(QUrl::fromLocalFile(image), "images");
+    QCOMPARE(m_presenter->addFileToLibrary(QUrl::fromLocalFile(image), "images"), QString());
     QCOMPARE(m_presenter->libraryImages(), QStringList { "logo.png" });
     QCOMPARE(libraryImages.size(), 1);
 
-    // A file that cannot be opened does nothing and says nothing.
+    // A file that cannot be opened does nothing and logs nothing: the page tells why.
     {
         LogCapture log;
-        m_presenter->addFileToLibrary(QUrl::fromLocalFile(m_dir->path() + "/none.png"), "images");
+        QCOMPARE(m_presenter->addFileToLibrary(QUrl::fromLocalFile(m_dir->path() + "/none.png"),
+                                               "images"),
+                 QStringLiteral("it could not be read: No such file or directory"));
         QVERIFY(log.lines().isEmpty());
     }
     QCOMPARE(libraryImages.size(), 1);
@@ -197,26 +201,30 @@ void TestFilesPresenter::addLocalFiles()
 
 void TestFilesPresenter::copiesBetweenCollections()
 {
-    QVERIFY(writeRaw(libraryBase() + "/images/a.png", "library image"));
-    QVERIFY(writeRaw(deviceBase() + "/media/b.mp3", "device media"));
+    const QByteArray libraryImage = sampleAsset("a.png", "library image");
+    const QByteArray deviceMedia = sampleAsset("b.mp3", "device media");
+    QVERIFY(writeRaw(libraryBase() + "/images/a.png", libraryImage));
+    QVERIFY(writeRaw(deviceBase() + "/media/b.mp3", deviceMedia));
     makePresenter();
     QSignalSpy deviceImages(m_presenter.get(), &FilesPresenter::deviceImagesChanged);
     QSignalSpy libraryMedia(m_presenter.get(), &FilesPresenter::libraryMediaChanged);
 
-    m_presenter->addFileToDeviceFromLibrary("images/a.png");
-    m_presenter->addFileToLibraryFromDevice("media/b.mp3");
+    QCOMPARE(m_presenter->addFileToDeviceFromLibrary("images/a.png"), QString());
+    QCOMPARE(m_presenter->addFileToLibraryFromDevice("media/b.mp3"), QString());
     QCOMPARE(deviceImages.size(), 1);
     QCOMPARE(m_presenter->deviceImages(), QStringList { "a.png" });
     QCOMPARE(libraryMedia.size(), 1);
-    QCOMPARE(m_presenter->readDeviceFile("images/a.png"), QByteArray("library image"));
-    QCOMPARE(m_presenter->readLibraryFile("media/b.mp3"), QByteArray("device media"));
+    QCOMPARE(m_presenter->readDeviceFile("images/a.png"), libraryImage);
+    QCOMPARE(m_presenter->readLibraryFile("media/b.mp3"), deviceMedia);
 
-    QVERIFY(m_presenter->addFileDataToDevice("fonts/f.ttf", "font"));
-    QVERIFY(m_presenter->addFileDataToLibrary("laptiming/t.trk", "trk"));
-    QVERIFY(!m_presenter->addFileDataToDevice("../f.ttf", "font"));
+    const QByteArray font = sampleAsset("f.ttf", "font");
+    QCOMPARE(m_presenter->addFileDataToDevice("fonts/f.ttf", font), FilesPresenter::Intake::Stored);
+    QCOMPARE(m_presenter->addFileDataToLibrary("laptiming/t.trk", sampleAsset("t.trk")),
+             FilesPresenter::Intake::Stored);
+    QCOMPARE(m_presenter->addFileDataToDevice("../f.ttf", font), FilesPresenter::Intake::Failed);
     QCOMPARE(m_presenter->deviceFonts(), QStringList { "f.ttf" });
     QCOMPARE(m_presenter->libraryLapTimings(), QStringList { "t.trk" });
-    QCOMPARE(m_presenter->loadDeviceFile("fonts/f.ttf"), std::optional<QByteArray>("font"));
+    QCOMPARE(m_presenter->loadDeviceFile("fonts/f.ttf"), std::optional<QByteArray>(font));
 
     m_presenter->removeFileFromDevice("images/a.png");
     m_presenter->removeFileFromLibrary("media/b.mp3");
@@ -241,8 +249,10 @@ void TestFilesPresenter::failedSourceReadLeavesTargetAlone()
     makePresenter();
 
     LogCapture log;
-    m_presenter->addFileToDeviceFromLibrary("images/a.png");
-    m_presenter->addFileToLibraryFromDevice("media/m.wav");
+    QCOMPARE(m_presenter->addFileToDeviceFromLibrary("images/a.png"),
+             QStringLiteral("it could not be read"));
+    QCOMPARE(m_presenter->addFileToLibraryFromDevice("media/m.wav"),
+             QStringLiteral("it could not be read"));
     QVERIFY(log.contains("Unable to load file: "));
     QCOMPARE(readRaw(deviceBase() + "/images/a.png"), QByteArray("good device copy"));
     QCOMPARE(readRaw(libraryBase() + "/media/m.wav"), QByteArray("good library copy"));
@@ -258,15 +268,21 @@ void TestFilesPresenter::listsFollowCollectionChanges()
 
     // The transfers write from their own thread; the pages hear of it on theirs.
     bool written = false;
-    std::thread worker([&] { written = m_presenter->addFileDataToDevice("media/x.wav", "x"); });
+    std::thread worker([&] {
+        written = m_presenter->addFileDataToDevice("media/x.wav", sampleAsset("x.wav", "x")) ==
+                FilesPresenter::Intake::Stored;
+    });
     worker.join();
     QVERIFY(written);
     QTRY_COMPARE(deviceMedia.size(), 1);
     QCOMPARE(m_presenter->deviceMedia(), QStringList { "x.wav" });
 
-    // A write that changes no list changes no property.
-    QVERIFY(m_presenter->addFileDataToDevice("media/x.wav", "y"));
-    QVERIFY(m_presenter->addFileDataToLibrary("images/notes.txt", "n"));
+    // A write that changes no list changes no property; a file no list would show is refused.
+    QCOMPARE(m_presenter->addFileDataToDevice("media/x.wav", sampleAsset("x.wav", "y")),
+             FilesPresenter::Intake::Stored);
+    QCOMPARE(m_presenter->addFileDataToLibrary("images/notes.txt", "n"),
+             FilesPresenter::Intake::Refused);
+    QVERIFY(!QFileInfo::exists(libraryBase() + "/images/notes.txt"));
     QCOMPARE(deviceMedia.size(), 1);
     QCOMPARE(libraryImages.size(), 0);
 
@@ -287,23 +303,30 @@ void TestFilesPresenter::fontCache()
     QCOMPARE(readRaw(cache + "/shared.ttf"), QByteArray("library shared"));
 
     // A font new in the library reaches the cache; copied to the device, the device list.
-    QVERIFY(m_presenter->addFileDataToLibrary("fonts/a.ttf", "library a"));
-    QCOMPARE(readRaw(cache + "/a.ttf"), QByteArray("library a"));
-    m_presenter->addFileToDeviceFromLibrary("fonts/a.ttf");
+    const QByteArray libraryA = TestSupport::sampleFont("library a");
+    QCOMPARE(m_presenter->addFileDataToLibrary("fonts/a.ttf", libraryA),
+             FilesPresenter::Intake::Stored);
+    QCOMPARE(readRaw(cache + "/a.ttf"), libraryA);
+    QCOMPARE(m_presenter->addFileToDeviceFromLibrary("fonts/a.ttf"), QString());
     QCOMPARE(deviceFonts.size(), 1);
     QCOMPARE(m_presenter->deviceFonts(), QStringList { "a.ttf" });
-    QCOMPARE(readRaw(cache + "/a.ttf"), QByteArray("library a"));
+    QCOMPARE(readRaw(cache + "/a.ttf"), libraryA);
 
     // A cached font is not copied again, even when its file changes.
-    QVERIFY(m_presenter->addFileDataToDevice("fonts/a.ttf", "device a, changed"));
-    QVERIFY(m_presenter->addFileDataToDevice("fonts/b.ttf", "device b"));
+    QCOMPARE(m_presenter->addFileDataToDevice("fonts/a.ttf",
+                                              TestSupport::sampleFont("device a, changed")),
+             FilesPresenter::Intake::Stored);
+    QCOMPARE(m_presenter->addFileDataToDevice("fonts/b.ttf", TestSupport::sampleFont("device b")),
+             FilesPresenter::Intake::Stored);
     QCOMPARE(m_presenter->deviceFonts(), QStringList({ "a.ttf", "b.ttf" }));
-    QCOMPARE(readRaw(cache + "/a.ttf"), QByteArray("library a"));
-    QCOMPARE(readRaw(cache + "/b.ttf"), QByteArray("device b"));
+    QCOMPARE(readRaw(cache + "/a.ttf"), libraryA);
+    QCOMPARE(readRaw(cache + "/b.ttf"), TestSupport::sampleFont("device b"));
 
     // Device and library share one cache: whichever copied a name first wins, here the
     // library's font of the start.
-    QVERIFY(m_presenter->addFileDataToDevice("fonts/shared.ttf", "device shared"));
+    QCOMPARE(m_presenter->addFileDataToDevice("fonts/shared.ttf",
+                                              TestSupport::sampleFont("device shared")),
+             FilesPresenter::Intake::Stored);
     QCOMPARE(readRaw(cache + "/shared.ttf"), QByteArray("library shared"));
     QCOMPARE(m_presenter->libraryFonts(), QStringList({ "a.ttf", "shared.ttf" }));
 

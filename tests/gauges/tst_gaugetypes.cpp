@@ -33,6 +33,8 @@ private slots:
     void sceneMakesTheItemOfEachType();
     void newGaugeKeepsItsRules_data();
     void newGaugeKeepsItsRules();
+    void sizedByAFieldOfItsOwnSettings_data();
+    void sizedByAFieldOfItsOwnSettings();
     void namesWrittenInQmlExist();
 
 private:
@@ -165,12 +167,66 @@ void TestGaugeTypes::newGaugeKeepsItsRules()
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
 }
 
-// Every `GaugeType.<name>` in the window's QML names a type of the enumeration: a misspelt name
-// reads as undefined and would compare unequal to every type without a word.
+void TestGaugeTypes::sizedByAFieldOfItsOwnSettings_data()
+{
+    QTest::addColumn<int>("type");
+    for (const GaugeKind &kind : gaugeKinds)
+        QTest::newRow(kind.qmlName) << kind.type;
+}
+
+// The field a gauge kind is sized by is one of its type's own settings and holds what its sizing
+// reads: an image's file name, a list of images with theirs, or a list of layer ids. A type sized
+// freely names none.
+void TestGaugeTypes::sizedByAFieldOfItsOwnSettings()
+{
+    QFETCH(int, type);
+    const GaugeKind *kind = gaugeKind(type);
+    QVERIFY(kind);
+    const QString sizedBy = QLatin1String(kind->sizedBy);
+    if (kind->sizing == GaugeSizing::Free) {
+        QVERIFY2(sizedBy.isEmpty(), qPrintable(sizedBy));
+        return;
+    }
+    QString ownSettings = QString::fromStdString(api::GaugeType_Name(api::GaugeType(type)))
+            + QStringLiteral("Config.");
+    ownSettings[0] = ownSettings[0].toLower();
+    QVERIFY2(sizedBy.startsWith(ownSettings), qPrintable(sizedBy));
+    const ConfigSchema::Location at = ConfigSchema::locate(api::GaugeConfig::descriptor(), sizedBy);
+    QVERIFY2(at.valid && at.field, qPrintable(sizedBy + QStringLiteral(" is no field of a gauge")));
+    const auto kindOf = [&](const char *name) {
+        const google::protobuf::FieldDescriptor *field =
+                at.field->message_type() ? at.field->message_type()->FindFieldByName(name) : nullptr;
+        return field ? ConfigSchema::kind(field) : QString();
+    };
+    switch (kind->sizing) {
+    case GaugeSizing::AsImage:
+    case GaugeSizing::ToImage:
+        QVERIFY(!at.field->is_repeated());
+        QCOMPARE(ConfigSchema::kind(at.field), QStringLiteral("image"));
+        break;
+    case GaugeSizing::ToLargestImage:
+        QVERIFY(at.field->is_repeated());
+        QCOMPARE(kindOf("fileName"), QStringLiteral("image"));
+        break;
+    case GaugeSizing::ToLargestLayer:
+        QVERIFY(at.field->is_repeated());
+        QCOMPARE(kindOf("layerId"), QStringLiteral("layerId"));
+        break;
+    case GaugeSizing::Free:
+        break;
+    }
+}
+
+// Every `GaugeType.<name>` and `GaugeSizing.<name>` in the window's QML names a value of its
+// enumeration: a misspelt name reads as undefined and would compare unequal to every value
+// without a word.
 void TestGaugeTypes::namesWrittenInQmlExist()
 {
-    const QMetaEnum names = QMetaEnum::fromType<GaugeType::Type>();
-    static const QRegularExpression use(QStringLiteral("\\bGaugeType\\.(\\w+)"));
+    const std::pair<const char *, QMetaEnum> enumerations[] = {
+        { "GaugeType", QMetaEnum::fromType<GaugeType::Type>() },
+        { "GaugeSizing", QMetaEnum::fromType<GaugeSizing::Sizing>() },
+    };
+    static const QRegularExpression use(QStringLiteral("\\b(GaugeType|GaugeSizing)\\.(\\w+)"));
     int uses = 0;
     for (const char *folder : { "qml", "modules" }) {
         QDirIterator files(QStringLiteral(PROJECT_SOURCE_DIR "/") + QLatin1String(folder),
@@ -182,13 +238,16 @@ void TestGaugeTypes::namesWrittenInQmlExist()
             const QString text = QString::fromUtf8(file.readAll());
             for (const QRegularExpressionMatch &match : use.globalMatch(text)) {
                 bool found = false;
-                names.keyToValue(match.captured(1).toLatin1().constData(), &found);
+                for (const auto &[name, values] : enumerations) {
+                    if (match.captured(1) == QLatin1String(name))
+                        values.keyToValue(match.captured(2).toLatin1().constData(), &found);
+                }
                 QVERIFY2(found, qPrintable(file.fileName() + QStringLiteral(": ") + match.captured(0)));
                 ++uses;
             }
         }
     }
-    // The gauge list, the canvas and the settings compare gauge types by these names.
+    // The gauge list, the canvas and the settings compare gauge types and sizings by these names.
     QVERIFY(uses > 10);
 }
 

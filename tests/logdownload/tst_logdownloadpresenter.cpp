@@ -525,10 +525,13 @@ void TestLogDownloadPresenter::refusedStarts_data()
     QTest::addColumn<bool>("hasUrl");
 
     QTest::newRow("no folder") << "none" << LogA << "Local download path not set" << false << false;
+    // Which folder or file, and why; %1 is the folder chosen.
     QTest::newRow("folder cannot be made")
-            << "under a file" << LogA << "Cannot create destination directory" << true << false;
+            << "under a file" << LogA << "The folder %1 could not be made (Not a directory)" << true
+            << false;
     QTest::newRow("destination is a folder")
-            << "name is a folder" << LogA << "Unable to open destination file" << true << true;
+            << "name is a folder" << LogA << "%1/" + LogA + " could not be written (Is a folder)"
+            << true << true;
     QTest::newRow("already running")
             << "running" << LogA << "Download already running" << false << false;
 }
@@ -567,7 +570,8 @@ void TestLogDownloadPresenter::refusedStarts()
     QCOMPARE(args.at(1).toUrl(),
              hasUrl ? QUrl::fromLocalFile(QDir(folder).filePath(name)) : QUrl());
     QCOMPARE(args.at(2).toBool(), false);
-    QTEST(args.at(3).toString(), "error");
+    QFETCH(QString, error);
+    QCOMPARE(args.at(3).toString(), QString(error).replace(QStringLiteral("%1"), folder));
     QCOMPARE(f->downloadTargets().size(), requestsBefore);
     if (!running.isEmpty()) {
         // The row still shows the download that runs.
@@ -625,8 +629,9 @@ void TestLogDownloadPresenter::failedDownloadKeepsTheCopy_data()
         QTest::addRow("server error, %s", copy) << "status 500" << hadCopy << "";
         QTest::addRow("connection lost mid-body, %s", copy) << "cut" << hadCopy << "";
         QTest::addRow("cancelled mid-body, %s", copy) << "cancel" << hadCopy << "Cancelled";
+        // Which file, and the system's reason.
         QTest::addRow("file size limit, %s", copy)
-                << "size limit" << hadCopy << "Cannot write destination file: ";
+                << "size limit" << hadCopy << "%1 could not be written (File too large)";
         // Without a length the end of the connection looks like the end of the log.
         QTest::addRow("connection lost mid-body without a length, %s", copy)
                 << "cut without length" << hadCopy << "Incomplete download: ";
@@ -683,7 +688,9 @@ void TestLogDownloadPresenter::failedDownloadKeepsTheCopy()
     QVERIFY(!args.isEmpty());
     QCOMPARE(args.at(1).toUrl(), QUrl::fromLocalFile(f->pathOf(LogA)));
     QCOMPARE(args.at(2).toBool(), false);
-    QVERIFY2(args.at(3).toString().startsWith(error) && !args.at(3).toString().isEmpty(),
+    QVERIFY2(args.at(3).toString().startsWith(
+                     QString(error).replace(QStringLiteral("%1"), f->pathOf(LogA)))
+                     && !args.at(3).toString().isEmpty(),
              qPrintable(args.at(3).toString()));
 
     // The copy there was is there still, whole, and nothing half-written lies beside it. Once

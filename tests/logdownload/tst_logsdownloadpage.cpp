@@ -9,6 +9,7 @@
 #include "webbrowser.h"
 #include "visibleitems.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -330,7 +331,8 @@ void TestLogsDownloadPage::downloadNotices()
     toasts = takeToasts();
     QCOMPARE(toasts.size(), 2);
     QCOMPARE(toasts.at(0).message,
-             QStringLiteral("Download failed: Unable to open destination file"));
+             QStringLiteral("Download failed: %1 could not be written (Is a folder)")
+                     .arg(QDir::toNativeSeparators(f->pathOf(LogOne))));
     QCOMPARE(toasts.at(1).message, QStringLiteral("Failed to start download"));
     QCOMPARE(toasts.at(1).type, int(Error));
 }

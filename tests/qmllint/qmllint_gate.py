@@ -22,15 +22,20 @@ import tempfile
 
 import qmlscopes
 
-# The names start-up publishes on the window's root context: read as Published.<name>, typed.
-CONTEXT_PROPERTIES = {
-    "quickView", "isBetaBuild", "settingsPresenter", "helpPresenter", "releaseNotesPresenter",
-    "channelManager", "realtimeChannelData", "config", "pagePresenter", "device", "files",
-    "trackFiles", "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
-    "canMessageListModel", "canMessageFilterModel", "serializer", "access", "comms",
-    "serialConsolePresenter", "dataLoggerPresenter", "channelPreferencesPresenter",
-    "processPresenter", "screenMousePosition",
-}
+# The names start-up publishes on the window's root context, read from their list
+# (LUMARET_PUBLISHED): read as Published.<name>, typed.
+PUBLISHED_NAMES = pathlib.Path(__file__).resolve().parents[2] / "modules/Tavrel/publishednames.h"
+
+
+def published_names(header):
+    names = set(re.findall(r"^\s*PUBLISHED\([^,()]+,\s*(\w+)\)", header.read_text(encoding="utf-8"),
+                           re.MULTILINE))
+    if not names:
+        sys.exit("No published names in %s" % header)
+    return names
+
+
+CONTEXT_PROPERTIES = published_names(PUBLISHED_NAMES)
 
 # Warnings Qt 6.4's qmllint gives where it cannot follow the code: (file pattern, message
 # pattern, reason). Each one is checked by hand before it goes here.

@@ -397,9 +397,9 @@ void TestCatalogues::germanTranslatesCodeTexts()
     QCOMPARE(product.translate("communications", "Failed to communicate with device"),
              QStringLiteral("Kommunikation mit dem Gerät fehlgeschlagen"));
     QCOMPARE(common.translate("ChannelManager",
-                              "The channel database could not be written; the previous "
+                              "The received channel database is not valid; the previous "
                               "channels are kept."),
-             QStringLiteral("Die Kanaldatenbank konnte nicht geschrieben werden; die bisherigen "
+             QStringLiteral("Die empfangene Kanaldatenbank ist ungültig; die bisherigen "
                             "Kanäle bleiben erhalten."));
 }
 

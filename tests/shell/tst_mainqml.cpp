@@ -608,8 +608,8 @@ void TestMainQml::everyPageLoads()
 
 void TestMainQml::menuAndTestsReadThePageTable()
 {
-    // The table's pages, its properties that hold a component, in its order: the keys the tests
-    // were built with.
+    // The window's components of the pages, the page table's properties that hold one: a
+    // component for each row of the table of pages, and none for a key it lacks.
     QObject *table = find("pageTable");
     QVERIFY(table);
     const QMetaObject *meta = table->metaObject();
@@ -618,16 +618,32 @@ void TestMainQml::menuAndTestsReadThePageTable()
         if (qstrcmp(meta->property(i).typeName(), "QQmlComponent*") == 0)
             declared.append(QLatin1String(meta->property(i).name()));
     }
-    QCOMPARE(declared, TestSupport::pageKeys);
-    // One menu line for each page, and none for a key the table lacks.
-    QStringList opened;
-    for (QObject *line : m_view->rootObject()->findChildren<QObject *>()) {
-        if (line->inherits("QQuickMenuItem") && line->property("page").isValid())
-            opened.append(line->property("page").toString());
-    }
     QStringList keys = TestSupport::pageKeys;
-    std::sort(opened.begin(), opened.end());
+    std::sort(declared.begin(), declared.end());
     std::sort(keys.begin(), keys.end());
+    QCOMPARE(declared, keys);
+    // One menu line for each page, in the table's order within each menu, and none for a key the
+    // table lacks.
+    QStringList opened;
+    for (QObject *menu : m_view->rootObject()->findChildren<QObject *>()) {
+        if (!menu->inherits("QQuickMenu"))
+            continue;
+        const int count = menu->property("count").toInt();
+        qsizetype last = -1;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *line = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, line),
+                                              Q_ARG(int, i)));
+            if (!line || !line->property("page").isValid())
+                continue;
+            const QString key = line->property("page").toString();
+            const qsizetype row = TestSupport::pageKeys.indexOf(key);
+            QVERIFY2(row > last, qPrintable(key + QStringLiteral(" out of the table's order")));
+            last = row;
+            opened.append(key);
+        }
+    }
+    std::sort(opened.begin(), opened.end());
     QCOMPARE(opened, keys);
 }
 
@@ -664,7 +680,7 @@ void TestMainQml::enablement_data()
     const QStringList always { "openButton", "openConfigItem", "fileMenu", "viewMenu", "helpMenu",
                                "exitItem", "datasheetsItem", "onlineHelpItem", "releaseNotesItem" };
     const QStringList configuration { "saveAsButton", "closeConfigButton", "saveAsItem",
-                                      "closeConfigItem", "channelPreferencesItem", "setupMenu",
+                                      "closeConfigItem", "preferencesItem", "setupMenu",
                                       "inputsOutputsMenu", "functionsMenu", "displayMenu",
                                       "diagnosticsMenu", "uploadCrashReportItem",
                                       "downloadDebugFileItem" };
@@ -703,7 +719,7 @@ void TestMainQml::enablement()
     const char *const controls[] = {
         "openButton", "saveButton", "saveAsButton", "closeConfigButton", "readButton",
         "writeButton", "backButton", "forwardButton", "unlockButton", "openConfigItem", "saveItem",
-        "saveAsItem", "closeConfigItem", "readItem", "writeItem", "channelPreferencesItem",
+        "saveAsItem", "closeConfigItem", "readItem", "writeItem", "preferencesItem",
         "lockItem", "exitItem", "uploadCrashReportItem", "downloadDebugFileItem", "datasheetsItem",
         "onlineHelpItem", "releaseNotesItem", "fileMenu", "viewMenu", "setupMenu",
         "inputsOutputsMenu", "functionsMenu", "displayMenu", "diagnosticsMenu", "helpMenu",

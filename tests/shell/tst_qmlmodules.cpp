@@ -1,13 +1,17 @@
 // The C++ types of the QML modules, as a page sees them: each name resolves to its class, a type
 // QML may not create says why, a singleton is the application's one object, and the enumeration
-// holders give their values by name.
+// holders give their values by name. The architecture's table of what the window reaches names the
+// published objects as their list does.
 
 #include "colorpickertypes.h"
 #include "gaugetypes.h"
+#include "publishednames.h"
 #include "tavreltypes.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +30,7 @@ private slots:
     void singletonIsTheApplicationsObject();
     void enumerationsReadByName_data();
     void enumerationsReadByName();
+    void architectureNamesThePublished();
 
 private:
     std::unique_ptr<QObject> create(const QString &module, const QString &body, QString *errors);
@@ -79,6 +84,7 @@ void TestQmlModules::typeResolvesToItsClass_data()
         { "BossModelFilter", "BossModelFilter" },
         { "ConfigProblemModel", "ConfigProblemModel" },
         { "ConfigField", "ConfigField" },
+        { "ChannelUnits", "ChannelUnits" },
         { "ColorValue", "ColorValue" },
         { "GpuTimePlot", "GpuTimePlot" },
         { "TableSurfacePlot", "TableSurfacePlot" },
@@ -217,6 +223,45 @@ void TestQmlModules::enumerationsReadByName()
             QStringLiteral("QtObject { property int value: %1 }").arg(expression), &errors);
     QVERIFY2(object, qPrintable(errors));
     QCOMPARE(object->property("value").toInt(), value);
+}
+
+// The table of ARCHITECTURE.md's "What the window reaches": a row's names (in quotes) and, first in
+// its class column, their classes, in the order of LUMARET_PUBLISHED.
+void TestQmlModules::architectureNamesThePublished()
+{
+    QStringList listed;
+#define LUMARET_PUBLISHED_ROW(Type, name)                                                          \
+    listed.append(QStringLiteral(#name " ") + QStringLiteral(#Type).remove(u'*').trimmed());
+    LUMARET_PUBLISHED(LUMARET_PUBLISHED_ROW)
+#undef LUMARET_PUBLISHED_ROW
+
+    QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/ARCHITECTURE.md"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype section = text.indexOf(QLatin1String("\n### What the window reaches\n"));
+    QVERIFY2(section >= 0, "ARCHITECTURE.md has no section \"What the window reaches\"");
+    const qsizetype header = text.indexOf(QLatin1String("\n| Name | Class | Folder |\n"), section);
+    QVERIFY2(header >= 0, "The section has no table of names, classes and folders");
+    static const QRegularExpression quoted(QStringLiteral("\"(\\w+)\""));
+    static const QRegularExpression code(QStringLiteral("`(\\w+)`"));
+    QStringList described;
+    const QStringList lines = text.mid(header + 1).split(u'\n');
+    for (const QString &line : lines.mid(2)) {
+        if (!line.startsWith(u'|'))
+            break;
+        const QStringList cells = line.split(u'|');
+        QVERIFY2(cells.size() >= 4, qPrintable(line));
+        QStringList names;
+        for (const QRegularExpressionMatch &name : quoted.globalMatch(cells.at(1)))
+            names.append(name.captured(1));
+        QStringList classes;
+        for (const QRegularExpressionMatch &type : code.globalMatch(cells.at(2)))
+            classes.append(type.captured(1));
+        QVERIFY2(!names.isEmpty() && classes.size() >= names.size(), qPrintable(line));
+        for (qsizetype i = 0; i < names.size(); ++i)
+            described.append(names.at(i) + u' ' + classes.at(i));
+    }
+    QCOMPARE(described, listed);
 }
 
 QTEST_MAIN(TestQmlModules)

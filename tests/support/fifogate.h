@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -60,6 +64,36 @@ public:
             return false;
         ::fcntl(m_writer, F_SETFL, ::fcntl(m_writer, F_GETFL) & ~O_NONBLOCK);
         bool whole = ::write(m_writer, data.constData(), size_t(data.size())) == data.size();
+        const timespec times[2] = { m_created.st_atim, m_created.st_mtim };
+        whole = ::futimens(m_writer, times) == 0 && whole;
+        ::close(m_writer);
+        m_writer = -1;
+        return whole;
+    }
+
+    /// Hands the reader `data` a piece of `piece` bytes at a time, each once the reader has
+    /// taken the one before out of the pipe, so that every read of the reader's ends short at a
+    /// piece's end, as reads from a slow device do; then the end of the file. False when the
+    /// reader went away, or took no piece within `timeoutMs`.
+    bool feed(const QByteArray &data, qsizetype piece, int timeoutMs = 30000)
+    {
+        if (m_writer < 0)
+            return false;
+        // A reader that stops early must fail the feed, not end the test's process.
+        ::signal(SIGPIPE, SIG_IGN);
+        ::fcntl(m_writer, F_SETFL, ::fcntl(m_writer, F_GETFL) & ~O_NONBLOCK);
+        bool whole = true;
+        for (qsizetype at = 0; whole && at < data.size(); at += piece) {
+            const qsizetype size = std::min(piece, data.size() - at);
+            whole = ::write(m_writer, data.constData() + at, size_t(size)) == size;
+            QDeadlineTimer deadline(timeoutMs);
+            int waiting = 0;
+            while (whole && ::ioctl(m_writer, FIONREAD, &waiting) == 0 && waiting > 0) {
+                if (deadline.hasExpired())
+                    whole = false;
+                QThread::usleep(200);
+            }
+        }
         const timespec times[2] = { m_created.st_atim, m_created.st_mtim };
         whole = ::futimens(m_writer, times) == 0 && whole;
         ::close(m_writer);

@@ -31,6 +31,8 @@
 #include "objectserializer.h"
 #include "pagepresenter.h"
 #include "processpresenter.h"
+#include "published.h"
+#include "quitgate.h"
 #include "realtimechanneldata.h"
 #include "releasenotespresenter.h"
 #include "scenegraphbackend.h"
@@ -225,27 +227,29 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     }
     SceneGraphBackend::settle();
     view = std::make_unique<TvQuickView>(engine.release());
+    quitGate = std::make_unique<QuitGate>(settingsStore.get(), view.get());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    publish("quickView", view.get());
-    view->rootContext()->setContextProperty(QStringLiteral("isBetaBuild"), frame.betaBuild);
+    publish(view.get());
+    // Whether this is a beta build: the one plain value published beside the objects.
+    publish(frame.betaBuild);
 
     if (!compileEarly)
         registerTypes();
     QCoreApplication::processEvents();
-    publish("settingsPresenter", settings.get());
+    publish(settings.get());
 
     help = std::make_unique<HelpPresenter>(HelpPresenter::configuredBaseUrl());
     releaseNotes = std::make_unique<ReleaseNotesPresenter>(QLatin1String(releaseNotesProductId),
                                                            frame.betaBuild);
-    publish("helpPresenter", help.get());
-    publish("releaseNotesPresenter", releaseNotes.get());
-    publish("channelManager", channelManager.get());
-    publish("realtimeChannelData", realtimeChannelData.get());
-    publish("config", config.get());
-    publish("pagePresenter", pagePresenter.get());
-    publish("device", device.get());
-    publish("files", files.get());
-    publish("trackFiles", trackFiles.get());
+    publish(help.get());
+    publish(releaseNotes.get());
+    publish(channelManager.get());
+    publish(realtimeChannelData.get());
+    publish(config.get());
+    publish(pagePresenter.get());
+    publish(device.get());
+    publish(files.get());
+    publish(trackFiles.get());
     // The display's log server, by the display's name until discovery finds its address; the
     // folder starts from the settings and every change of it goes back there.
     logDownload = std::make_unique<LogDownloadPresenter>(QUrl(
@@ -258,8 +262,8 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     logDownload->set_localDownloadPath(settings->logPath());
     QObject::connect(logDownload.get(), &LogDownloadPresenter::localDownloadPathChanged,
                      settings.get(), &SettingsPresenter::set_logPath);
-    publish("logDownloadPresenter", logDownload.get());
-    publish("status", frame.status);
+    publish(logDownload.get());
+    publish(frame.status);
     // A failure told to the user also stays in sight as an error notice, kept behind the bell.
     if (frame.status) {
         QObject::connect(frame.status, &StatusPresenter::newFailure, ToastManager::instance(),
@@ -267,18 +271,18 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
                              ToastManager::instance()->show(message, ToastManager::Error, 10000);
                          });
     }
-    publish("liveDataListModel", liveDataListModel.get());
-    publish("liveEventListModel", liveEventListModel.get());
-    publish("canMessageListModel", canMessageListModel.get());
-    publish("canMessageFilterModel", canMessageFilterModel.get());
-    publish("serializer", serializer.get());
-    publish("access", access.get());
-    publish("comms", comms.get());
-    publish("serialConsolePresenter", serialConsole.get());
-    publish("dataLoggerPresenter", dataLoggerPresenter.get());
-    publish("channelPreferencesPresenter", channelPreferences.get());
-    publish("processPresenter", ProcessPresenter::instance());
-    publish("screenMousePosition", cursorPosition.get());
+    publish(liveDataListModel.get());
+    publish(liveEventListModel.get());
+    publish(canMessageListModel.get());
+    publish(canMessageFilterModel.get());
+    publish(serializer.get());
+    publish(access.get());
+    publish(comms.get());
+    publish(serialConsole.get());
+    publish(dataLoggerPresenter.get());
+    publish(channelPreferences.get());
+    publish(ProcessPresenter::instance());
+    publish(cursorPosition.get());
 }
 
 ObjectGraph::~ObjectGraph()
@@ -303,12 +307,19 @@ ObjectGraph::~ObjectGraph()
     }
 }
 
-void ObjectGraph::publish(const char *name, QObject *object)
+template<typename T>
+void ObjectGraph::publish(T published)
 {
-    // The application keeps every published object; the engine never deletes one.
-    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-    view->rootContext()->setContextProperty(QLatin1String(name), object);
-    m_published.append({ QLatin1String(name), object });
+    static_assert(publishedName<T> != nullptr, "Not a type of LUMARET_PUBLISHED (publishednames.h)");
+    const QLatin1String name(publishedName<T>);
+    if constexpr (std::is_pointer_v<T>) {
+        // The application keeps every published object; the engine never deletes one.
+        QJSEngine::setObjectOwnership(published, QJSEngine::CppOwnership);
+        view->rootContext()->setContextProperty(name, published);
+        m_published.append({ name, published });
+    } else {
+        view->rootContext()->setContextProperty(name, QVariant::fromValue(published));
+    }
 }
 
 void ObjectGraph::registerTypes()
@@ -323,7 +334,7 @@ bool ObjectGraph::loadInterface(const QUrl &source)
 {
     QQmlEngine *engine = view->engine();
     engine->addImportPath(QLatin1String(importPath));
-    QObject::connect(engine, &QQmlEngine::quit, m_frame.application, &QCoreApplication::quit);
+    QObject::connect(engine, &QQmlEngine::quit, quitGate.get(), &QuitGate::request);
     view->setSource(source);
     // The engine keeps the compiled types for as long as the interface uses them.
     m_compiledInterface.reset();

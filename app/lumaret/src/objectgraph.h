@@ -31,6 +31,7 @@ class LiveValueDispatcher;
 class LogDownloadPresenter;
 class ObjectSerializer;
 class PagePresenter;
+class QuitGate;
 class QCoreApplication;
 class QObject;
 class QQmlComponent;
@@ -127,13 +128,19 @@ public:
     std::unique_ptr<SerialConsolePresenter> serialConsole;
     std::unique_ptr<CursorPositionProvider> cursorPosition;
     std::unique_ptr<TvQuickView> view;
+    // The user's quit, from the window or the interface: the session ends once the settings are
+    // saved, or once the user, told they cannot be, asks again.
+    std::unique_ptr<QuitGate> quitGate;
     std::unique_ptr<HelpPresenter> help;
     std::unique_ptr<ReleaseNotesPresenter> releaseNotes;
     std::unique_ptr<LogDownloadPresenter> logDownload;
     // The process monitor is a singleton published with the others.
 
 private:
-    void publish(const char *name, QObject *object);
+    /// Publishes an object, or the one plain value, on the window's root context under the name
+    /// its type has in LUMARET_PUBLISHED (publishednames.h).
+    template<typename T>
+    void publish(T published);
 
     Frame m_frame;
     // The interface compiled while the scene graph was being chosen, until it is loaded.

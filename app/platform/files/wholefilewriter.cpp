@@ -181,6 +181,18 @@ bool WholeFileWriter::isTemporaryName(const QString &fileName)
     return temporaryNamePattern().match(fileName).hasMatch();
 }
 
+QString WholeFileWriter::folderFailure(const QString &folder)
+{
+    WholeFileWriter probe(folder + QStringLiteral("/.write-probe"));
+    QString reason;
+    if (!probe.open())
+        reason = probe.errorString();
+    else if (!writeDurably(probe.handle(), QByteArrayView("\n", 1), &reason))
+        probe.fail(reason);
+    probe.discard();
+    return reason;
+}
+
 bool WholeFileWriter::writeDurably(int fd, QByteArrayView data, QString *error)
 {
     int failure = writeAll(fd, data);

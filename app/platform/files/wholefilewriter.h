@@ -46,6 +46,10 @@ public:
     /// Whether a file name is that of a temporary file of this class, for folder listings that
     /// must not take one for a finished file.
     static bool isTemporaryName(const QString &fileName);
+    /// Why no file can be written in folder now, found by making a small one there as this class
+    /// does and removing it again: the system's reason, empty when it could be written. Tells a
+    /// full disk from a folder that cannot be written where a writer gave no reason of its own.
+    static QString folderFailure(const QString &folder);
     /// Writes every byte of data to the open file fd and waits until the disk holds them, for a
     /// writer handed a new file that another part puts in place; false, with the reason in error
     /// (when given), when any byte was refused or the disk did not confirm them.

@@ -23,6 +23,7 @@ ColumnLayout {
                          && f.when.equals !== undefined)
     }
     readonly property int type: typeField.value || 0
+    readonly property gaugeTraits traits: GaugeKinds.of(settings.type)
     // Their names as one text, which changes only when the names do: the properties' editor then
     // lays out its fields once per gauge shown, not once more for a new but equal list.
     readonly property string typeFieldNames: typeSettingsFields().map(f => f.name).join(" ")
@@ -39,8 +40,9 @@ ColumnLayout {
         path: settings.path !== "" ? settings.path + ".type" : ""
     }
 
-    // A dial or cropped circular image is as large as its image: choosing the image, or the type
-    // on a gauge that has one, sets the gauge's size to the image's.
+    // A gauge of a type sized as its image (a dial, a cropped circular image) is as large as its
+    // image: choosing the image, or the type on a gauge that has one, sets the gauge's size to the
+    // image's.
     ConfigField {
         id: sizingImage
         // The gauge and the file name last seen, so that showing another gauge resizes nothing.
@@ -48,8 +50,7 @@ ColumnLayout {
         property var seenName
 
         root: Published.config.root
-        path: settings.type === GaugeType.Dial ? settings.path + ".dialConfig.fileName"
-            : settings.type === GaugeType.CroppedCircularImage ? settings.path + ".croppedCircularImageConfig.fileName" : ""
+        path: settings.traits.sizing === GaugeSizing.AsImage ? settings.path + "." + settings.traits.sizedBy : ""
         onValueChanged: (name) => {
             if (settings.path === seenGauge && name !== seenName && name)
                 settings.fitToImage(name)

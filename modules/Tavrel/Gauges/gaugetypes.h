@@ -29,7 +29,7 @@ struct GaugeItemForeign
 };
 
 // The item class of each gauge type, under the QML name of its line in LUMARET_GAUGE_KINDS.
-#define LUMARET_DECLARE_GAUGE_ITEM(type, Item, qmlName)                                             \
+#define LUMARET_DECLARE_GAUGE_ITEM(type, Item, qmlName, sizing, sizedBy, fromValue)               \
     struct Item##Foreign                                                                           \
     {                                                                                              \
         Q_GADGET                                                                                   \
@@ -46,3 +46,28 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(GaugeType)
 QML_NAMED_ELEMENT(GaugeType)
 }
+
+// How a gauge's size is set, which the editors compare by name (`GaugeSizing.AsImage`).
+namespace GaugeSizingForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(GaugeSizing)
+QML_NAMED_ELEMENT(GaugeSizing)
+}
+
+// The traits of the gauge types, by type (`GaugeKinds.of(GaugeType.Dial).sizing`); one per
+// engine, made by the engine.
+struct GaugeKindsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GaugeKinds)
+    QML_NAMED_ELEMENT(GaugeKinds)
+    QML_SINGLETON
+};
+
+// A row of the gauge kinds, as the editors read it.
+struct GaugeTraitsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GaugeTraits)
+    QML_VALUE_TYPE(gaugeTraits)
+};

@@ -212,18 +212,25 @@ ColumnLayout {
                         horizontalAlignment: TextInput.AlignRight
                         undoContext: calibration
                         selectsOnFocus: true
-                        readonly property real shownValue: outputUnits.toShown(point.output || 0)
+                        // The output at the catalogue's places for the channel's unit; without a
+                        // channel at the seven digits a point holds.
+                        readonly property int places: outputUnits.places
+                        readonly property real shownValue: {
+                            const shown = outputUnits.toShown(point.output || 0)
+                            return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
+                        }
                         // The channel whose unit the number is in.
                         readonly property var unitChannelId: outputUnits.active ? calibration.outputId : 0
-                        shownText: String(Number(shownValue.toPrecision(7)))
+                        shownText: outputText.places >= 0 ? shownValue.toFixed(outputText.places)
+                                                          : String(shownValue)
                         text: shownText
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
                             const typed = Number(text)
-                            if (text !== shownText && !isNaN(typed)) {
-                                const base = outputUnits.toStored(typed)
-                                calibration.change(ConfigurationCommand.Edit, point.path + ".output", base)
-                            }
+                            // A number that reads as the one shown leaves the point as it is.
+                            if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
+                                calibration.change(ConfigurationCommand.Edit, point.path + ".output",
+                                                   outputUnits.toStored(typed))
                             text = Qt.binding(() => outputText.shownText)
                         }
                     }

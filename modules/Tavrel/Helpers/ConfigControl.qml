@@ -1,7 +1,6 @@
 import QtQuick
 import Tavrel
 import Tavrel.UIComponents
-import "ConfigPaths.js" as ConfigPaths
 
 // The base of the section editors' controls: one field of a configuration document, bound by its
 // path, read through a ConfigField and written through the presenter's Edit, from this item so
@@ -32,6 +31,9 @@ FocusScope {
     readonly property string problem: field.problem
     // Whether the message that holds the field is in the document at all.
     readonly property bool present: field.present
+    // What the control shows: the value, or where the message is not in the document the value
+    // the display takes then ("fallback").
+    readonly property var shownValue: field.shownValue
     // The range the rules keep a number in now, which may follow the fields beside it; `ranged`
     // where another field's value chooses it ("rangeBy").
     readonly property real lowest: field.minimum
@@ -57,37 +59,18 @@ FocusScope {
     // The user wrote a value through this control.
     signal edited(var newValue)
 
-    // Writes a value and the values the hint table ties to it ("sets", "exclusive"), as one undo
-    // step. A field whose message is not in the document yet brings its message in with the
-    // values the page showed for its other fields ("fallback"), so that what was shown is what is
-    // stored.
+    // Writes a value and the values the hint table ties to it ("sets"), as one undo step. The
+    // presenter's Edit writes with it what the rules decide for every edit: the mark one element
+    // of a list holds cleared on the others ("exclusive"), and the values the page showed for the
+    // other fields of a message the edit brings into the document ("fallback").
     function write(newValue) {
+        // The value shown, entered again in whatever form, is no edit.
+        if (field.holds(newValue))
+            return
         const effects = []
         for (const tied of ConfigSchema.setsFor(control.root, control.path, newValue)) {
             effects.push([ tied.path, tied.variableNameOf !== undefined
                                       ? control.variableNameOf(tied.variableNameOf) : tied.value ])
-        }
-        // A mark that one element of a list holds at most ("exclusive"): set here, it is
-        // cleared on the others.
-        if (control.info.exclusive === true && !ConfigPaths.isZero(newValue)) {
-            const element = ConfigPaths.parent(control.path)
-            const own = ConfigPaths.lastIndex(element)
-            if (own >= 0) {
-                const listPath = element.substring(0, element.lastIndexOf("["))
-                const name = ConfigPaths.fieldName(control.path)
-                const elements = ConfigSchema.value(control.root, listPath) || []
-                for (let k = 0; k < elements.length; ++k) {
-                    if (k !== own && !ConfigPaths.isZero(elements[k][name]))
-                        effects.push([ ConfigPaths.element(listPath, k) + "." + name, false ])
-                }
-            }
-        }
-        if (!control.present) {
-            const message = ConfigPaths.parent(control.path)
-            for (const sibling of ConfigSchema.fields(control.root, message)) {
-                if (sibling.fallback !== undefined && sibling.path !== control.path)
-                    effects.unshift([ sibling.path, sibling.fallback ])
-            }
         }
         const grouped = effects.length > 0
         if (grouped)

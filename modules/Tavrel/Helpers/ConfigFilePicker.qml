@@ -8,9 +8,13 @@ ConfigControl {
     id: control
 
     readonly property string fileKind: info.kind || ""
-    readonly property var names: fileKind === "font" ? Published.files.deviceFonts
+    // The kinds this control offers files of. Another kind (a row of the field kinds given this
+    // control without its files here) offers none and says so, rather than another kind's files.
+    readonly property bool knownKind: fileKind === "image" || fileKind === "font" || fileKind === "trackFile"
+    readonly property var names: fileKind === "image" ? Published.files.deviceImages
+                               : fileKind === "font" ? Published.files.deviceFonts
                                : fileKind === "trackFile" ? Published.files.deviceLapTimings
-                               : Published.files.deviceImages
+                               : []
     readonly property string current: value === undefined ? "" : value
     readonly property var choices: {
         const list = [ "" ].concat(names)
@@ -18,6 +22,17 @@ ConfigControl {
             list.push(current)
         return list
     }
+
+    // The kind last said to have no files, so that it is said once.
+    property string refusedKind
+    function checkKind() {
+        if (fileKind === "" || knownKind || fileKind === refusedKind)
+            return
+        refusedKind = fileKind
+        console.warn("ConfigFilePicker has no files of the kind \"" + fileKind + "\" to offer")
+    }
+    onFileKindChanged: checkKind()
+    Component.onCompleted: checkKind()
 
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight

@@ -62,7 +62,7 @@ ConfigControl {
         onTextEdited: control.refused = ""
         onEditingFinished: {
             const number = control.parse(text)
-            if (number >= 0 && number !== control.value)
+            if (number >= 0)
                 control.write(number)
             control.refused = number < 0 && text.trim() !== "" && text !== control.shown ? text.trim() : ""
             text = Qt.binding(() => control.shown)

@@ -79,13 +79,9 @@ Item {
 
     // Paste appends to the list instead of inserting after the selected element.
     property bool pasteAtEnd: false
-    // The fields by which the display or the pages tell the elements apart (the hint table's
-    // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
-    // element's value there takes the value a new element would get.
-    property list<string> uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
-    // Marks that one element at most holds (a layer group's default layer): the first element
-    // added takes them, and a copy leaves them with the element it copies.
-    readonly property list<string> exclusiveFields: elementFields.filter(f => f.exclusive === true).map(f => f.name)
+    // What a new, duplicated or pasted element holds beyond what it copies is the presenter's to
+    // decide (ConfigRules): the identifiers that tell the elements apart ("identifier", "unique")
+    // and the marks one element holds ("exclusive").
 
     // The titles grouped under a heading per value of this field of the elements (a gauge's
     // "type"): the groups in the order of the values, each in the list's order. The list itself
@@ -105,13 +101,6 @@ Item {
         list.groupOrder
         return list.groupBy !== "" ? grouped.mapToSource(viewRow) : viewRow
     }
-
-    // A pasted element takes the identifiers of the list it lands in: one whose value of a unique
-    // field is not of this list's kind (`identifierFits(name, value)` false: a user channel's
-    // identifier pasted among the events), or that another list sharing identifiers with this one
-    // holds (`identifierScope`, their paths), takes the value a new element would get.
-    property var identifierFits: null
-    property var identifierScope: []
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
@@ -144,8 +133,6 @@ Item {
 
     signal added(int index)
     signal pasted(int index)
-    // A duplicate or a pasted copy landed at the index, its unique fields already fresh.
-    signal copied(int index)
 
     // A field whose control edits more than one value cannot be a cell of a row.
     function isBlockKind(kind) {
@@ -182,13 +169,7 @@ Item {
     function add() {
         list.oneStep(() => {
             const before = list.count
-            // The first element takes the marks one element of the list holds ("exclusive").
-            const element = Object.assign({}, list.newElement(before))
-            if (before === 0) {
-                for (const name of list.exclusiveFields)
-                    element[name] = true
-            }
-            list.modify(ConfigurationCommand.Append, list.listPath, element)
+            list.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
             if (list.count > before) {
                 // Lists of the new element that the display cannot use empty start with entries.
                 const lists = list.hints.newLists || {}
@@ -203,51 +184,14 @@ Item {
         })
     }
 
-    // A copy at the index that repeats another element's unique field takes a new element's value;
-    // a pasted one also where its value is not of this list's kind or another list holds it.
-    function freshen(index, pasted) {
-        const elements = ConfigSchema.value(list.root, list.listPath) || []
-        const copy = elements[index] || {}
-        const newElement = list.newElement
-        const fresh = list.uniqueFields.length > 0 ? newElement(list.count - 1) : {}
-        // A value left at its default reads as missing.
-        const read = (element, name) => element[name] === undefined ? null : element[name]
-        const fits = list.identifierFits
-        const heldElsewhere = (name, value) => (list.identifierScope || []).some(
-                path => (ConfigSchema.value(list.root, path) || []).some(element => read(element, name) === value))
-        for (const name of list.uniqueFields) {
-            const value = read(copy, name)
-            const repeated = elements.some((element, i) => i !== index && read(element, name) === value)
-            const foreign = pasted === true && value !== null
-                    && ((fits && !fits(name, value)) || heldElsewhere(name, value))
-            if (!repeated && !foreign)
-                continue
-            const path = ConfigPaths.element(list.listPath, index) + "." + name
-            if (fresh[name] !== undefined)
-                list.modify(ConfigurationCommand.Edit, path, fresh[name])
-            else if (value !== null)
-                // A new element leaves the field at its default.
-                list.modify(ConfigurationCommand.Edit, path,
-                            typeof value === "string" ? "" : typeof value === "boolean" ? false : 0)
-        }
-        for (const name of list.exclusiveFields) {
-            if (read(copy, name) && elements.some((element, i) => i !== index && read(element, name)))
-                list.modify(ConfigurationCommand.Edit,
-                            ConfigPaths.element(list.listPath, index) + "." + name, false)
-        }
-        list.copied(index)
-    }
-
     function duplicate() {
         if (list.currentIndex < 0)
             return
         list.oneStep(() => {
             const before = list.count
             list.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
-            if (list.count > before) {
+            if (list.count > before)
                 list.currentIndex = list.count - 1
-                list.freshen(list.currentIndex)
-            }
         })
     }
 
@@ -296,7 +240,6 @@ Item {
             list.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
             if (list.count > before) {
                 list.currentIndex = at >= 0 ? at + 1 : list.count - 1
-                list.freshen(list.currentIndex, true)
                 list.pasted(list.currentIndex)
             }
         })
@@ -576,8 +519,11 @@ Item {
                                     TvText { text: ConfigPaths.text(fieldRow.modelData.label) }
                                     ConfigFieldEditor {
                                         objectName: "rowField_" + fieldRow.modelData.name
-                                        // The next field of the row sits right of this one.
+                                        // The next field of the row sits right of this one; the
+                                        // note under it may start where the row does, so that a
+                                        // narrow field (a tick box) still has room for its words.
                                         notePlace: "below"
+                                        noteIndent: fieldRow.x + x
                                         // The rows are a table: typing after a click replaces a value.
                                         cell: true
                                         Layout.preferredWidth: item ? Math.min((item as Item).implicitWidth, 240) : 100

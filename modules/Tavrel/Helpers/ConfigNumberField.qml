@@ -7,9 +7,11 @@ import "ConfigPaths.js" as ConfigPaths
 // A number field: whole numbers for the integer kinds, decimals for the real ones, within the
 // field's range. A number is taken when editing ends and it is acceptable; a number outside the
 // range is brought into it, and the field says what it changed. Anything else shows the field's
-// value again. Float fields show the precision they hold. A value the display cannot use shows
-// in the error colour with the reason. Where the message that holds the field is not in the
-// document the field shows the value the display takes then ("fallback").
+// value again. A field shows and takes its number at its decimal places (a value in a channel's
+// unit at the catalogue's places for that unit); without places it shows the precision it holds.
+// A number that reads as the one shown, at the places shown, changes nothing. A value the display
+// cannot use shows in the error colour with the reason. Where the message that holds the field is
+// not in the document the field shows the value the display takes then ("fallback").
 ConfigControl {
     id: control
 
@@ -19,9 +21,13 @@ ConfigControl {
     // "maxField").
     readonly property real minimum: control.lowest
     readonly property real maximum: control.highest
-    readonly property int decimals: integral ? 0 : info.decimals !== undefined ? info.decimals : 6
-    readonly property string shown: format(control.info.fallback !== undefined && !control.present
-                                           ? control.info.fallback : control.value)
+    // The decimal places shown and typed: none for whole numbers, the catalogue's for a value in
+    // a channel's unit, the page's where it gives them; -1 for a number shown as it is held.
+    readonly property int decimals: channelUnits.active ? (integral ? 0 : channelUnits.places)
+                                  : integral ? 0 : info.decimals !== undefined ? info.decimals : -1
+    // The places a typed number may have: those shown, or as many as a number can hold.
+    readonly property int typedDecimals: decimals >= 0 ? decimals : 17
+    readonly property string shown: format(control.shownValue)
 
     // The page shows some values otherwise than stored: the reciprocal of a transmitted signal's
     // factor, the negated offset, and a value of a channel ("unitOf": the field that names the
@@ -59,7 +65,21 @@ ConfigControl {
                                          ? channelUnits.toShown(control.minimum) : control.minimum
     readonly property real shownMaximum: channelUnits.active && Math.abs(control.maximum) < 1e300
                                          ? channelUnits.toShown(control.maximum) : control.maximum
-
+    // The range the typed text may name: a bound that has more places than the field shows is
+    // taken at the field's places, outwards, so that a value at the bound shows as a text the
+    // field takes. A number there stands for the bound itself.
+    readonly property real typedMinimum: control.shownBound(control.shownMinimum, false)
+    readonly property real typedMaximum: control.shownBound(control.shownMaximum, true)
+    function shownBound(bound, upper) {
+        const places = control.decimals
+        if (places < 0 || Math.abs(bound) >= 1e300)
+            return bound
+        const rounded = Number(bound.toFixed(places))
+        const step = Math.pow(10, -places)
+        if (upper ? rounded >= bound : rounded <= bound)
+            return rounded
+        return Number((upper ? rounded + step : rounded - step).toFixed(places))
+    }
 
     // A number as a note names it: whole numbers in full, others as the field holds them.
     function numberText(number) {
@@ -68,21 +88,28 @@ ConfigControl {
         return String(control.info.float32 ? Number(number.toPrecision(7)) : number)
     }
 
+    // The number shown for a stored value. Without places of its own a single-precision field
+    // shows the seven significant digits it carries, not the last bits of their rounding.
+    function shownNumber(value) {
+        const number = toShown(Number(value))
+        return control.decimals < 0 && control.info.float32 ? Number(number.toPrecision(7)) : number
+    }
+
     function format(value) {
         if (value === undefined || value === null)
             return ""
-        const number = toShown(Number(value))
+        const places = control.decimals
+        const number = shownNumber(value)
         if (control.info.zeroText !== undefined && number === 0)
             return ConfigPaths.text(control.info.zeroText)
-        if (control.integral)
-            return String(Math.round(number))
-        if (control.info.decimals !== undefined)
-            return number.toFixed(control.info.decimals)
-        // Single-precision fields carry about seven significant digits; a converted value shows
-        // what its conversion keeps, not the last bits of its rounding.
-        if (control.info.float32)
-            return String(Number(number.toPrecision(7)))
-        return String(channelUnits.active ? Number(number.toPrecision(12)) : number)
+        return places >= 0 ? number.toFixed(places) : String(number)
+    }
+
+    // Whether a typed number reads as the value shown, at the places shown.
+    function showsAlready(number) {
+        const shownValue = control.shownValue
+        return shownValue !== undefined && shownValue !== null
+                && ConfigSchema.sameNumber(number, control.shownNumber(shownValue), control.decimals)
     }
 
     // What the user typed last, and the note on a typed number that was brought into the range:
@@ -95,8 +122,8 @@ ConfigControl {
         const label = ConfigPaths.text(control.info.label)
         const low = control.minimum > -Number.MAX_VALUE
         const high = control.maximum < Number.MAX_VALUE
-        const minimum = control.numberText(control.shownMinimum)
-        const maximum = control.numberText(control.shownMaximum)
+        const minimum = control.numberText(control.typedMinimum)
+        const maximum = control.numberText(control.typedMaximum)
         if (low && high)
             return qsTr("%1 must be %2 to %3").arg(label).arg(minimum).arg(maximum)
         if (low)
@@ -128,9 +155,9 @@ ConfigControl {
         text: control.shown
         horizontalAlignment: TextInput.AlignRight
         validator: TextFieldDoubleValidator {
-            bottom: control.shownMinimum
-            top: control.shownMaximum
-            decimals: control.decimals
+            bottom: control.typedMinimum
+            top: control.typedMaximum
+            decimals: control.typedDecimals
         }
         // The validator's fix-up of a number outside the range arrives as an edit as well: it
         // leaves the number the user typed as the one the note names. Made as the keys leave a
@@ -143,8 +170,8 @@ ConfigControl {
             }
             const before = Number(control.typed.trim())
             const fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
-                    && text === Math.min(Math.max(before, control.shownMinimum), control.shownMaximum)
-                                    .toFixed(Math.max(0, Math.min(16, control.decimals)))
+                    && text === Math.min(Math.max(before, control.typedMinimum), control.typedMaximum)
+                                    .toFixed(Math.max(0, Math.min(16, control.typedDecimals)))
             if (!fixUp)
                 control.typed = text
         }
@@ -158,13 +185,12 @@ ConfigControl {
             event.accepted = true
             const typedNumber = Number(input.text.trim())
             const from = input.text.trim() !== "" && !isNaN(typedNumber) ? typedNumber
-                                                                         : control.toShown(Number(control.value || 0))
+                                                                         : control.toShown(Number(control.shownValue || 0))
             const next = Math.min(Math.max(from + (event.key === Qt.Key_Plus ? step : -step),
                                            control.minimum), control.maximum)
             control.typed = ""
             control.clamped = null
-            if (control.toStored(next) !== Number(control.value || 0))
-                control.write(control.toStored(next))
+            control.write(control.toStored(next))
             input.text = Qt.binding(() => control.shown)
         }
         onEditingFinished: {
@@ -172,21 +198,28 @@ ConfigControl {
                 passedThrough = false
             } else if (acceptableInput) {
                 const number = Number(text.trim())
-                const stored = control.toStored(control.integral ? Math.round(number) : number)
+                const whole = control.integral ? Math.round(number) : number
+                const converted = control.toStored(whole)
+                // A number at a bound as the field shows it is the bound.
+                const stored = isFinite(converted)
+                        ? Math.min(Math.max(converted, control.minimum), control.maximum) : converted
                 // The validator's fix-up brought a typed number into the range: the note says
                 // so, also where the number it came to is the one the field held.
                 const typedNumber = Number(control.typed.trim())
                 const fixedUp = control.typed.trim() !== "" && !isNaN(typedNumber) && typedNumber !== number
+                // The number shown, typed again, changes nothing, also where the validator
+                // would bring it into the range: the field's note says what is wrong with it.
+                const unchanged = control.showsAlready(fixedUp ? typedNumber : whole)
                 if (!isNaN(number) && isFinite(stored)) {
                     // Leaving the field without typing keeps what the note says.
                     if (control.typed.trim() !== "")
-                        control.clamped = fixedUp
+                        control.clamped = fixedUp && !unchanged
                                 ? { shown: control.format(stored),
                                     note: qsTr("Changed %1 to %2: %3").arg(control.numberText(typedNumber))
                                                                         .arg(control.numberText(number))
                                                                         .arg(control.rangeText()) }
                                 : null
-                    if (text !== control.shown)
+                    if (!unchanged)
                         control.write(stored)
                 }
             }

@@ -64,7 +64,7 @@ ConfigControl {
                 regularExpression: control.info.pattern ? new RegExp(control.info.pattern) : /[\s\S]*/
             }
             onEditingFinished: {
-                if (acceptableInput && text !== control.shown)
+                if (acceptableInput)
                     control.write(text)
                 text = Qt.binding(() => control.shown)
             }
@@ -133,8 +133,7 @@ ConfigControl {
                     }
                     onActiveFocusChanged: {
                         if (!activeFocus) {
-                            if (area.text !== control.shown)
-                                control.write(area.text)
+                            control.write(area.text)
                             area.text = Qt.binding(() => control.shown)
                         }
                     }

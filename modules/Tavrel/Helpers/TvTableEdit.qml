@@ -273,7 +273,10 @@ ColumnLayout {
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
                             const number = Number(text)
-                            if (text !== shown && !isNaN(number))
+                            // A number that reads as the cell's value, at the places shown, leaves
+                            // the cell as it is.
+                            if (!isNaN(number) && (cell.display === undefined
+                                    || !ConfigSchema.sameNumber(number, Number(cell.display), table.decimals)))
                                 table.setCell(cell, cell.row, cell.column, number)
                             text = Qt.binding(() => input.shown)
                         }

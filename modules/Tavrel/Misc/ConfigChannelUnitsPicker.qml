@@ -3,8 +3,10 @@ import QtQuick.Controls.Basic
 import Tavrel
 import Tavrel.UIComponents
 
-// One channel's unit, chosen from the units its current one converts into. The choice applies to
-// every instance of the channel, as the catalogue keeps units per base channel.
+// One channel's unit, chosen from the units the channel's base unit converts into, the base unit
+// first: an override is always a conversion of the base value, as Channel Preferences offers it.
+// The choice applies to every instance of the channel, as the catalogue keeps units per base
+// channel.
 TvComboBox {
     id: root
 
@@ -18,8 +20,15 @@ TvComboBox {
         property: ChannelProperty.Units
     }
 
-    model: units !== "" ? presenter.conversionsForUnitName(units) : []
-    currentIndex: -1
+    // The base unit and every unit it converts into; nothing while the channel has no unit.
+    readonly property list<string> choices: root.units !== "" ? root.unitsOf(root.channelId) : []
+    // Here, where qmllint checks the call.
+    function unitsOf(channelId: int): list<string> {
+        return Published.channelManager.availableUnits(channelId)
+    }
+
+    model: root.choices
+    currentIndex: root.choices.indexOf(root.units)
     displayText: units
 
     onActivated: (index) => presenter.overrideChannelUnit(channelId & 0xffff, textAt(index))

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Enum Associations")
     sections: [ "enumAssociations" ]
 
     ConfigScrollArea {

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("IMU")
     sections: [ "inertial" ]
 
     // The channels the display gives the unit's axes.

@@ -7,59 +7,20 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Math")
     sections: [ "math" ]
 
     readonly property list<string> countTexts: [ qsTr("None"), qsTr("One"), qsTr("Two"), qsTr("Three"),
                                         qsTr("Four"), qsTr("Five"), qsTr("Six"), qsTr("Seven"),
                                         qsTr("Eight"), qsTr("Nine"), qsTr("Ten") ]
 
-    // The smallest compile-error index that no expression of any group uses; 0 is never given.
-    function newErrorChannelIndex() {
-        const used = new Set([ 0 ])
-        const groups = ConfigSchema.value(Published.config.root, "math.groups") || []
-        for (const group of groups)
-            for (const expression of (group.expressions || []))
-                used.add(expression.errorChannelIndex || 0)
-        let index = 1
-        while (used.has(index))
-            ++index
-        return index
-    }
-
-    // Copied expressions (of the group at `groupIndex`, those at `copied` or all of them) that
-    // repeat another expression's error channel index get new ones, as new expressions do: the
-    // index must differ in every expression of every group.
-    function setErrorChannelIndex(groupIndex, expression, index) {
-        Published.config.modify(page, ConfigurationCommand.Edit,
-                      "math.groups[" + groupIndex + "].expressions[" + expression + "].errorChannelIndex", index)
+    // The smallest compile-error index that no expression of any group uses, as the rules give
+    // it; 0 is never given. A copied expression that repeats another's takes a new one there too.
+    function newErrorChannelIndex(listPath) {
+        return ConfigSchema.newIdentifier(Published.config.root, listPath, "errorChannelIndex")
     }
 
     function openLink(link) {
         Published.helpPresenter.openAddress(link)
-    }
-
-    function freshenExpressions(groupIndex, copied) {
-        const groups = ConfigSchema.value(Published.config.root, "math.groups") || []
-        const expressions = (groups[groupIndex] || {}).expressions || []
-        const isCopy = j => copied === undefined || copied.indexOf(j) >= 0
-        const others = new Set()
-        groups.forEach((group, i) => {
-            (group.expressions || []).forEach((expression, j) => {
-                if (i !== groupIndex || !isCopy(j))
-                    others.add(expression.errorChannelIndex || 0)
-            })
-        })
-        for (let j = 0; j < expressions.length; ++j) {
-            const current = expressions[j].errorChannelIndex || 0
-            if (!isCopy(j) || current === 0)
-                continue
-            if (!others.has(current)) {
-                others.add(current)
-                continue
-            }
-            page.setErrorChannelIndex(groupIndex, j, page.newErrorChannelIndex())
-        }
     }
 
     // The display's compile-error channel of an expression: the first instance's id with the index
@@ -96,7 +57,6 @@ TvPage {
             Layout.fillWidth: true
             listPath: "math.groups"
             addText: qsTr("Add Group")
-            onCopied: (index) => page.freshenExpressions(index)
             exportText: qsTr("Save Group")
             importText: qsTr("Import Group")
             detail: ColumnLayout {
@@ -116,11 +76,10 @@ TvPage {
                     Layout.fillWidth: true
                     listPath: groups.currentPath + ".expressions"
                     addText: qsTr("Add Expression")
-                    onCopied: (index) => page.freshenExpressions(groups.currentIndex, [ index ])
                     exportText: qsTr("Save Expression")
                     importText: qsTr("Import Expression")
                     newElement: function (count) {
-                        return { "name": qsTr("New Expression"), "errorChannelIndex": page.newErrorChannelIndex() }
+                        return { "name": qsTr("New Expression"), "errorChannelIndex": page.newErrorChannelIndex(expressions.listPath) }
                     }
                     detail: MathExpressionEditor {
                         path: expressions.currentPath

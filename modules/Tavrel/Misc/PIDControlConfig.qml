@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("PID Control")
     sections: [ "pidControllers" ]
 
     readonly property list<string> tableFields: [ "feedForwardTable", "pGainTable", "iGainTable", "dGainTable",

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Persistent Channels")
     sections: [ "persistentChannels" ]
 
     ConfigScrollArea {

@@ -7,27 +7,16 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("User Enums")
     sections: [ "userEnums" ]
 
-    // A new enumeration takes the smallest number (bits 0-19) no enumeration uses, with bit 20.
+    // A new enumeration takes the smallest number (bits 0-19) no enumeration uses, with bit 20; a
+    // new value one more than the largest of its enumeration, or 0 for the first: as the rules
+    // give them.
     function newEnumId() {
-        const enums = ConfigSchema.value(Published.config.root, "userEnums.enums") || []
-        const used = enums.map(e => (e.id || 0) & 0xFFFFF).sort((a, b) => a - b)
-        let number = 0
-        for (const id of used) {
-            if (id === number)
-                ++number
-            else if (id > number)
-                break
-        }
-        return (number | 0x100000) >>> 0
+        return ConfigSchema.newIdentifier(Published.config.root, "userEnums.enums", "id")
     }
-
-    // A new value is one more than the largest of its enumeration, or 0 for the first.
     function newValue(listPath) {
-        const values = ConfigSchema.value(Published.config.root, listPath) || []
-        return values.length === 0 ? 0 : Math.max(...values.map(v => v.value || 0)) + 1
+        return ConfigSchema.newIdentifier(Published.config.root, listPath, "value")
     }
 
     // A DBC file's value tables become new enumerations at the end of the list.
@@ -52,7 +41,6 @@ TvPage {
             Layout.fillWidth: true
             listPath: "userEnums.enums"
             addText: qsTr("Add Enum")
-            uniqueFields: [ "id" ]
             newElement: function (count) { return { "id": page.newEnumId(), "name": qsTr("New Enum") } }
             detail: ColumnLayout {
                 ConfigFieldRow {

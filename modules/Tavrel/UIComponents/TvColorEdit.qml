@@ -4,7 +4,8 @@ import QtQuick.Layouts
 // The colour field of the configuration pages: a swatch with the colour's text beside it. A click
 // on the swatch, or Space or Return while it has the keys, opens the colour dialog with the colour; a colour typed as six or eight
 // hexadecimal digits (with or without "#"), chosen in the dialog or dropped on the swatch is handed
-// on as text, "#" with lower-case digits and the alpha pair only when the colour is not opaque. An
+// on as text, "#" with lower-case digits and the alpha pair only when the colour is not opaque,
+// also when it is the colour shown: whoever stores it tells a new colour from the one it holds. An
 // empty text is no colour. Typed text that is no colour is not taken: it stays, in the error
 // colour, and `refused` tells so, until it is corrected.
 RowLayout {
@@ -28,9 +29,7 @@ RowLayout {
     }
 
     function choose(color) {
-        const text = textOf(color)
-        if (text !== edit.colorText.toLowerCase() || edit.colorText === "")
-            edit.colorChosen(text)
+        edit.colorChosen(textOf(color))
     }
 
     Rectangle {
@@ -97,8 +96,7 @@ RowLayout {
         onEditingFinished: {
             const typed = text.text.trim()
             if (typed === "") {
-                if (edit.colorText !== "")
-                    edit.colorChosen("")
+                edit.colorChosen("")
             } else if (acceptableInput) {
                 edit.choose(Qt.color(typed.startsWith("#") ? typed : "#" + typed))
             }

@@ -57,8 +57,8 @@ Menu {
 
         property bool taken: false
 
-        // Puts the made lines into the menu, in their order; what is neither an item nor a
-        // submenu (an Instantiator, say) stays with them.
+        // Puts the made lines into the menu, in their order: the items an Instantiator made go
+        // where it stands among them. Anything else stays with them.
         function take(made) {
             if (taken)
                 return
@@ -68,8 +68,15 @@ Menu {
                     menu.addMenu(entry)
                 else if (entry instanceof Item)
                     menu.addItem(entry)
+                else if (entry instanceof Instantiator)
+                    internal.takeMade(entry)
             }
             taken = true
+        }
+
+        function takeMade(instantiator: Instantiator) {
+            for (let i = 0; i < instantiator.count; ++i)
+                menu.addItem(instantiator.objectAt(i) as Item)
         }
     }
 }

@@ -9,6 +9,7 @@ import Tavrel
 FocusScope {
     id: page
 
+    // The window gives a page of its table of pages the title of its row (pagerows.h).
     property string title
     property var sections: []
     property int configType: ConfigurationPresenter.Function

@@ -38,12 +38,12 @@ Item {
         folderSetting: "assetsPath"
         onAccepted: {
             for (const chosen of addDialog.files) {
-                const added = toLibrary ? view.collections.addFileToLibrary(chosen, view.category)
-                                        : view.collections.addFileToDevice(chosen, view.category)
-                if (!added) {
+                const failure = toLibrary ? view.collections.addFileToLibrary(chosen, view.category)
+                                          : view.collections.addFileToDevice(chosen, view.category)
+                if (failure !== "") {
                     const path = decodeURIComponent(chosen.toString())
-                    UserMessage.failure(qsTr("%1 could not be added.")
-                                        .arg(path.substring(path.lastIndexOf("/") + 1)))
+                    UserMessage.failure(qsTr("%1 could not be added: %2.")
+                                        .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
                 }
             }
         }
@@ -180,9 +180,10 @@ Item {
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== ""
                 onClicked: {
-                    if (!Published.files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName))
-                        UserMessage.failure(qsTr("%1 could not be copied to the library.")
-                                            .arg(displayList.currentName))
+                    const failure = view.collections.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
+                    if (failure !== "")
+                        UserMessage.failure(qsTr("%1 could not be copied to the library: %2.")
+                                            .arg(displayList.currentName).arg(failure))
                 }
             }
             TvButton {
@@ -220,9 +221,10 @@ Item {
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
                 onClicked: {
-                    if (!Published.files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName))
-                        UserMessage.failure(qsTr("%1 could not be copied to the display's files.")
-                                            .arg(libraryList.currentName))
+                    const failure = view.collections.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
+                    if (failure !== "")
+                        UserMessage.failure(qsTr("%1 could not be copied to the display's files: %2.")
+                                            .arg(libraryList.currentName).arg(failure))
                 }
             }
             TvButton {

@@ -2,5 +2,4 @@ import QtQuick
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Audio")
 }

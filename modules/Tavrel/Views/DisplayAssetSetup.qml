@@ -3,7 +3,6 @@ import Tavrel
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Images")
 
     AssetLibraryView {
         anchors.fill: parent

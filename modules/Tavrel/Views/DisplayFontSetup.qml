@@ -4,7 +4,6 @@ import Tavrel
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Fonts")
 
     AssetLibraryView {
         anchors.fill: parent

@@ -7,21 +7,12 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Layer Editor")
     sections: [ "screens.layers" ]
 
-    // The smallest layer id, 0 or more, that no layer uses.
+    // The smallest layer id, 0 or more, that no layer uses, as the rules give it. A duplicate
+    // takes one there too.
     function freeLayerId() {
-        const used = (ConfigSchema.value(Published.config.root, "screens.layers") || []).map(l => l.layerId || 0)
-                                                                              .sort((a, b) => a - b)
-        let id = 0
-        for (const taken of used) {
-            if (taken === id)
-                ++id
-            else if (taken > id)
-                break
-        }
-        return id
+        return ConfigSchema.newIdentifier(Published.config.root, "screens.layers", "layerId")
     }
 
     // Reads and changes of the functions and handlers here that qmllint cannot follow.
@@ -90,7 +81,7 @@ TvPage {
                 onClicked: {
                     const before = layers.count
                     const name = page.configValue(layers.currentPath + ".name") || ""
-                    page.duplicate(layers.currentPath, { "layerId": page.freeLayerId(), "name": qsTr("Copy of ") + name })
+                    page.duplicate(layers.currentPath, { "name": qsTr("Copy of ") + name })
                     if (layers.count > before)
                         layers.currentIndex = layers.count - 1
                 }

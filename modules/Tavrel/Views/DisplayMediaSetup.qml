@@ -3,7 +3,6 @@ import Tavrel
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Media")
 
     AssetLibraryView {
         anchors.fill: parent

@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Overlay Editor")
     sections: [ "screens.overlays" ]
 
     readonly property var newConfig: ({ "triggerEvent": 0, "cancelEvent": 0, "valueChannel": 0, "text": "",

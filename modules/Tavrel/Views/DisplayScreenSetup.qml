@@ -16,7 +16,6 @@ TvPage {
     readonly property string listPath: staticScreens.checked ? "screens.staticScreenConfigs"
                                                              : "screens.screenConfigs"
 
-    title: qsTr("Screen Editor")
     sections: [ "screens.screenConfigs" ]
 
     // The size of new screens: the display's, or 1920 by 720 where it gives none.

@@ -22,10 +22,6 @@ GridLayout {
     // The page's scrolling view: the area is drawn smaller where needed to fit in it beside the
     // view's margin and scroll bar, and low enough to show with the test slider at once.
     property Item view: null
-    // The types drawn from a value, which the test slider moves.
-    readonly property var valueTypes: [ GaugeType.Bar, GaugeType.Dial, GaugeType.Value, GaugeType.Time,
-                                         GaugeType.CroppedImage, GaugeType.ColourFade, GaugeType.MultiImage,
-                                         GaugeType.Status, GaugeType.CroppedCircularImage ]
     // The width of the list and settings beside the area.
     readonly property real settingsWidth: 460
     // The settings stand beside the area where that leaves it at least 400 wide. Before the view
@@ -77,11 +73,14 @@ GridLayout {
     function startStep() { Published.config.startUndoGroup(editor) }
     function endStep() { Published.config.endUndoGroup(editor) }
 
-    // The menu of a gauge type, or null when the type has none.
+    // The menu of a gauge type, or null when the type has none: a dial's pivot, or the size of
+    // what a gauge sized to its image, images or layers shows.
     function menuOf(type) {
         if (type === GaugeType.Dial)
             return pivotMenu
-        if (type === GaugeType.Image || type === GaugeType.MultiImage || type === GaugeType.LayerGroup)
+        const sizing = GaugeKinds.of(type).sizing
+        if (sizing === GaugeSizing.ToImage || sizing === GaugeSizing.ToLargestImage
+                || sizing === GaugeSizing.ToLargestLayer)
             return sizeMenu
         return null
     }
@@ -131,18 +130,18 @@ GridLayout {
                      "dialConfig.pivotY": dy !== 0 ? halfPixel((readGauge("dialConfig.pivotY") || 0) + dy) : undefined })
     }
 
-    // The size of what the selected gauge shows: an image's pixel size, the largest width and
-    // height among a multi-image's images, or among a layer group's layers (a layer id that no
+    // The size of what the selected gauge shows, as its type's sizing says: an image's pixel size,
+    // the largest width and height among its images, or among its layers (a layer id that no
     // layer has counts as 0 by 0; 200 by 200 when no entry names a layer). Null when unknown.
     function naturalSize() {
-        const type = readGauge("type") || 0
-        if (type === GaugeType.Image) {
-            const size = editor.imageSize(readGauge("imageConfig.fileName") || "")
+        const traits = GaugeKinds.of(readGauge("type") || 0)
+        if (traits.sizing === GaugeSizing.ToImage) {
+            const size = editor.imageSize(readGauge(traits.sizedBy) || "")
             return size.width >= 0 && size.height >= 0 ? { "w": size.width, "h": size.height } : null
         }
-        if (type === GaugeType.MultiImage) {
+        if (traits.sizing === GaugeSizing.ToLargestImage) {
             let found = null
-            for (const entry of (readGauge("multiImageConfig.images") || [])) {
+            for (const entry of (readGauge(traits.sizedBy) || [])) {
                 const size = editor.imageSize(entry.fileName || "")
                 if (size.width < 0 || size.height < 0)
                     continue
@@ -151,10 +150,10 @@ GridLayout {
             }
             return found
         }
-        if (type === GaugeType.LayerGroup) {
+        if (traits.sizing === GaugeSizing.ToLargestLayer) {
             const layers = editor.valueAt("screens.layers") || []
             let found = null
-            for (const entry of (readGauge("layerGroupConfig.layerConfigs") || [])) {
+            for (const entry of (readGauge(traits.sizedBy) || [])) {
                 const id = entry.layerId || 0
                 if (id < 0)
                     continue
@@ -246,7 +245,7 @@ GridLayout {
             id: testSlider
             Layout.fillWidth: true
             Layout.maximumWidth: editor.canvasWidth
-            visible: gauges.currentIndex >= 0 && editor.valueTypes.indexOf(currentType.value || 0) >= 0
+            visible: gauges.currentIndex >= 0 && GaugeKinds.of(currentType.value || 0).fromValue
             path: gauges.currentPath
         }
     }

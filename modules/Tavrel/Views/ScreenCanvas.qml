@@ -117,9 +117,9 @@ Rectangle {
         border.color: canvas.activeFocus ? Style.colorFocusHint : Style.colorPrimary
 
         // Each edge of the selected gauge: a strip along it that sizes the gauge when dragged.
-        // Dials and cropped circular images are as large as their image.
+        // A gauge sized as its image (a dial, a cropped circular image) has none.
         Repeater {
-            model: canvas.currentType === GaugeType.Dial || canvas.currentType === GaugeType.CroppedCircularImage ? [] : [ "left", "right", "top", "bottom" ]
+            model: GaugeKinds.of(canvas.currentType).sizing === GaugeSizing.AsImage ? [] : [ "left", "right", "top", "bottom" ]
             delegate: Item {
                 id: grip
 

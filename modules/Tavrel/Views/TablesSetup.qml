@@ -6,7 +6,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Tables")
     sections: [ "tableChannels" ]
 
     // A new table channel starts with a table of one cell.

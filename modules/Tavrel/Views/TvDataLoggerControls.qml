@@ -98,13 +98,10 @@ Rectangle {
         dialog.open()
     }
 
-    // Remembers the folder of the chosen file for the next dialog, and tells the user when the
-    // action failed.
-    function finish(file, done, message) {
+    // Remembers the folder of the chosen file for the next dialog.
+    function remember(file) {
         const path = file.toString()
         settings.write("logpath", path.substring(0, path.lastIndexOf("/")))
-        if (!done)
-            UserMessage.failure(message)
     }
 
     // The platform's own file dialogs (Qt Widgets' where it has none): Qt Quick's own fallback
@@ -117,10 +114,14 @@ Rectangle {
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("Data Log File (*.dlf)")]
         defaultSuffix: "dlf"
-        onAccepted: root.finish(file, root.pendingSave === "saveVisible"
-                                      ? root.presenter.saveVisibleWindowToFile(file)
-                                      : root.presenter.saveToFile(file),
-                                qsTr("Could not save the data log"))
+        // The presenter tells the user which file was not written, and why.
+        onAccepted: {
+            root.remember(file)
+            if (root.pendingSave === "saveVisible")
+                root.presenter.saveVisibleWindowToFile(file)
+            else
+                root.presenter.saveToFile(file)
+        }
     }
 
     Platform.FileDialog {
@@ -136,9 +137,11 @@ Rectangle {
     Connections {
         target: root.presenter
         function onDataLogRead(file, loaded, reason) {
+            root.remember(file)
             // The reason follows the heading: a file that cannot be opened, or what is wrong in it.
-            root.finish(file, loaded, reason !== "" ? qsTr("Could not read the data log") + ": " + reason
-                                                    : qsTr("Could not read the data log"))
+            // Without a reason the presenter has told the user why already.
+            if (!loaded && reason !== "")
+                UserMessage.failure(qsTr("Could not read the data log") + ": " + reason)
         }
     }
 }

@@ -5,7 +5,6 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("Virtual Inputs")
     sections: [ "virtualInputs.groups" ]
 
     ConfigScrollArea {

@@ -6,6 +6,7 @@
 
 #include "configurationpresenterdetail.h"
 #include "configverbs.h"
+#include "displaytouser.h"
 #include "elementids.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
@@ -200,6 +201,7 @@ void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<Message> con
     if (!config)
         return;
     clearUndoStack();
+    m_documents[Function].replace();
     QElapsedTimer timer;
     timer.start();
 
@@ -241,6 +243,7 @@ void ConfigurationPresenter::mountOther(ConfigRoot *root, std::shared_ptr<Messag
     if (!config)
         return;
     clearUndoStack();
+    m_documents[root->type()].replace();
     root->setMessage(config);
     callHook(root->type(), config);
     emit configChanged(ConfigType(root->type()), QString());
@@ -261,9 +264,11 @@ void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<Message> 
 void ConfigurationPresenter::close()
 {
     setActive(false);
-    m_root->clear();
-    m_volatileRoot->clear();
-    m_deviceRoot->clear();
+    for (ConfigRoot *root : { m_root, m_volatileRoot, m_deviceRoot }) {
+        if (root->hasMessage())
+            m_documents[root->type()].replace();
+        root->clear();
+    }
     set_currentFilename(QString());
     clearUndoStack();
 }
@@ -346,6 +351,52 @@ void ConfigurationPresenter::notifyDataChanged(ConfigRoot *root, const QString &
         loseStep();
     if (root)
         emit root->dataChanged(path);
+}
+
+// ---- work that ends later ---------------------------------------------------------------------
+
+ConfigurationPresenter::Target ConfigurationPresenter::target(const QString &path, ConfigType type)
+{
+    Target target;
+    target.type = type;
+    ConfigRoot *root = rootForType(type);
+    if (!root)
+        return target;
+    target.document = m_documents[type].ticket();
+    target.path = path;
+    if (!path.isEmpty() && root->hasMessage())
+        target.place = idsFor(root).identify(*root->message(), path);
+    return target;
+}
+
+std::optional<QString> ConfigurationPresenter::landing(const Target &target,
+                                                       const QString &notDone)
+{
+    ConfigRoot *root = rootForType(target.type);
+    if (!root)
+        return std::nullopt;
+    QString why;
+    std::optional<QString> path;
+    if (!m_documents[target.type].holds(target.document)) {
+        why = root->hasMessage()
+                ? tr("%1: the configuration open when it started was replaced by another before "
+                     "it finished.")
+                : tr("%1: the configuration open when it started was closed before it finished.");
+    } else if (target.place.isEmpty() || !root->hasMessage()) {
+        // The whole document, or a place it never had: the work meets what it met at the start.
+        path = target.path;
+    } else if (const QString now = idsFor(root).locate(*root->message(), target.place);
+               !now.isEmpty()) {
+        path = now;
+    } else {
+        why = tr("%1: what it was meant for was removed from the configuration before it "
+                 "finished.");
+    }
+    if (!path) {
+        qInfo().noquote() << "Work dropped, its document or place gone:" << target.path;
+        qCWarning(displayToUser).noquote() << why.arg(notDone);
+    }
+    return path;
 }
 
 // ---- reads ------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "configroot.h"
 #include "configurationcommand.h"
+#include "documentidentity.h"
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <QThreadPool>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class ChannelManagerCommon;
@@ -86,10 +88,30 @@ public:
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant(),
                             ConfigurationPresenter::ConfigType type = Function);
+    /// Where work that ends after the call that started it is to land (a file read off the GUI
+    /// thread, a read of the display): the document of a type open when it started and, inside
+    /// it, the list or message at a path, known by the identities of the elements on the way, so
+    /// that edits, undo and redo meanwhile carry it along.
+    struct Target
+    {
+        ConfigType type = Function;
+        DocumentIdentity::Ticket document = 0;
+        /// The path as given, and its identity form; both empty for the whole document.
+        QString path;
+        QString place;
+    };
+    Target target(const QString &path = QString(), ConfigType type = Function);
+    /// Where `target` stands now: the path of its place in its document. Nothing, and the user
+    /// told why after `notDone` ("engine.dbc was not imported"), when that document was closed or
+    /// replaced by another since, or the place removed from it.
+    std::optional<QString> landing(const Target &target, const QString &notDone);
+
     /// The DBC import the window makes: the file (a path or a file URL) is read off the GUI
     /// thread, the window answering meanwhile, then imported into the list at `path` as
-    /// modify(context, DBCImport, path, file) imports it, as one undo step. While another file is
-    /// still being read the user is told, and nothing is read. `dbcImportFinished` follows.
+    /// modify(context, DBCImport, path, file) imports it, as one undo step, when that list of the
+    /// same document is still there (landing). While another file is still being read, or
+    /// without a configuration, the user is told, and nothing is read. `dbcImportFinished`
+    /// follows.
     Q_INVOKABLE void importDbcFile(QQuickItem *context, const QString &path, const QVariant &file);
     QString fileReadStage() const { return m_fileReadStage; }
     /// Message values come as maps with the field names as keys (QML cannot read hashes);
@@ -199,6 +221,10 @@ private:
     std::optional<UndoRecord> replacedMessage(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
                                               const QString &path, const QVariant &value);
     void keepRecords(const QString &undoTag, ConfigRoot *root, QList<UndoRecord> records);
+    /// Writes what the rules write with a change the verb made; the records that take it back.
+    QList<UndoRecord> keepRules(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
+                                bool holderWasSet, const Capture &capture,
+                                const QStringList &marksTaken);
     UndoRecord replayRecord(const UndoRecord &record);
     /// The iteration count, configChanged and the hand-over to the catalogue after a change.
     void announce(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
@@ -238,6 +264,8 @@ private:
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;
     std::vector<HeldSection> m_held;
     ChannelManagerCommon *m_channelManager;
+    // Which document each root holds, by its ConfigType.
+    DocumentIdentity m_documents[4];
     QString m_fileReadStage;
     // Reads the files the user picks, one at a time, off the GUI thread.
     QThreadPool m_fileReads;

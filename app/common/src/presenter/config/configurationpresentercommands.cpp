@@ -3,6 +3,8 @@
 #include "configurationpresenter.h"
 
 #include "configurationpresenterdetail.h"
+#include "configrules.h"
+#include "configschema.h"
 #include "configverbs.h"
 #include "elementids.h"
 #include "protobufreflection.h"
@@ -106,12 +108,23 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
         if (!created)
             replaced = replacedMessage(root, cmd, path, value);
     }
-    Capture capture { root, {}, {} };
+    // Whether the message that holds an edited field is in the document before the edit: one
+    // the edit brings in takes the values the pages showed for its other fields.
+    const bool holderWasSet = replaying || cmd != ConfigurationCommand::Edit || !root->message()
+            || ConfigSchema::holderPresent(*root->message(), path);
+    // The marks an element to be removed holds, which its list keeps.
+    const QStringList marksTaken = !replaying && cmd == ConfigurationCommand::Remove && root->message()
+            ? ConfigRules::marksOf(*root->message(), path)
+            : QStringList();
+    Capture capture { root, {}, {}, {} };
     Capture *outer = std::exchange(m_capture, replaying ? nullptr : &capture);
     const ConfigVerbs::Outcome outcome = m_verbs->apply(root, cmd, path, value);
     m_capture = outer;
     if (!outcome.applied)
         return false;
+    // A replay puts back what the rules wrote with the change from its own records.
+    const QList<UndoRecord> ruled =
+            replaying ? QList<UndoRecord>() : keepRules(root, cmd, path, holderWasSet, capture, marksTaken);
 
     Message *document = root->requireMessage();
     if (cmd == ConfigurationCommand::Move && outcome.undo) {
@@ -147,6 +160,7 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
                 if (!record.path.isEmpty())
                     records.append(record);
             }
+            records += ruled;
         }
         for (UndoRecord &record : records)
             record.command = cmd;
@@ -154,6 +168,58 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
     }
     announce(root, cmd, path, value);
     return true;
+}
+
+// What the rules write with the change a verb made (ConfigRules), written as the verb writes and
+// recorded to be undone with it: an edited field's ties, the marks and identifiers of elements
+// that came into a list or a message loaded whole, a mark that a removed element took. The rules write only inside what the verb
+// wrote, so a message the verb set that was not set takes them back when it is unset again.
+QList<UndoRecord> ConfigurationPresenter::keepRules(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
+                                                    const QString &path, bool holderWasSet,
+                                                    const Capture &capture,
+                                                    const QStringList &marksTaken)
+{
+    const QList<Capture::Insertion> &added = capture.added;
+    QList<UndoRecord> records;
+    const auto write = [&](const QList<ConfigRules::Write> &writes) {
+        for (const ConfigRules::Write &rule : writes) {
+            const QVariant before = ConfigVerbs::readValue(root, rule.path);
+            if (!ConfigVerbs::editField(root, rule.path, rule.value, true))
+                continue;
+            UndoRecord record { idsFor(root).identify(*root->message(), rule.path), before,
+                                cmd, ConfigType(root->type()), false };
+            if (!record.path.isEmpty())
+                records.append(record);
+        }
+    };
+    if (cmd == ConfigurationCommand::Edit) {
+        write(ConfigRules::afterEdit(*root->message(), path, holderWasSet));
+        return records;
+    }
+    if (cmd == ConfigurationCommand::Remove) {
+        const PathParts parts = splitPath(path);
+        write(ConfigRules::afterRemoval(
+                *root->message(),
+                ConfigVerbs::listPath(parts.messagePath, splitIndexedSegment(parts.segment).name),
+                marksTaken));
+        return records;
+    }
+    const ConfigRules::Arrival how = cmd == ConfigurationCommand::Duplicate
+            ? ConfigRules::Arrival::Copied
+            : cmd == ConfigurationCommand::Paste || cmd == ConfigurationCommand::FileLoad
+            ? ConfigRules::Arrival::Brought
+            : ConfigRules::Arrival::Added;
+    // A resize grows a list by elements left at their defaults, as the display takes them.
+    if (cmd == ConfigurationCommand::Resize)
+        return records;
+    for (const Capture::Insertion &rows : added)
+        write(ConfigRules::afterArrival(*root->message(), rows.listPath, rows.first, rows.count,
+                                        how));
+    // A fragment loaded over a message, or over an element, replaced it whole. One loaded over
+    // the whole document is opened as it is, as a configuration file is.
+    if (cmd == ConfigurationCommand::FileLoad && added.isEmpty() && !path.isEmpty())
+        write(ConfigRules::afterReplacement(*root->message(), path));
+    return records;
 }
 
 // The message a command writes in or below: where it may set messages that were not set.

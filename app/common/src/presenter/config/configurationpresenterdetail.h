@@ -60,6 +60,8 @@ struct ConfigurationPresenter::Capture
     ConfigRoot *root = nullptr;
     QList<UndoRecord> records;
     QList<Insertion> insertions;
+    // The rows the command added, once their insertion ended: the rules then look at them.
+    QList<Insertion> added;
 };
 
 // One of the three sections the catalogue follows, with the copy last handed to it.

@@ -75,39 +75,41 @@ void ConfigurationPresenter::importDbcFile(QQuickItem *context, const QString &p
     const QString local = named.startsWith(QLatin1StringView("file://"))
             ? QUrl(named).toLocalFile()
             : named;
+    const QString fileName = QFileInfo(local).fileName();
     if (!m_fileReadStage.isEmpty()) {
         qCWarning(displayToUser).noquote()
-                << tr("%1 was not read: another file is still being read.")
-                           .arg(QFileInfo(local).fileName());
+                << tr("%1 was not read: another file is still being read.").arg(fileName);
         emit dbcImportFinished(path, false);
         return;
     }
     if (!m_root->hasMessage()) {
-        qInfo() << "No config";
+        qCWarning(displayToUser).noquote()
+                << tr("%1 was not imported: no configuration is open.").arg(fileName);
         emit dbcImportFinished(path, false);
         return;
     }
-    m_fileReadStage = tr("Reading %1...").arg(QFileInfo(local).fileName());
+    m_fileReadStage = tr("Reading %1...").arg(fileName);
     emit fileReadStageChanged();
     // The ids the enumerations take follow the list as it is now; the import renumbers them
     // should the list change while the file is read.
     const quint32 firstId = DbcVerbs::nextEnumId(m_root, path);
     const QPointer<QQuickItem> issuer(context);
-    m_fileReads.start([this, path, named, firstId, issuer] {
+    const Target into = target(path);
+    m_fileReads.start([this, path, named, firstId, issuer, into, fileName] {
         std::shared_ptr<const DbcVerbs::FileRead> read = DbcVerbs::readFile(path, named, firstId);
         QMetaObject::invokeMethod(
                 this,
-                [this, path, issuer, read = std::move(read)] {
+                [this, path, issuer, into, fileName, read = std::move(read)] {
                     m_fileReadStage.clear();
                     emit fileReadStageChanged();
-                    // A configuration closed meanwhile takes nothing.
-                    const int before = m_root->hasMessage() ? size(path) : -1;
-                    if (before >= 0)
-                        modify(issuer.data(), ConfigurationCommand::DBCImport, path,
+                    // Only into the list it was started for, wherever it stands now.
+                    const std::optional<QString> now =
+                            landing(into, tr("%1 was not imported").arg(fileName));
+                    const int before = now ? size(*now) : -1;
+                    if (now)
+                        modify(issuer.data(), ConfigurationCommand::DBCImport, *now,
                                QVariant::fromValue(read));
-                    else
-                        qInfo() << "No config";
-                    emit dbcImportFinished(path, before >= 0 && size(path) > before);
+                    emit dbcImportFinished(path, now && size(*now) > before);
                 },
                 Qt::QueuedConnection);
     });

@@ -55,6 +55,7 @@ void ConfigurationPresenter::watchRows(ConfigRoot *root)
         if (!m_capture || m_capture->root != root || m_capture->insertions.isEmpty())
             return;
         const Capture::Insertion rows = m_capture->insertions.takeLast();
+        m_capture->added.append(rows);
         m_capture->records.append(
                 UndoReplay::insertion(root, idsFor(root), rows.listPath, rows.first, rows.count));
     });

@@ -5,6 +5,7 @@
 #include "datalogfile.h"
 #include "datalogger.h"
 #include "displaytouser.h"
+#include "filewritefailure.h"
 
 #include <memory>
 
@@ -362,15 +363,25 @@ void DataLoggerPresenter::readFile(const QUrl &file)
     }
     m_fileReadStage = tr("Reading %1...").arg(file.fileName(QUrl::FullyDecoded));
     emit fileReadStageChanged();
-    m_fileReads.start([this, file] {
+    // It takes the place of the recording shown now, and of no other.
+    const DocumentIdentity::Ticket replaced = m_dataLogger->recording();
+    m_fileReads.start([this, file, replaced] {
         auto content = std::make_shared<DataLogContent>();
         auto reason = std::make_shared<QString>();
         const bool read = DataLogger::readDataLogFile(file.toLocalFile(), *content, reason.get());
         QMetaObject::invokeMethod(
                 this,
-                [this, file, read, content, reason] {
+                [this, file, read, content, reason, replaced] {
                     m_fileReadStage.clear();
                     emit fileReadStageChanged();
+                    if (read && m_dataLogger->recording() != replaced) {
+                        qCWarning(displayToUser).noquote()
+                                << tr("%1 was not opened: the recording shown when it started "
+                                      "was cleared or replaced before it finished.")
+                                           .arg(file.fileName(QUrl::FullyDecoded));
+                        emit dataLogRead(file, false, QString());
+                        return;
+                    }
                     // As loadFromFile: a refused file leaves the recording and its name.
                     if (read) {
                         m_dataLogger->replaceRecording(std::move(*content), file.toLocalFile());
@@ -385,13 +396,29 @@ void DataLoggerPresenter::readFile(const QUrl &file)
 
 bool DataLoggerPresenter::saveToFile(const QUrl &file)
 {
-    return m_dataLogger->saveDataLogFile(file.toLocalFile());
+    QString error;
+    if (m_dataLogger->saveDataLogFile(file.toLocalFile(), &error))
+        return true;
+    tellSaveFailure(file, error);
+    return false;
 }
 
 bool DataLoggerPresenter::saveVisibleWindowToFile(const QUrl &file)
 {
-    return m_dataLogger->saveDataLogWindow(file.toLocalFile(), TimestampMs(m_windowStartTimeMs),
-                                           TimestampMs(m_windowEndTimeMs));
+    QString error;
+    if (m_dataLogger->saveDataLogWindow(file.toLocalFile(), TimestampMs(m_windowStartTimeMs),
+                                        TimestampMs(m_windowEndTimeMs), &error))
+        return true;
+    tellSaveFailure(file, error);
+    return false;
+}
+
+void DataLoggerPresenter::tellSaveFailure(const QUrl &file, const QString &reason) const
+{
+    qCWarning(displayToUser).noquote()
+            << FileWriteFailure::text(tr("Could not save the data log"),
+                                      file.isLocalFile() ? file.toLocalFile() : file.toString(),
+                                      reason);
 }
 
 void DataLoggerPresenter::onLogFileOpened()

@@ -100,9 +100,12 @@ public slots:
     /// Why the last loadFromFile refused its file.
     QString loadFailure() const;
     /// The load the window makes: the file is read and checked off the GUI thread, the window
-    /// answering meanwhile, then shown as loadFromFile shows it; `dataLogRead` follows. While
-    /// another file is still being read the user is told, and nothing is read.
+    /// answering meanwhile, then shown as loadFromFile shows it, in the place of the recording
+    /// shown when it started and of no other; `dataLogRead` follows. While another file is still
+    /// being read the user is told, and nothing is read.
     void readFile(const QUrl &file);
+    /// Write the whole recording, or the samples the window shows, to the file; false, with
+    /// the user told which file was not written and why, when it could not be written.
     bool saveToFile(const QUrl &file);
     bool saveVisibleWindowToFile(const QUrl &file);
 
@@ -122,7 +125,8 @@ signals:
     void globalRenderDisableChanged(bool globalRenderDisable);
     void lastOpenedLogNameChanged(const QString &lastOpenedLogName);
     void fileReadStageChanged();
-    /// A read of readFile ended: `loaded` whether the file is shown; `reason` why not.
+    /// A read of readFile ended: `loaded` whether the file is shown; `reason` why not, empty when
+    /// the presenter told the user itself.
     void dataLogRead(const QUrl &file, bool loaded, const QString &reason);
 
 private slots:
@@ -132,6 +136,7 @@ private:
     void updateWindow();
     void updateTimePerDivision();
     void clampToLog();
+    void tellSaveFailure(const QUrl &file, const QString &reason) const;
     void setResumeTimeMs(double value);
     void setLoggedStartTimeMs(double value);
     void setLoggedEndTimeMs(double value);

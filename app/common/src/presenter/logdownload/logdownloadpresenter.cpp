@@ -6,10 +6,13 @@
 #include "logfiledownload.h"
 #include "logserverprotocol.h"
 #include "xxh64stream.h"
+#include <filesystem>
+#include <system_error>
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkReply>
@@ -258,9 +261,14 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
         return refuseDownload({}, {}, noDisplay());
 
     const QString downloadId = generateDownloadId();
-    if (!QDir().mkpath(folder))
+    std::error_code made;
+    std::filesystem::create_directories(
+            std::filesystem::path(QFile::encodeName(folder).toStdString()), made);
+    if (made)
         return refuseDownload(downloadId, {},
-                              tr("Cannot create destination directory"));
+                              tr("The folder %1 could not be made (%2)")
+                                      .arg(QDir::toNativeSeparators(folder),
+                                           QString::fromLocal8Bit(made.message())));
     const QUrl destUrl = QUrl::fromLocalFile(destination);
     // The copy there is replaced only by the log as the display listed it.
     std::optional<LogFileDownload::Listed> listed;
@@ -273,8 +281,7 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
     auto transfer = std::make_unique<LogFileDownload>(
             LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination, listed);
     if (!transfer->open())
-        return refuseDownload(downloadId, destUrl,
-                              tr("Unable to open destination file"));
+        return refuseDownload(downloadId, destUrl, transfer->openFailure());
 
     m_model->markDownloadStarted(logName, downloadId);
     connect(transfer.get(), &LogFileDownload::progressed, this,

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 #include <pthread.h>
 
+#include "filewritefailure.h"
 #include "wholefilewriter.h"
 
 namespace {
@@ -29,7 +30,7 @@ void initialiseCurl()
 
 QString writeError(const WholeFileWriter &file)
 {
-    return LogFileDownload::tr("Cannot write destination file: %1").arg(file.errorString());
+    return FileWriteFailure::text(file.path(), file.errorString());
 }
 
 } // namespace
@@ -50,6 +51,11 @@ LogFileDownload::~LogFileDownload()
 bool LogFileDownload::open()
 {
     return m_hash.isValid() && m_file->open();
+}
+
+QString LogFileDownload::openFailure() const
+{
+    return writeError(*m_file);
 }
 
 void LogFileDownload::start()

@@ -41,6 +41,8 @@ public:
 
     /// Makes the temporary file; false when it cannot be made.
     bool open();
+    /// Which file could not be made by open, and why.
+    QString openFailure() const;
     void start();
     /// Drops the download at once: the thread ends and the temporary file goes; `finished` is
     /// not sent.

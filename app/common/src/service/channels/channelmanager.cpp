@@ -4,9 +4,11 @@
 #include "databasefile.h"
 #include "databasereaddeadline.h"
 #include "displaytouser.h"
+#include "filewritefailure.h"
 #include "messages.pb.h"
 #include "sqlconsole.h"
 #include "tavrelenum.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <algorithm>
@@ -267,21 +269,24 @@ void ChannelManager::keepPreviousDatabase(bool refused, const QString &detail)
                       : QT_TR_NOOP("The received channel database is not valid; no channels are "
                                    "loaded.");
     else
-        source = kept ? QT_TR_NOOP("The channel database could not be written; the previous "
-                                   "channels are kept.")
-                      : QT_TR_NOOP("The channel database could not be written; no channels are "
-                                   "loaded.");
-    const TextParts message("ChannelManager", source);
+        source = kept ? QT_TR_NOOP("%1; the previous channels are kept.")
+                      : QT_TR_NOOP("%1; no channels are loaded.");
+    TextParts message("ChannelManager", source);
+    // Which file, and why: a full disk reads differently from a folder that cannot be written.
+    if (!refused)
+        message = message.arg(FileWriteFailure::parts(m_channelsDatabasePath, detail));
     qCWarning(displayToUser).noquote() << message.toString();
     emit channelDatabaseRefused(message);
 }
 
 QByteArray ChannelManager::channelsDatabaseFileData() const
 {
-    QFile file(m_channelsDatabasePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    // Whole or nothing: a part of the database is no database.
+    QString error;
+    const std::optional<QByteArray> bytes = WholeFileReader::read(m_channelsDatabasePath, &error);
+    if (!bytes)
+        qInfo().noquote() << "Channel database not read:" << error;
+    return bytes.value_or(QByteArray());
 }
 
 QString ChannelManager::displayValue(TavrelId::Raw id, const QVariant &value,

@@ -197,6 +197,8 @@ private:
                           const std::function<bool(ChannelDefinition &, const QVariant &)> &apply,
                           void (ChannelManagerCommon::*changed)(TavrelId));
     void reportPreferenceFailure(const QString &message);
+    /// Tells the user that a preference change was not stored: the file, and why.
+    void reportPreferenceNotSaved();
     /// Reloads the database in use after a received one did not take its place, and tells the
     /// user whether channels are kept.
     void keepPreviousDatabase(bool refused, const QString &detail);

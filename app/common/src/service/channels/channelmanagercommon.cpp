@@ -1,5 +1,6 @@
 #include "channelmanagercommon.h"
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -10,6 +11,14 @@ ChannelManagerCommon *channelManagerFromContext(QObject *object)
         return nullptr;
     return qobject_cast<ChannelManagerCommon *>(
             context->contextProperty(QStringLiteral("channelManager")).value<QObject *>());
+}
+
+ChannelManagerCommon *sharedChannelManager(QObject *object)
+{
+    static QPointer<ChannelManagerCommon> catalogue;
+    if (!catalogue)
+        catalogue = channelManagerFromContext(object);
+    return catalogue;
 }
 
 #include "moc_channelmanagercommon.cpp"

@@ -46,3 +46,7 @@ signals:
 /// The catalogue published as the "channelManager" context property of the object's QML
 /// context, or null.
 ChannelManagerCommon *channelManagerFromContext(QObject *object);
+/// The one catalogue of the application, as the QML binders that follow it find it: found in the
+/// object's QML context the first time and kept for the others, and looked up again once it is
+/// gone. Null where neither has one.
+ChannelManagerCommon *sharedChannelManager(QObject *object);

@@ -4,16 +4,19 @@
 
 #include "channeldatabase.h"
 #include "displaytouser.h"
+#include "filewritefailure.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 
 void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
 {
     if (!storeUnitOverride(baseId, unitSymbol))
-        reportPreferenceFailure(tr("The channel preference could not be saved."));
+        reportPreferenceNotSaved();
 }
 
 void ChannelManager::overrideUnit(const QString &fromSymbol, const QString &toSymbol)
@@ -29,7 +32,7 @@ void ChannelManager::overrideUnit(const QString &fromSymbol, const QString &toSy
             continue;
         // One failure tells the user once; the channels after it would only fail the same way.
         if (!storeUnitOverride(TavrelId(c.id).baseId(), toSymbol)) {
-            reportPreferenceFailure(tr("The channel preference could not be saved."));
+            reportPreferenceNotSaved();
             return;
         }
     }
@@ -77,6 +80,21 @@ void ChannelManager::reportPreferenceFailure(const QString &message)
     qCWarning(displayToUser).noquote() << message;
 }
 
+void ChannelManager::reportPreferenceNotSaved()
+{
+    // The database names a full disk and a folder it cannot write alike ("database or disk is
+    // full", "unable to open database file"); the folder itself tells them apart. Where it can be
+    // written, the database's own reason stands (a damaged file).
+    const QString path = m_preferences.path();
+    const QString folderReason = WholeFileWriter::folderFailure(QFileInfo(path).absolutePath());
+    reportPreferenceFailure(
+            folderReason.isEmpty()
+                    ? tr("The channel preference could not be saved (%1)")
+                              .arg(m_preferences.lastError())
+                    : FileWriteFailure::text(tr("The channel preference could not be saved"), path,
+                                             folderReason));
+}
+
 void ChannelManager::setDecimalPlaces(uint baseId, int places)
 {
     int current = 0;
@@ -87,7 +105,7 @@ void ChannelManager::setDecimalPlaces(uint baseId, int places)
         }
     }
     if (!m_preferences.setDecimalPlacesOffset(baseId, places - current))
-        reportPreferenceFailure(tr("The channel preference could not be saved."));
+        reportPreferenceNotSaved();
     else if (!reloadDecimalPlacesOffsets())
         reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
@@ -95,7 +113,7 @@ void ChannelManager::setDecimalPlaces(uint baseId, int places)
 void ChannelManager::clearDecimalPlaces(uint baseId)
 {
     if (!m_preferences.clearDecimalPlaces(baseId))
-        reportPreferenceFailure(tr("The channel preference could not be saved."));
+        reportPreferenceNotSaved();
     else if (!reloadDecimalPlacesOffsets())
         reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
@@ -116,7 +134,7 @@ bool ChannelManager::reloadDecimalPlacesOffsets()
 void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
 {
     if (!m_preferences.setLowpassFilter(baseId, frequencyHz))
-        reportPreferenceFailure(tr("The channel preference could not be saved."));
+        reportPreferenceNotSaved();
     else if (!reloadLowpassOverrides())
         reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
@@ -124,7 +142,7 @@ void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
 void ChannelManager::clearLowpassFilter(uint baseId)
 {
     if (!m_preferences.clearLowpassFilter(baseId))
-        reportPreferenceFailure(tr("The channel preference could not be saved."));
+        reportPreferenceNotSaved();
     else if (!reloadLowpassOverrides())
         reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
@@ -132,7 +150,7 @@ void ChannelManager::clearLowpassFilter(uint baseId)
 void ChannelManager::clearAllLowpassFilters()
 {
     if (!m_preferences.clearAllLowpassFilters())
-        reportPreferenceFailure(tr("The channel preference could not be saved."));
+        reportPreferenceNotSaved();
     else if (!reloadLowpassOverrides())
         reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
@@ -155,7 +173,7 @@ bool ChannelManager::reloadLowpassOverrides()
 void ChannelManager::setExportEnabled(uint channelId, bool enabled)
 {
     if (!m_preferences.setExportEnabled(channelId, enabled)) {
-        reportPreferenceFailure(tr("The channel preference could not be saved."));
+        reportPreferenceNotSaved();
         return;
     }
     if (!reloadExportedChannels())
@@ -204,36 +222,42 @@ void ChannelManager::replacePreferencesDatabase(const QByteArray &fileData)
     // Why a file was refused is for the log; the user reads one line.
     WholeFileWriter file(m_preferences.path());
     QString reason;
+    const auto notWritten = [this, &file] {
+        qInfo().noquote() << "Channel preferences not written:" << file.errorString();
+        qCWarning(displayToUser).noquote() << FileWriteFailure::text(
+                tr("The channel preferences could not be written; the previous preferences are "
+                   "kept"),
+                file.path(), file.errorString());
+    };
     if (!m_preferences.stage(fileData, file, &reason)) {
+        // The new contents could not even be set down beside the old file.
+        if (!file.errorString().isEmpty()) {
+            notWritten();
+            return;
+        }
         qInfo().noquote() << "Channel preferences refused:" << reason;
         qCWarning(displayToUser).noquote()
                 << tr("The channel preferences are not valid; the previous preferences are kept.");
         return;
     }
     closeDatabase();
-    if (!file.commit()) {
-        qInfo().noquote() << "Channel preferences not written:" << file.errorString();
-        qCWarning(displayToUser).noquote() << tr("The channel preferences could not be written; the "
-                                              "previous preferences are kept.");
-    }
+    if (!file.commit())
+        notWritten();
     loadFixedChannelsFromDatabaseFile();
 }
 
 void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 {
     const QString path = filepath.toLocalFile();
-    QFile file(path);
-    QByteArray contents;
-    if (file.open(QIODevice::ReadOnly))
-        contents = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        qInfo().noquote() << "Could not read the channel preferences from" << path
-                          << file.errorString();
+    QString error;
+    const std::optional<QByteArray> contents = WholeFileReader::read(path, &error);
+    if (!contents) {
+        qInfo().noquote() << "Could not read the channel preferences from" << path << error;
         qCWarning(displayToUser).noquote() << tr("The channel preferences could not be read from %1.")
                                                    .arg(QDir::toNativeSeparators(path));
         return;
     }
-    loadPreferencesFromDatabaseData(contents);
+    loadPreferencesFromDatabaseData(*contents);
 }
 
 void ChannelManager::writePreferencesToFile(const QUrl &filepath)
@@ -243,7 +267,8 @@ void ChannelManager::writePreferencesToFile(const QUrl &filepath)
     QString error;
     if (!m_preferences.exportTo(path, &error)) {
         qInfo().noquote() << "Could not write the channel preferences to" << path << error;
-        qCWarning(displayToUser).noquote() << tr("The channel preferences could not be saved to %1.")
-                                                   .arg(QDir::toNativeSeparators(path));
+        qCWarning(displayToUser).noquote() << FileWriteFailure::text(
+                tr("The channel preferences could not be saved"),
+                path.isEmpty() ? filepath.toString() : path, error);
     }
 }

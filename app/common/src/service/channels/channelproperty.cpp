@@ -2,19 +2,6 @@
 
 #include "channelmanagercommon.h"
 
-#include <QPointer>
-
-namespace {
-
-// One catalogue for the whole application; the first binder that needs it finds it in its QML
-// context. A guarded pointer, so a catalogue that goes away is looked up again.
-QPointer<ChannelManagerCommon> &sharedCatalogue()
-{
-    static QPointer<ChannelManagerCommon> catalogue;
-    return catalogue;
-}
-
-}
 
 ChannelProperty::ChannelProperty(QObject *parent) : QObject(parent)
 {
@@ -42,9 +29,7 @@ bool ChannelProperty::set_channelId(int channelId)
 
 void ChannelProperty::setTarget(const QQmlProperty &target)
 {
-    QPointer<ChannelManagerCommon> &catalogue = sharedCatalogue();
-    if (!catalogue)
-        catalogue = channelManagerFromContext(this);
+    ChannelManagerCommon *catalogue = sharedChannelManager(this);
     if (!catalogue) {
         qCritical("ChannelProperty::setTarget: ChannelManager instance not found in QML context");
         Q_ASSERT_X(false, "ChannelProperty::setTarget",
@@ -67,7 +52,7 @@ void ChannelProperty::setTarget(const QQmlProperty &target)
 
 void ChannelProperty::update()
 {
-    ChannelManagerCommon *catalogue = sharedCatalogue();
+    ChannelManagerCommon *catalogue = sharedChannelManager(this);
     if (!catalogue || !m_target.isValid()) {
         m_target.write(QString());
         return;

@@ -1,6 +1,7 @@
 #include "preferencestore.h"
 
 #include "databasefile.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <QFile>
@@ -67,9 +68,12 @@ bool PreferenceStore::exec(const QString &statement, const Bindings &bindings) c
     query.prepare(statement);
     for (const auto &[name, value] : bindings)
         query.bindValue(name, value);
-    if (query.exec())
+    if (query.exec()) {
+        m_lastError.clear();
         return true;
+    }
     qInfo() << query.lastError().text();
+    m_lastError = query.lastError().databaseText();
     return false;
 }
 
@@ -132,6 +136,7 @@ bool PreferenceStore::setExportEnabled(uint channelId, bool enabled) const
     if (query.exec())
         return true;
     qInfo() << "Failed to set export enabled for channel" << channelId << query.lastError().text();
+    m_lastError = query.lastError().databaseText();
     return false;
 }
 
@@ -151,10 +156,12 @@ std::optional<QSet<uint>> PreferenceStore::exportedChannels() const
 
 QByteArray PreferenceStore::fileData() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    // Whole or nothing: a part of the database is no database.
+    QString error;
+    const std::optional<QByteArray> bytes = WholeFileReader::read(m_path, &error);
+    if (!bytes)
+        qInfo().noquote() << "Channel preferences not read:" << error;
+    return bytes.value_or(QByteArray());
 }
 
 bool PreferenceStore::acceptable(const QString &path, QString *reason)

@@ -46,6 +46,8 @@ public:
     bool stage(const QByteArray &contents, WholeFileWriter &file, QString *reason) const;
     /// A copy of the file at `path`, replaced only once written whole.
     bool exportTo(const QString &path, QString *error) const;
+    /// Why the last change that failed was not stored, as the database said it.
+    QString lastError() const { return m_lastError; }
 
 private:
     using Bindings = QList<std::pair<QString, QVariant>>;
@@ -55,4 +57,5 @@ private:
     static bool acceptable(const QString &path, QString *reason);
 
     QString m_path;
+    mutable QString m_lastError;
 };

@@ -37,6 +37,25 @@ void CommunicationsCommon::logRpcFailure(const char *method, const grpc::Status 
             << QString::fromStdString(status.error_details());
 }
 
+TextParts CommunicationsCommon::callFailure(const grpc::Status &status)
+{
+    const QString message = QString::fromStdString(status.error_message());
+    return message.isEmpty() ? TextParts("CommunicationsCommon", QT_TR_NOOP("error %1"))
+                                       .arg(qint64(status.error_code()))
+                             : TextParts::plain(message);
+}
+
+TextParts CommunicationsCommon::notConnected()
+{
+    return TextParts("CommunicationsCommon", QT_TR_NOOP("the display is not connected"));
+}
+
+QString CommunicationsCommon::failedBecause(const QString &what, const TextParts &why)
+{
+    //: What the user asked for that did not happen, then why.
+    return why.isEmpty() ? what : tr("%1: %2").arg(what, why.toString());
+}
+
 void CommunicationsCommon::cancelCalls()
 {
     std::lock_guard lock(m_callMutex);
@@ -78,12 +97,13 @@ void CommunicationsCommon::downloadPreferences()
         return;
     const google::protobuf::Empty request;
     api::FileData response;
+    TextParts failure;
     if (unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::DownloadPreferences,
-                  request, &response, "DownloadPreferences"))
+                  request, &response, "DownloadPreferences", &failure))
         emit preferencesDownloaded(QByteArray::fromStdString(response.data()));
     else
-        qCWarning(displayToUser).noquote()
-                << tr("The channel preferences could not be read from the display");
+        qCWarning(displayToUser).noquote() << failedBecause(
+                tr("The channel preferences could not be read from the display"), failure);
 }
 
 void CommunicationsCommon::uploadPreferences(const QByteArray &data)
@@ -95,11 +115,16 @@ void CommunicationsCommon::uploadPreferences(const QByteArray &data)
     api::FileData request;
     request.set_data(data.toStdString());
     google::protobuf::Empty response;
-    // Nothing else reports the outcome: the user learns here that the display kept its own.
-    if (!unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::UploadPreferences,
-                   request, &response, "UploadPreferences"))
-        qCWarning(displayToUser).noquote()
-                << tr("The channel preferences could not be written to the display");
+    TextParts failure;
+    // Nothing else reports the outcome: the user learns here whether the display took them or
+    // kept its own, and a write that went through after one that failed says so.
+    if (unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::UploadPreferences,
+                  request, &response, "UploadPreferences", &failure))
+        qCInfo(displayToUser).noquote()
+                << tr("The channel preferences were written to the display");
+    else
+        qCWarning(displayToUser).noquote() << failedBecause(
+                tr("The channel preferences could not be written to the display"), failure);
 }
 
 void CommunicationsCommon::updateDataRate()

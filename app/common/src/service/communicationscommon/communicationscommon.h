@@ -2,6 +2,7 @@
 
 #include "devicechannel.h"
 #include "discoveryholdoff.h"
+#include "textparts.h"
 
 #include <chrono>
 #include <mutex>
@@ -56,6 +57,11 @@ public:
     /// Writes the failure of a call as one info message: the method name followed by
     /// " rpc failed.", the status message, code and details.
     static void logRpcFailure(const char *method, const grpc::Status &status);
+    /// Why a call failed, as the user reads it: the display's own message, or the status code
+    /// where it gave none.
+    static TextParts callFailure(const grpc::Status &status);
+    /// What the user asked for that did not happen, then why: "<what>: <why>".
+    static QString failedBecause(const QString &what, const TextParts &why);
 
     /// Cancels the call in flight and every call started after it, from any thread, so that a
     /// communications thread blocked in a call returns at once when the application ends.
@@ -79,11 +85,15 @@ protected:
     /// Makes one blocking call with the fixed deadline on a READY channel. False, without a
     /// request and without a message, when there is no context or the channel is not READY
     /// (asking makes an idle channel connect); false with the failure logged on an error status.
+    /// Why it failed goes to `failure` (when given), for the user.
     template<typename Stub, typename Request, typename Response>
     bool unaryCall(std::type_identity_t<Stub> *stub,
                    grpc::Status (Stub::*method)(grpc::ClientContext *, const Request &, Response *),
                    const std::type_identity_t<Request> &request,
-                   std::type_identity_t<Response> *response, const char *name);
+                   std::type_identity_t<Response> *response, const char *name,
+                   TextParts *failure = nullptr);
+    /// Why a call could not even be made: the display is not connected.
+    static TextParts notConnected();
 
     /// While it has not expired, the subclass ignores mDNS answers; it starts expired.
     DiscoveryHoldOff discoveryHoldOff;

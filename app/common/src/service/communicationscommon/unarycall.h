@@ -30,15 +30,20 @@ bool CommunicationsCommon::unaryCall(
         std::type_identity_t<Stub> *stub,
         grpc::Status (Stub::*method)(grpc::ClientContext *, const Request &, Response *),
         const std::type_identity_t<Request> &request, std::type_identity_t<Response> *response,
-        const char *name)
+        const char *name, TextParts *failure)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!isChannelReady())
+    if (!isChannelReady()) {
+        if (failure)
+            *failure = notConnected();
         return false;
+    }
     CallContext context(this, UnaryCallDeadline);
     const grpc::Status status = (stub->*method)(context.get(), request, response);
     if (status.ok())
         return true;
     logRpcFailure(name, status);
+    if (failure)
+        *failure = callFailure(status);
     return false;
 }

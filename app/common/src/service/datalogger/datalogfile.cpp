@@ -11,6 +11,8 @@
 #include <limits>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QtEndian>
 
 namespace DataLogFile {
@@ -115,7 +117,7 @@ bool decode(int fd, DataLogContent &content, QString *error)
     // outside the message, so each time stamp and value it gives is stored in the file.
     const auto timestamps = root.getTimestamps();
     if (timestamps.size() == 0) {
-        *error = QStringLiteral("the file holds no samples");
+        *error = QCoreApplication::translate("DataLogFile", "the file holds no samples");
         return false;
     }
     // A channel holds a pointer and one value per time stamp: at least this many words each.
@@ -123,14 +125,16 @@ bool decode(int fd, DataLogContent &content, QString *error)
     const quint64 channelWords = 1 + (quint64(timestamps.size()) * sizeof(float) + 7) / 8;
     const size_t words = messageWords(message);
     if (quint64(channels.size()) * channelWords > words) {
-        *error = QStringLiteral("the file claims %1 channels that it cannot hold")
+        *error = QCoreApplication::translate("DataLogFile",
+                                             "the file claims %1 channels that it cannot hold")
                          .arg(channels.size());
         return false;
     }
     for (unsigned c = 0; c < channels.size(); ++c) {
         const auto values = channels[c].getValues();
         if (values.size() != timestamps.size()) {
-            *error = QStringLiteral("channel %1 holds %2 values for %3 time stamps")
+            *error = QCoreApplication::translate("DataLogFile",
+                                                 "channel %1 holds %2 values for %3 time stamps")
                              .arg(c)
                              .arg(values.size())
                              .arg(timestamps.size());
@@ -158,14 +162,22 @@ bool read(int fd, DataLogContent &content, QString *error)
     try {
         ok = decode(fd, content, error);
     } catch (const kj::Exception &e) {
-        *error = QString::fromUtf8(e.getDescription().cStr());
+        const QString detail = QString::fromUtf8(e.getDescription().cStr());
         // The reader's limits (its ReaderOptions, which its messages name) refuse a message past
         // the bound: a cause the user can act on, where the reader's words would only confuse.
-        if (error->contains(QLatin1StringView("ReaderOptions")))
-            *error = QStringLiteral("the file unpacks to more than a data log can hold (%1 MiB)")
+        if (detail.contains(QLatin1StringView("ReaderOptions")))
+            *error = QCoreApplication::translate(
+                             "DataLogFile",
+                             "the file unpacks to more than a data log can hold (%1 MiB)")
                              .arg(traversalLimitWords * sizeof(capnp::word) / (1024 * 1024));
+        // Any other refusal of the reader is a file that is cut short or not a data log; what
+        // exactly the reader met, in its own words, is for the log.
+        else
+            *error = QCoreApplication::translate("DataLogFile",
+                                                 "the file is damaged or is not a data log");
+        qInfo().noquote() << "The data log reader refused the file:" << detail;
     } catch (const std::bad_alloc &) {
-        *error = QStringLiteral("not enough memory for the file");
+        *error = QCoreApplication::translate("DataLogFile", "not enough memory for the file");
     }
     if (!ok)
         content = {};

@@ -105,12 +105,12 @@ void DataLogger::onRecordNewDataChanged(bool record)
     bool cleared = false;
     {
         QWriteLocker lock(&m_dataLock);
-        // A loaded log of another length gives way to an empty ring of the recording size.
+        // A loaded log gives way to an empty ring of the recording size, and its channels give
+        // their slots back: what the display sends from now on is recorded, whatever the log held.
         if (m_logFileLoaded || m_timestamps.size() != capacity) {
-            m_timestamps.resize(capacity);
+            m_timestamps = QList<TimestampMs>(capacity, 0);
             m_logFileLoaded = false;
             clearLocked();
-            keepChannelsWithinLimit();
             cleared = true;
         } else {
             qInfo() << "Recording";
@@ -132,33 +132,22 @@ void DataLogger::clear()
     setLastOpenedLogPath(QString());
 }
 
-void DataLogger::keepChannelsWithinLimit()
-{
-    // The channels of a loaded file keep their slots in the new ring, each now a full ring: a
-    // file's channels count as received ones, within the same bound.
-    if (m_channelAllocations.size() < m_channelLimit) {
-        m_channelLimitTold = false;
-        return;
-    }
-    if (m_channelAllocations.size() == m_channelLimit)
-        return;
-    qInfo() << "Data logger: recording keeps" << m_channelLimit << "of the"
-            << m_channelAllocations.size() << "channels of the loaded log";
-    m_channelAllocations.resize(m_channelLimit);
-    m_slotIndex.clear();
-    for (qsizetype c = 0; c < m_channelAllocations.size(); ++c)
-        m_slotIndex.insert(m_channelAllocations.at(c), int(c));
-    m_heldValues = QList<float>(m_channelAllocations.size(), noValue);
-}
-
 void DataLogger::clearLocked()
 {
+    m_recording.replace();
     m_length = 0;
     m_writeIndex = 0;
     m_startIndex = 0;
     std::fill(m_timestamps.begin(), m_timestamps.end(), 0);
     m_data.clear();
     m_dataRaw.clear();
+    // Every slot is freed with its values: each would take two full rings again at the next
+    // batch, for channels that may never come back.
+    m_channelAllocations = {};
+    m_slotIndex = {};
+    m_heldValues = {};
+    m_channelLimitTold = false;
+    m_firstDropped.reset();
     m_timeOffset = 0;
     m_resumePending = false;
     m_lastTimestamp = 0;
@@ -527,6 +516,15 @@ TimestampMs DataLogger::currentLogTime(int offsetMs) const
     return m_lastTimestamp + m_sinceLastBatch.elapsed() + offsetMs;
 }
 
+std::size_t DataLogger::heldBytes() const
+{
+    QReadLocker lock(&m_dataLock);
+    return std::size_t(m_timestamps.capacity()) * sizeof(TimestampMs) + m_data.heldBytes() +
+            m_dataRaw.heldBytes() +
+            std::size_t(m_channelAllocations.capacity()) * sizeof(TavrelId::Raw) +
+            std::size_t(m_heldValues.capacity()) * sizeof(float);
+}
+
 QList<float> DataLogger::slotValues(int slot, bool raw) const
 {
     QReadLocker lock(&m_dataLock);
@@ -543,31 +541,64 @@ std::optional<std::pair<double, double>> DataLogger::storedRange(TavrelId::Raw i
     return *it;
 }
 
-bool DataLogger::saveDataLogFile(const QString &path) const
+bool DataLogger::saveDataLogFile(const QString &path, QString *error) const
 {
     QReadLocker lock(&m_dataLock);
-    return writeFile(path, 0, m_length);
+    return writeFile(path, 0, m_length, error);
 }
 
-bool DataLogger::saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end) const
+bool DataLogger::saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end,
+                                   QString *error) const
 {
     QReadLocker lock(&m_dataLock);
     const int first = firstAtOrAfter(start);
     int past = first;
     while (past < m_length && m_timestamps.at(ringSlot(past)) <= end)
         ++past;
-    return writeFile(path, first, past - first);
+    return writeFile(path, first, past - first, error);
 }
 
-bool DataLogger::writeFile(const QString &path, int first, int count) const
+namespace {
+
+// The packed message goes through the file's writer, which keeps the system's reason when the
+// disk refuses a byte; the packing stops there.
+class WholeFileStream final : public kj::OutputStream
+{
+public:
+    explicit WholeFileStream(WholeFileWriter &file) : m_file(file) { }
+
+    void write(const void *buffer, size_t size) override
+    {
+        // What the packer flushes while it unwinds goes nowhere.
+        if (m_failed)
+            return;
+        if (!m_file.write(QByteArrayView(static_cast<const char *>(buffer), qsizetype(size)))) {
+            m_failed = true;
+            kj::throwFatalException(kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__,
+                                                  kj::str("the file was not written")));
+        }
+    }
+
+private:
+    WholeFileWriter &m_file;
+    bool m_failed = false;
+};
+
+}
+
+bool DataLogger::writeFile(const QString &path, int first, int count, QString *error) const
 {
     // The previous file stays whole until the new one is complete: the message goes to a
     // temporary file beside it, which replaces it only when everything was written.
-    WholeFileWriter file(path);
-    if (!file.open()) {
-        qInfo() << "Cannot write the data log" << path << ":" << file.errorString();
+    const auto failed = [&path, error](const QString &reason) {
+        qInfo() << "Cannot write the data log" << path << ":" << reason;
+        if (error)
+            *error = reason;
         return false;
-    }
+    };
+    WholeFileWriter file(path);
+    if (!file.open())
+        return failed(file.errorString());
     try {
         capnp::MallocMessageBuilder message(DataLogFile::firstSegmentWords);
         auto root = message.initRoot<dlf::DataLogFile>();
@@ -585,16 +616,17 @@ bool DataLogger::writeFile(const QString &path, int first, int count) const
             for (int i = 0; i < count; ++i)
                 values.set(unsigned(i), raw[ringSlot(first + i)]);
         }
-        capnp::writePackedMessageToFd(file.handle(), message);
+        WholeFileStream stream(file);
+        capnp::writePackedMessage(stream, message);
     } catch (const kj::Exception &e) {
-        qInfo() << "Cannot write the data log" << path << ":" << e.getDescription().cStr();
+        const QString reason = file.errorString().isEmpty()
+                ? QString::fromUtf8(e.getDescription().cStr())
+                : file.errorString();
         file.discard();
-        return false;
+        return failed(reason);
     }
-    if (!file.commit()) {
-        qInfo() << "Cannot write the data log" << path << ":" << file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return failed(file.errorString());
     return true;
 }
 

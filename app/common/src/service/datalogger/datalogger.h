@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channelfilter.h"
+#include "documentidentity.h"
 #include "livevalues.h"
 #include "samplecolumns.h"
 #include "tavrelid.h"
@@ -46,7 +47,8 @@ public:
     static constexpr int capacity = 60000;
     /// Channels recorded at most, known to the catalogue or not; each costs two full rings
     /// (480 kB). No display streams so many, so only a stream of endless new ids reaches it: the
-    /// user is told, and values of further channels are not recorded.
+    /// user is told, and values of further channels are not recorded. A loaded log is shown
+    /// whole whatever its channels; they give their slots back when recording starts again.
     static constexpr int channelLimit = 2048;
 
     explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr);
@@ -61,9 +63,13 @@ public:
     TimestampMs newestRecordedData() const { return m_newestRecordedData; }
     TimestampMs resumeTime() const { return m_resumeTime; }
     QString lastOpenedLogPath() const;
+    /// Which recording the logger holds: it changes when the recording is cleared, replaced by a
+    /// file or started over a file shown, not as samples are added to it.
+    DocumentIdentity::Ticket recording() const { return m_recording.ticket(); }
 
     /// Records one live batch as one sample of every known channel.
     void logLiveValues(qulonglong monotonicTimestampMs, const LiveValues &values);
+    /// Empties the recording and frees every channel slot; the channels' last values stay.
     void clear();
 
     /// Chronological (time, value) or value series of [start - margin, end + margin]; times are
@@ -79,8 +85,12 @@ public:
     void updateHistoricValues(TimestampMs time);
     TimestampMs currentLogTime(int offsetMs) const;
 
-    bool saveDataLogFile(const QString &path) const;
-    bool saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end) const;
+    /// Write the whole recording, or the samples from start to end, to the file at path; false,
+    /// with the system's reason in error (when given) and the old file kept, when it could not
+    /// be written.
+    bool saveDataLogFile(const QString &path, QString *error = nullptr) const;
+    bool saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end,
+                           QString *error = nullptr) const;
     bool loadDataLogFile(const QString &path);
     /// Why the last loadDataLogFile refused its file; empty after one that loaded.
     QString loadFailure() const { return m_loadFailure; }
@@ -101,6 +111,9 @@ public:
     /// Filtered (raw false) or received (raw true) values of a channel slot; empty when the
     /// slot has no list yet.
     QList<float> slotValues(int slot, bool raw) const;
+    /// Bytes of the recording's buffers: time stamps, both value columns (a loaded file's
+    /// message among them) and the slot lists.
+    std::size_t heldBytes() const;
     /// The stored running range of a channel, if it has one.
     std::optional<std::pair<double, double>> storedRange(TavrelId::Raw id) const;
 
@@ -127,8 +140,6 @@ private:
 
     void onRecordNewDataChanged(bool record);
     void clearLocked();
-    /// Drops the slots beyond the channel limits; under the write lock, with the ring cleared.
-    void keepChannelsWithinLimit();
     void setLastOpenedLogPath(const QString &path);
     void setResumeTime(TimestampMs time);
     void setOldestRecordedData(TimestampMs time);
@@ -136,7 +147,7 @@ private:
     int slotOf(TavrelId::Raw id) const;
     /// The new channel's slot, or -1 when no more channels are recorded.
     int allocateSlot(TavrelId::Raw id);
-    /// Tells the user, once until the channels fall below the bound again, that it was reached.
+    /// Tells the user, once until the slots are freed, that the bound was reached.
     void tellChannelLimitReached(TavrelId::Raw firstDropped);
     void ensureValueLists();
     void extendRange(TavrelId::Raw id, double low, double high);
@@ -155,7 +166,7 @@ private:
     void writeSeries(int slot, int first, int last, TimestampMs end, bool newestFirst,
                      const DisplayUnits &display, QList<float> &out, bool withTime) const;
     int nearestSample(int slot, TimestampMs time, int fromOffset) const;
-    bool writeFile(const QString &path, int first, int count) const;
+    bool writeFile(const QString &path, int first, int count, QString *error) const;
 
     ChannelManager *m_channelManager;
 
@@ -176,6 +187,7 @@ private:
     qint64 m_timeOffset = 0;
     bool m_resumePending = false;
     bool m_logFileLoaded = false;
+    DocumentIdentity m_recording;
     QElapsedTimer m_sinceLastBatch;
     mutable int m_cursorSampleIndex = -1;
     mutable QReadWriteLock m_dataLock;

@@ -12,6 +12,14 @@ QList<float> SampleColumns::toList(qsizetype c) const
     return QList<float>(first, first + m_length);
 }
 
+std::size_t SampleColumns::heldBytes() const
+{
+    std::size_t bytes = 0;
+    for (const std::shared_ptr<SampleMemory> &block : m_blocks)
+        bytes += block->size();
+    return bytes;
+}
+
 void SampleColumns::append(qsizetype count, qsizetype length)
 {
     if (count <= 0)

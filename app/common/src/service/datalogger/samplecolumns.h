@@ -25,6 +25,8 @@ public:
     float *column(qsizetype c) { return m_columns[std::size_t(c)]; }
     const float *column(qsizetype c) const { return m_columns[std::size_t(c)]; }
     QList<float> toList(qsizetype c) const;
+    /// Bytes of the memory the columns keep alive.
+    std::size_t heldBytes() const;
 
     /// Adds count columns of length samples in one new block, their values not yet set.
     void append(qsizetype count, qsizetype length);

@@ -82,6 +82,11 @@ SettingsStore *SettingsStore::current()
     return currentStore.load();
 }
 
+QString SettingsStore::fileName()
+{
+    return QSettings().fileName();
+}
+
 QSettings::Format SettingsStore::install()
 {
     static const QSettings::Format format = [] {
@@ -133,12 +138,15 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
         m_writeTimer.start();
 }
 
-bool SettingsStore::writeNow()
+bool SettingsStore::writeNow(QString *reason)
 {
     m_writeTimer.stop();
     const std::optional<QString> failure = writePending();
-    if (failure)
+    if (failure) {
         reportFailure(*failure);
+        if (reason)
+            *reason = *failure;
+    }
     return !failure;
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// The store of this session, or null when none lives.
     static SettingsStore *current();
+    /// The settings file of the process.
+    static QString fileName();
     /// Makes the settings format the one every QSettings() of the process uses (once; a store
     /// does it itself).
     static QSettings::Format install();
@@ -46,9 +48,10 @@ public:
     /// Changes the value at once for every reader; the file follows within the write delay.
     void setValue(const QString &key, const QVariant &value);
 
-    /// Writes every pending change now. False when the file could not be written: it stays as
-    /// it was, and the changes are tried again with the next write.
-    bool writeNow();
+    /// Writes every pending change now. False when the file could not be written, with the
+    /// reason in `reason` (when given): it stays as it was, and the changes are tried again with
+    /// the next write.
+    bool writeNow(QString *reason = nullptr);
 
 signals:
     /// A write of the settings file failed; reason says why. The file is the previous one.

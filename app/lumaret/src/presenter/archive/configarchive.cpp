@@ -31,7 +31,7 @@ QString channelsEntry()
 }
 
 bool ConfigArchive::save(const QString &localPath, const api::DashFunctionConfig &doc,
-                         const QByteArray &channelsDb, FilesPresenter *files)
+                         const QByteArray &channelsDb, FilesPresenter *files, QString *writeError)
 {
     // Loading refuses what a display cannot take; a save that wrote it would leave a file that
     // never opens again.
@@ -101,7 +101,7 @@ bool ConfigArchive::save(const QString &localPath, const api::DashFunctionConfig
         return false;
     }
 
-    return Packager::packFile(localPath, archive);
+    return Packager::packFile(localPath, archive, writeError);
 }
 
 ConfigArchive::LoadResult ConfigArchive::load(const QString &localPath, FilesPresenter *files,
@@ -164,9 +164,10 @@ ConfigArchive::LoadResult ConfigArchive::load(const QString &localPath, FilesPre
             assets.append({ name, archive.view(entry) });
     }
     report(Step::Storing, 0, assets.size());
-    if (!files->replaceDeviceFiles(assets, [&](qsizetype written) {
-            report(Step::Storing, written, assets.size());
-        })) {
+    if (!files->replaceDeviceFiles(
+                assets,
+                [&](qsizetype written) { report(Step::Storing, written, assets.size()); },
+                &result.storeFailure)) {
         qInfo() << "Failed to store the configuration's files";
         result.status = LoadResult::Status::StoreFailed;
         return result;

@@ -48,6 +48,8 @@ public:
         /// The entry larger than a display takes, when TooLarge for that reason; empty when the
         /// archive as a whole is too large.
         QString oversizedEntry;
+        /// Which file of the device file cache could not be written, and why, when StoreFailed.
+        QString storeFailure;
         /// The archived document when Loaded; its filename field is as stored in the archive.
         std::shared_ptr<api::DashFunctionConfig> config;
         /// The archived channel database, when the archive holds one (only when Loaded).
@@ -62,9 +64,11 @@ public:
     /// read, an entry larger than a display takes or an archive larger than loading accepts
     /// fails the save, and the user is told why. The previous file stays whole unless the
     /// new one was written completely. Returns whether the file was written; the caller reports
-    /// a failed write to the user.
+    /// a failed write to the user, with the system's reason in writeError (when given; left
+    /// empty when the save stopped before the file, which the user was told).
     static bool save(const QString &localPath, const api::DashFunctionConfig &doc,
-                     const QByteArray &channelsDb, FilesPresenter *files);
+                     const QByteArray &channelsDb, FilesPresenter *files,
+                     QString *writeError = nullptr);
 
     /// Reads the archive at localPath, within the bounds of ArchiveLimits. Once its document
     /// parsed, the archive's assets replace the device file cache as a whole, or, when they

@@ -1,5 +1,6 @@
 #include "screenexchange.h"
 
+#include "configrules.h"
 #include "displaytouser.h"
 #include "exportdependencies.h"
 #include "filespresenter.h"
@@ -130,10 +131,12 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
 }
 
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
-/// the cached file. False at the first asset that could not be stored: the import is then not
-/// whole, and the document must not take it.
+/// the cached file, and an asset that is not what its name says is left out (the user is told).
+/// False at the first asset that could not be stored: the import is then not whole, and the
+/// document must not take it.
 bool importAssets(const TarReader &archive, FilesPresenter *files,
-                  const std::function<void(qint64 done, qint64 total)> &progress)
+                  const std::function<void(qint64 done, qint64 total)> &progress,
+                  QString *failure)
 {
     const QStringList cached = files->deviceFiles();
     // The reader passes only the document and asset names the collections list.
@@ -148,11 +151,18 @@ bool importAssets(const TarReader &archive, FilesPresenter *files,
     for (const auto &[name, entry] : assets) {
         if (cached.contains(name)) {
             qInfo() << "Asset already exists" << name;
-        } else if (!files->addFileDataToDevice(name, archive.data(*entry))) {
-            qInfo() << "Asset could not be stored" << name;
-            return false;
         } else {
-            qInfo() << "Asset added" << name;
+            switch (files->addFileDataToDevice(name, archive.data(*entry), failure)) {
+            case FilesPresenter::Intake::Failed:
+                qInfo() << "Asset could not be stored" << name;
+                return false;
+            case FilesPresenter::Intake::Refused:
+                qInfo() << "Asset refused" << name;
+                break;
+            case FilesPresenter::Intake::Stored:
+                qInfo() << "Asset added" << name;
+                break;
+            }
         }
         progress(++done, assets.size());
     }
@@ -199,9 +209,10 @@ ScreenExchange::Read readExport(const QString &localPath, const QString &entry,
         return read;
     }
     report(Step::Unpacking, 1, 1);
-    if (!importAssets(archive, files, [&report](qint64 done, qint64 total) {
-            report(Step::Storing, done, total);
-        })) {
+    if (!importAssets(
+                archive, files,
+                [&report](qint64 done, qint64 total) { report(Step::Storing, done, total); },
+                &read.storeFailure)) {
         read.status = Status::AssetNotStored;
         return read;
     }
@@ -407,6 +418,15 @@ void ScreenExchange::addScreen(const api::ExportedScreen &exported, api::DashFun
     rewriteLayerReferences(screen->mutable_gaugeconfigs(), renumbered);
     for (api::Layer *layer : appended)
         rewriteLayerReferences(layer->mutable_gaugeconfigs(), renumbered);
+    // What came keeps the rules of the document, as a pasted screen and layers would.
+    ConfigRules::write(config, ConfigRules::afterArrival(config, QStringLiteral("screens.screenConfigs"),
+                                                         screens->screenconfigs_size() - 1, 1,
+                                                         ConfigRules::Arrival::Brought));
+    if (!appended.empty())
+        ConfigRules::write(config, ConfigRules::afterArrival(
+                                           config, QStringLiteral("screens.layers"),
+                                           screens->layers_size() - int(appended.size()),
+                                           int(appended.size()), ConfigRules::Arrival::Brought));
 }
 
 void ScreenExchange::addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config)
@@ -428,4 +448,7 @@ void ScreenExchange::addLayer(const api::ExportedLayer &exported, api::DashFunct
         added->set_layerid(record.nextId());
         qInfo() << "Updated layer ID from" << layer.layerid() << "to" << added->layerid();
     }
+    ConfigRules::write(config, ConfigRules::afterArrival(config, QStringLiteral("screens.layers"),
+                                                         screens->layers_size() - 1, 1,
+                                                         ConfigRules::Arrival::Brought));
 }

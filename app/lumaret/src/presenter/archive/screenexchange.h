@@ -52,6 +52,9 @@ public:
         ImportStatus status = ImportStatus::Unreadable;
         /// The entry larger than a display takes, when TooLarge for that reason.
         QString oversizedEntry;
+        /// Which file of the device file cache could not be written, and why, when
+        /// AssetNotStored.
+        QString storeFailure;
         /// An api::ExportedScreen or api::ExportedLayer when the status is Imported.
         std::shared_ptr<google::protobuf::Message> document;
     };
@@ -82,9 +85,11 @@ public:
 
     /// The second half, on the configuration's thread: appends the exported screen and the
     /// layers it brings that the configuration lacks; layer ids that clash are renumbered, and
-    /// the screen's layer references follow.
+    /// the screen's layer references follow. What came keeps the document's rules as a pasted
+    /// part does (ConfigRules::afterArrival): one Default layer in each layer group.
     static void addScreen(const api::ExportedScreen &exported, api::DashFunctionConfig &config);
-    /// Appends the exported layer, renamed and renumbered where its name or id is taken.
+    /// Appends the exported layer, renamed and renumbered where its name or id is taken, keeping
+    /// the document's rules as addScreen does.
     static void addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config);
 
     /// Both halves at once, on the caller's thread.

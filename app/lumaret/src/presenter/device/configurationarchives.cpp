@@ -9,6 +9,7 @@
 #include "devicetransfers.h"
 #include "displaytouser.h"
 #include "filespresenter.h"
+#include "filewritefailure.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "toastmanager.h"
@@ -69,15 +70,23 @@ void ConfigurationArchives::saveConfiguration(const QUrl &fileUrl)
     dash->set_filename(fileUrl.fileName(QUrl::FullyDecoded).toStdString());
 
     const QString localPath = fileUrl.toLocalFile();
+    QString writeError;
     if (localPath.isEmpty() ||
         !ConfigArchive::save(localPath, *dash, m_channelManager->channelsDatabaseFileData(),
-                             m_filesPresenter)) {
+                             m_filesPresenter, &writeError)) {
         // The previous file, if any, is still whole; the configuration is not saved anywhere new.
         qCWarning(displayToUser).noquote()
-                << QCoreApplication::translate("DevicePresenter",
-                                               "Could not save the configuration to %1")
-                           .arg(localPath.isEmpty() ? fileUrl.toDisplayString()
-                                                    : QDir::toNativeSeparators(localPath));
+                << (writeError.isEmpty()
+                            ? QCoreApplication::translate("DevicePresenter",
+                                                          "Could not save the configuration to %1")
+                                      .arg(localPath.isEmpty()
+                                                   ? fileUrl.toDisplayString()
+                                                   : QDir::toNativeSeparators(localPath))
+                            : FileWriteFailure::text(
+                                      QCoreApplication::translate(
+                                              "DevicePresenter",
+                                              "Could not save the configuration"),
+                                      localPath, writeError));
         return;
     }
     m_saveLocation = fileUrl;
@@ -107,19 +116,22 @@ void ConfigurationArchives::loadConfiguration(const QUrl &fileUrl)
     if (!m_transfers.readsIdle(QFileInfo(localPath).fileName()))
         return;
     // Read, checked and stored off the GUI thread: an archive of hundreds of megabytes keeps the
-    // window answering while it opens.
+    // window answering while it opens. It takes the place of the configuration open now, and of
+    // no other.
+    const ConfigurationPresenter::Target replaced = m_configurationPresenter->target();
     m_opener.run(
             QFileInfo(localPath).fileName(),
             [localPath, files](const ArchiveLimits::Progress &progress) {
                 return ConfigArchive::load(localPath, files, progress);
             },
-            [this, fileUrl](ConfigArchive::LoadResult result) {
-                finishLoadingConfiguration(fileUrl, std::move(result));
+            [this, fileUrl, replaced](ConfigArchive::LoadResult result) {
+                finishLoadingConfiguration(fileUrl, replaced, std::move(result));
             });
 }
 
-void ConfigurationArchives::finishLoadingConfiguration(const QUrl &fileUrl,
-                                                       ConfigArchive::LoadResult result)
+void ConfigurationArchives::finishLoadingConfiguration(
+        const QUrl &fileUrl, const ConfigurationPresenter::Target &replaced,
+        ConfigArchive::LoadResult result)
 {
     using Status = ConfigArchive::LoadResult::Status;
     const QString shown = QDir::toNativeSeparators(fileUrl.toLocalFile());
@@ -163,11 +175,13 @@ void ConfigurationArchives::finishLoadingConfiguration(const QUrl &fileUrl,
         break;
     case Status::StoreFailed:
         // Neither the document nor the device files changed.
-        failure = QCoreApplication::translate(
-                          "DevicePresenter",
-                          "Could not open the configuration %1: its files could not be stored on "
-                          "this computer")
-                          .arg(shown);
+        failure = FileWriteFailure::text(
+                QCoreApplication::translate(
+                        "DevicePresenter",
+                        "Could not open the configuration %1: its files could not be stored on "
+                        "this computer")
+                        .arg(shown),
+                QString(), result.storeFailure);
         break;
     case Status::Loaded:
         break;
@@ -176,6 +190,11 @@ void ConfigurationArchives::finishLoadingConfiguration(const QUrl &fileUrl,
         qCWarning(displayToUser).noquote() << failure;
         return;
     }
+    // Its files are in the cache, which the next configuration opened or read replaces.
+    if (!m_configurationPresenter->landing(
+                replaced,
+                QCoreApplication::translate("DevicePresenter", "%1 was not opened").arg(shown)))
+        return;
 
     // A file moved or renamed since it was saved carries its new name.
     result.config->set_filename(fileUrl.fileName(QUrl::FullyDecoded).toStdString());
@@ -236,8 +255,10 @@ void ConfigurationArchives::exportPart(const QString &path, const QUrl &fileUrl,
     const QString localPath = fileUrl.toLocalFile();
     QString writeError;
     if (!write(*config, *part, localPath, m_filesPresenter, &writeError)) {
+        // No reason: the export stopped before its file, and the user was told why.
         qCWarning(displayToUser).noquote()
-                << exportFailure(failed, exportWriteFailure(localPath, writeError));
+                << (writeError.isEmpty() ? failed
+                                         : FileWriteFailure::text(failed, localPath, writeError));
         return;
     }
     qCInfo(displayToUser).noquote() << complete;
@@ -261,17 +282,6 @@ void ConfigurationArchives::exportLayer(const QString &path, const QUrl &fileUrl
             &ScreenExchange::exportLayer);
 }
 
-QString ConfigurationArchives::exportWriteFailure(const QString &localPath, const QString &reason)
-{
-    // No reason: the export stopped before its file, and the user was told why.
-    if (reason.isEmpty())
-        return QString();
-    if (localPath.isEmpty())
-        return reason;
-    return QCoreApplication::translate("DevicePresenter", "%1 could not be written (%2)")
-            .arg(QDir::toNativeSeparators(localPath), reason);
-}
-
 void ConfigurationArchives::importScreen(const QUrl &fileUrl)
 {
     importExchange(fileUrl, true);
@@ -282,37 +292,56 @@ void ConfigurationArchives::importLayer(const QUrl &fileUrl)
     importExchange(fileUrl, false);
 }
 
+namespace {
+
+QString importFailure(bool screen)
+{
+    return screen ? QCoreApplication::translate("DevicePresenter", "Failed to import screen")
+                  : QCoreApplication::translate("DevicePresenter", "Failed to import layer");
+}
+
+}
+
 void ConfigurationArchives::importExchange(const QUrl &fileUrl, bool screen)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!dashConfiguration())
+    if (!dashConfiguration()) {
+        qCWarning(displayToUser).noquote() << exportFailure(
+                importFailure(screen),
+                QCoreApplication::translate("DevicePresenter", "no configuration is open"));
         return;
+    }
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
     if (!m_transfers.readsIdle(QFileInfo(localPath).fileName()))
         return;
+    // Into the configuration open now, and no other.
+    const ConfigurationPresenter::Target into = m_configurationPresenter->target();
     m_opener.run(
             QFileInfo(localPath).fileName(),
             [localPath, files, screen](const ArchiveLimits::Progress &progress) {
                 return screen ? ScreenExchange::readScreen(localPath, files, progress)
                               : ScreenExchange::readLayer(localPath, files, progress);
             },
-            [this, localPath, screen](const ScreenExchange::Read &read) {
-                finishImport(screen, localPath, read);
+            [this, localPath, screen, into](const ScreenExchange::Read &read) {
+                finishImport(screen, localPath, into, read);
             });
 }
 
 void ConfigurationArchives::finishImport(bool screen, const QString &localPath,
+                                         const ConfigurationPresenter::Target &into,
                                          const ScreenExchange::Read &read)
 {
-    const QString failed = screen
-            ? QCoreApplication::translate("DevicePresenter", "Failed to import screen")
-            : QCoreApplication::translate("DevicePresenter", "Failed to import layer");
+    const QString failed = importFailure(screen);
     const QString shown = QDir::toNativeSeparators(localPath);
     switch (read.status) {
     case ScreenExchange::ImportStatus::Unreadable:
-    case ScreenExchange::ImportStatus::AssetNotStored:
         qCWarning(displayToUser).noquote() << failed;
+        return;
+    case ScreenExchange::ImportStatus::AssetNotStored:
+        // Which file of the display's files could not be written, and why.
+        qCWarning(displayToUser).noquote()
+                << FileWriteFailure::text(failed, QString(), read.storeFailure);
         return;
     case ScreenExchange::ImportStatus::TooLarge:
         qInfo().noquote() << failed;
@@ -347,13 +376,13 @@ void ConfigurationArchives::finishImport(bool screen, const QString &localPath,
     case ScreenExchange::ImportStatus::Imported:
         break;
     }
-    // The configuration may have been closed while the file was read; its assets stay in the
-    // cache, as an import that went on keeps them.
-    api::DashFunctionConfig *config = dashConfiguration();
-    if (!config) {
-        qCWarning(displayToUser).noquote() << failed;
+    // The configuration may have been closed or replaced while the file was read; its assets
+    // stay in the cache, as an import that went on keeps them.
+    if (!m_configurationPresenter->landing(into, failed))
         return;
-    }
+    api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
     if (screen) {
         ScreenExchange::addScreen(static_cast<const api::ExportedScreen &>(*read.document),
                                   *config);

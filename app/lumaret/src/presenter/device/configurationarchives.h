@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configarchive.h"
+#include "configurationpresenter.h"
 #include "screenexchange.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 
 class ArchiveOpener;
 class ChannelManager;
-class ConfigurationPresenter;
 class DeviceTransfers;
 class FilesPresenter;
 
@@ -58,10 +58,16 @@ signals:
 private:
     void setHasSaveablePath(bool hasSaveablePath);
     void setIsFileContext(bool isFileContext);
-    void finishLoadingConfiguration(const QUrl &fileUrl, ConfigArchive::LoadResult result);
-    // Reads a screen or layer file on the opening thread, then takes it in.
+    /// Mounts what was opened in the place of the configuration `replaced` names, while that one
+    /// is still open.
+    void finishLoadingConfiguration(const QUrl &fileUrl,
+                                    const ConfigurationPresenter::Target &replaced,
+                                    ConfigArchive::LoadResult result);
+    // Reads a screen or layer file on the opening thread, then takes it into the configuration
+    // open when the import started, while it is still open.
     void importExchange(const QUrl &fileUrl, bool screen);
-    void finishImport(bool screen, const QString &localPath, const ScreenExchange::Read &read);
+    void finishImport(bool screen, const QString &localPath,
+                      const ConfigurationPresenter::Target &into, const ScreenExchange::Read &read);
     /// The function configuration when one is mounted, else null.
     api::DashFunctionConfig *dashConfiguration() const;
     /// Tells the models the screens changed and that the display lacks them now.
@@ -70,8 +76,6 @@ private:
     template <typename Part, typename Write>
     void exportPart(const QString &path, const QUrl &fileUrl, const QString &failed,
                     const QString &missing, const QString &complete, Write write);
-    /// Which export file could not be written and why; empty without a reason.
-    static QString exportWriteFailure(const QString &localPath, const QString &reason);
 
     ConfigurationPresenter *m_configurationPresenter;
     FilesPresenter *m_filesPresenter;

@@ -80,13 +80,15 @@ void DeviceCommands::broadcastEventWithNotice(int id, double value, const QStrin
     QMetaObject::invokeMethod(
             m_comms,
             [comms = m_comms.data(), id, value, notice, owner = m_owner] {
-                const bool taken = comms->broadcastEvent(id, value);
-                handBack(owner, [taken, notice] {
+                TextParts failure;
+                const bool taken = comms->sendEvent(id, value, &failure);
+                handBack(owner, [taken, notice, failure] {
                     if (taken)
                         ToastManager::instance()->show(notice, ToastManager::Success, 3000);
                     else
                         qCWarning(displayToUser).noquote()
-                                << tr("The display did not answer; nothing was done.");
+                                << tr("The display did not take it (%1); nothing was done.")
+                                           .arg(failure.toString());
                 });
             },
             Qt::AutoConnection);

@@ -248,8 +248,8 @@ signals:
     void setBinaryConfiguration(std::shared_ptr<api::DashFunctionConfig> config);
     void channelValueChanged(TavrelId channelID, const QVariant &value);
     void broadcastEventRequest(int id, double value);
-    /// Whether the display took an event that broadcastEvent sent.
-    void eventBroadcastFinished(int id, bool sent);
+    /// Whether the display took an event that broadcastEvent sent, and if not, why.
+    void eventBroadcastFinished(int id, bool sent, const QString &reason);
     void setTimeZoneRequested(const QString &timezone);
     void preferencesUploadRequest(const QByteArray &data);
     void preferencesDownloadRequest();

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QThread>
 
 using DeviceLink::handBack;
@@ -70,9 +71,23 @@ void DeviceTransfers::onBinaryConfigurationReceived(std::shared_ptr<api::DashFun
 {
     if (!config)
         return;
+    const bool started = !m_readTargets->isEmpty();
+    if (started &&
+        !m_configurationPresenter->landing(
+                m_readTargets->first().configuration,
+                QCoreApplication::translate(
+                        "DevicePresenter", "The configuration read from the display was not opened"))) {
+        m_readTargets->first().dropped = true;
+        // The display's files are in the cache all the same.
+        m_filesPresenter->rescanFiles();
+        return;
+    }
     m_configurationPresenter->set_currentFilename(QString::fromStdString(config->filename()));
     emit displayConfigurationArrived();
     m_configurationPresenter->setBinaryConfiguration(std::move(config));
+    // The device settings that follow belong to this configuration.
+    if (started && !m_readTargets->isEmpty())
+        m_readTargets->first().configuration = m_configurationPresenter->target();
     qCInfo(presenterDevice) << "Refreshing local images";
     m_filesPresenter->rescanFiles();
 }
@@ -81,6 +96,17 @@ void DeviceTransfers::onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConf
 {
     if (!config)
         return;
+    if (!m_readTargets->isEmpty()) {
+        // Told once, with the configuration it came with.
+        if (m_readTargets->first().dropped)
+            return;
+        if (!m_configurationPresenter->landing(
+                    m_readTargets->first().configuration,
+                    QCoreApplication::translate(
+                            "DevicePresenter",
+                            "The device settings read from the display were not opened")))
+            return;
+    }
     // What the display sent is what it holds: mounting it at the end of a read is no edit.
     m_mountingDisplaySettings = true;
     m_configurationPresenter->setBinaryDeviceConfiguration(std::move(config));
@@ -136,6 +162,11 @@ void DeviceTransfers::connectionChanged(bool connected)
 void DeviceTransfers::onConfigurationAndImagesReceived(bool success)
 {
     m_readToRetry = false;
+    // Nothing of a read whose configuration was not opened is shown.
+    if (!m_readTargets->isEmpty() && m_readTargets->first().dropped) {
+        setSync(false);
+        return;
+    }
     m_configurationPresenter->setActive(success);
     // The configuration is the display's, but the channels it names are still those of the
     // previous database: the application does not hold what the display holds.
@@ -183,7 +214,8 @@ void DeviceTransfers::onConfigurationWriteFailed(const QString &reason)
                        .arg(reason);
 }
 
-void DeviceTransfers::onDeviceSettingsWritten(bool written, quint64 changeCount)
+void DeviceTransfers::onDeviceSettingsWritten(bool written, quint64 changeCount,
+                                              const TextParts &failure)
 {
     if (written && changeCount == m_settingsChangeCount)
         setSettingsHeld(true);
@@ -193,8 +225,10 @@ void DeviceTransfers::onDeviceSettingsWritten(bool written, quint64 changeCount)
                                             "Device settings written to the display"),
                 ToastManager::Success, 3000);
     else
-        qCWarning(displayToUser).noquote() << QCoreApplication::translate(
-                "DevicePresenter", "The device settings could not be written");
+        qCWarning(displayToUser).noquote() << communications::failedBecause(
+                QCoreApplication::translate("DevicePresenter",
+                                            "The device settings could not be written"),
+                failure);
 }
 
 void DeviceTransfers::setSettingsHeld(bool held)
@@ -227,13 +261,15 @@ void DeviceTransfers::readConfiguration()
             "DevicePresenter", "Reading configuration from device...");
     setReadFailure(TextParts());
     ++*m_readsRunning;
+    m_readTargets->append({ m_configurationPresenter->target() });
     m_readDatabaseRefusal = TextParts();
     emit readStarted();
 
     std::weak_ptr<int> readsRunning = m_readsRunning;
+    std::weak_ptr<QList<ReadTarget>> readTargets = m_readTargets;
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms.data(), files = m_filesPresenter, readsRunning,
+            [comms = m_comms.data(), files = m_filesPresenter, readsRunning, readTargets,
              transfers = QPointer<DeviceTransfers>(this)] {
                 comms->readFunctionConfig(files);
                 // Posted after whatever the configuration's read emitted: it has ended, however
@@ -244,6 +280,10 @@ void DeviceTransfers::readConfiguration()
                         --*reads;
                 });
                 comms->readDeviceConfig();
+                handBack(transfers, [readTargets] {
+                    if (const auto targets = readTargets.lock(); targets && !targets->isEmpty())
+                        targets->removeFirst();
+                });
             },
             Qt::AutoConnection);
 }
@@ -326,10 +366,11 @@ void DeviceTransfers::writeDeviceConfiguration()
             m_comms,
             [comms = m_comms.data(), snapshot, transfers = QPointer<DeviceTransfers>(this),
              changeCount = m_settingsChangeCount] {
-                const bool written = comms->writeDeviceConfig(snapshot);
-                handBack(transfers, [transfers, written, changeCount] {
+                TextParts failure;
+                const bool written = comms->writeDeviceConfig(snapshot, &failure);
+                handBack(transfers, [transfers, written, changeCount, failure] {
                     if (transfers)
-                        transfers->onDeviceSettingsWritten(written, changeCount);
+                        transfers->onDeviceSettingsWritten(written, changeCount, failure);
                 });
             },
             Qt::AutoConnection);
@@ -338,8 +379,17 @@ void DeviceTransfers::writeDeviceConfiguration()
 void DeviceTransfers::writePreferences()
 {
     const QByteArray data = m_channelManager->preferencesDatabaseFileData();
-    if (!data.isEmpty())
-        emit preferencesUploadRequest(data);
+    if (data.isEmpty()) {
+        qCWarning(displayToUser).noquote()
+                << QCoreApplication::translate(
+                           "DevicePresenter",
+                           "The channel preferences could not be written to the display: %1 "
+                           "cannot be read")
+                           .arg(QDir::toNativeSeparators(
+                                   m_channelManager->preferencesDatabasePath()));
+        return;
+    }
+    emit preferencesUploadRequest(data);
 }
 
 void DeviceTransfers::readPreferences()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configurationpresenter.h"
 #include "textparts.h"
 
 #include <memory>
@@ -12,7 +13,6 @@
 
 class ArchiveOpener;
 class ChannelManager;
-class ConfigurationPresenter;
 class FilesPresenter;
 class communications;
 
@@ -82,7 +82,7 @@ private:
     /// Tells the user why a write stopped; the display no longer counts as holding the
     /// configuration.
     void onConfigurationWriteFailed(const QString &reason);
-    void onDeviceSettingsWritten(bool written, quint64 changeCount);
+    void onDeviceSettingsWritten(bool written, quint64 changeCount, const TextParts &failure);
     void setSettingsHeld(bool held);
     void setSync(bool sync);
     void setReadFailure(const TextParts &readFailure);
@@ -108,6 +108,16 @@ private:
     // notice the communications thread posts once it ran, whatever its outcome. What the
     // catalogue said when it refused a read's channel database, if it did.
     std::shared_ptr<int> m_readsRunning = std::make_shared<int>(0);
+    // For each read that has not ended yet, oldest first, the configuration it was started in:
+    // what the display sends lands only while that one is open (or, none open then, while none
+    // is), and the device settings only with the configuration the read brought. Taken off by a
+    // notice the communications thread posts once the read's last part ran.
+    struct ReadTarget
+    {
+        ConfigurationPresenter::Target configuration;
+        bool dropped = false;
+    };
+    std::shared_ptr<QList<ReadTarget>> m_readTargets = std::make_shared<QList<ReadTarget>>();
     TextParts m_readDatabaseRefusal;
     // A read failed and nothing was edited or opened since: the display that comes back (from
     // a stall, say) is read again.

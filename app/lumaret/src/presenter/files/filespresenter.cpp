@@ -1,7 +1,10 @@
 #include "filespresenter.h"
 
+#include "assetcheck.h"
 #include "assetname.h"
+#include "displaytouser.h"
 #include "filecollection.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <QDebug>
@@ -30,13 +33,7 @@ QString folderUrl(const QString &path)
 // The file's bytes, or nothing when it cannot be read whole.
 std::optional<QByteArray> readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
+    return WholeFileReader::read(path);
 }
 
 template<typename T, typename Signal>
@@ -131,22 +128,60 @@ void FilesPresenter::clearDeviceFiles()
     setDeviceFilesNotFetched({});
 }
 
-bool FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
-                                  const QString &folderName)
+QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
+                                     const QString &folderName)
 {
     const QString localPath = filePath.toLocalFile();
     // A read that broke off must not replace a good copy with a short one.
-    const std::optional<QByteArray> data = readWholeFile(localPath);
-    return data &&
-            collection->writeFile(folderName + u'/' + QFileInfo(localPath).fileName(), *data);
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("it could not be read: %1").arg(file.errorString());
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return tr("it could not be read: %1").arg(file.errorString());
+    const QString name = folderName + u'/' + QFileInfo(localPath).fileName();
+    if (QString refusal = AssetCheck::refusal(name, data); !refusal.isEmpty())
+        return refusal;
+    QString failure;
+    return collection->writeFile(name, data, &failure) ? QString() : failure;
 }
 
-bool FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
+QString FilesPresenter::copyFile(const FileCollection *from, FileCollection *to,
+                                 const QString &name)
+{
+    const std::optional<QByteArray> data = from->loadFile(name);
+    if (!data)
+        return tr("it could not be read");
+    // The library is a folder of the user's: what lies there was not always checked.
+    if (QString refusal = AssetCheck::refusal(name, *data); !refusal.isEmpty())
+        return refusal;
+    QString failure;
+    return to->writeFile(name, *data, &failure) ? QString() : failure;
+}
+
+bool FilesPresenter::admitted(const QString &name, QByteArrayView data)
+{
+    const QString refusal = AssetCheck::refusal(name, data);
+    if (refusal.isEmpty())
+        return true;
+    qCWarning(displayToUser).noquote() << tr("The file %1 was refused: %2.").arg(name, refusal);
+    return false;
+}
+
+FilesPresenter::Intake FilesPresenter::store(FileCollection *collection, const QString &name,
+                                             QByteArrayView data, QString *failure)
+{
+    if (!admitted(name, data))
+        return Intake::Refused;
+    return collection->writeFile(name, data, failure) ? Intake::Stored : Intake::Failed;
+}
+
+QString FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
 {
     return addLocalFile(m_library, filePath, libFolderName);
 }
 
-bool FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
+QString FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
 {
     return addLocalFile(m_device, filePath, devFolderName);
 }
@@ -161,16 +196,14 @@ bool FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
     return m_device->removeFile(filePathWithinDev);
 }
 
-bool FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
+QString FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
 {
-    const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
-    return data && m_device->writeFile(filePathWithinLib, *data);
+    return copyFile(m_library, m_device, filePathWithinLib);
 }
 
-bool FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
+QString FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
 {
-    const std::optional<QByteArray> data = m_device->loadFile(filePathWithinDev);
-    return data && m_library->writeFile(filePathWithinDev, *data);
+    return copyFile(m_device, m_library, filePathWithinDev);
 }
 
 QByteArray FilesPresenter::readLibraryFile(const QString &filePathWithinLib) const
@@ -252,34 +285,49 @@ QSize FilesPresenter::readImageSize(const QString &fileName) const
     return reader.size();
 }
 
-bool FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data)
+FilesPresenter::Intake FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev,
+                                                           const QByteArray &data,
+                                                           QString *failure)
 {
-    return m_device->writeFile(filePathWithinDev, data);
+    return store(m_device, filePathWithinDev, data, failure);
 }
 
-bool FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
-                                         const QString &filePathWithinDev, QByteArrayView data)
+FilesPresenter::Intake FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
+                                                           const QString &filePathWithinDev,
+                                                           QByteArrayView data, QString *failure)
 {
-    return m_device->addToBatch(batch, filePathWithinDev, data);
+    if (!admitted(filePathWithinDev, data))
+        return Intake::Refused;
+    return m_device->addToBatch(batch, filePathWithinDev, data, failure) ? Intake::Stored
+                                                                         : Intake::Failed;
 }
 
-bool FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch &batch,
-                                                const QString &filePathWithinLib)
+FilesPresenter::Intake FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch &batch,
+                                                                  const QString &filePathWithinLib,
+                                                                  QString *failure)
 {
     const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
-    return data && m_device->addToBatch(batch, filePathWithinLib, *data);
+    if (!data)
+        return Intake::Failed;
+    return addFileDataToDevice(batch, filePathWithinLib, *data, failure);
 }
 
-qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
+qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch, QString *failure)
 {
-    return m_device->commitBatch(batch);
+    return m_device->commitBatch(batch, failure);
 }
 
 bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                                        const std::function<void(qsizetype written)> &written)
+                                        const std::function<void(qsizetype written)> &written,
+                                        QString *failure)
 {
+    QList<std::pair<QString, QByteArrayView>> admittedFiles;
+    for (const auto &file : files) {
+        if (admitted(file.first, file.second))
+            admittedFiles.append(file);
+    }
     // The cache now holds what the user chose as a whole: a write makes the display hold it.
-    if (!m_device->replaceAllFiles(files, written))
+    if (!m_device->replaceAllFiles(admittedFiles, written, failure))
         return false;
     setDeviceFilesNotFetched({});
     return true;
@@ -297,9 +345,10 @@ QSet<QString> FilesPresenter::deviceFilesNotFetched() const
     return m_notFetched;
 }
 
-bool FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data)
+FilesPresenter::Intake FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib,
+                                                            const QByteArray &data)
 {
-    return m_library->writeFile(filePathWithinLib, data);
+    return store(m_library, filePathWithinLib, data);
 }
 
 void FilesPresenter::markDeviceAssetsAvailable()
@@ -324,16 +373,10 @@ QByteArray FilesPresenter::readFile(const QString &path) const
 
 std::optional<QByteArray> FilesPresenter::loadFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qInfo() << "Unable to open file " << file.errorString() << path;
-        return std::nullopt;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qInfo() << "Unable to open file " << file.errorString() << path;
-        return std::nullopt;
-    }
+    QString error;
+    std::optional<QByteArray> data = WholeFileReader::read(path, &error);
+    if (!data)
+        qInfo() << "Unable to open file " << error << path;
     return data;
 }
 

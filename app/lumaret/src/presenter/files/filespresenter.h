@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicefilestore.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,9 +21,9 @@ class FileCollection;
 class WholeFileBatch;
 
 /// The pages' view of the library and device file collections, and the one entry point to those
-/// files for the device presenter and the transfers. Keeps a font cache folder from which the
-/// pages load the collections' fonts.
-class FilesPresenter : public QObject
+/// files for the device presenter and the transfers (as their DeviceFileStore). Keeps a font
+/// cache folder from which the pages load the collections' fonts.
+class FilesPresenter : public QObject, public DeviceFileStore
 {
     Q_OBJECT
     Q_PROPERTY(QStringList deviceImages READ deviceImages NOTIFY deviceImagesChanged)
@@ -66,35 +68,41 @@ public:
     QString libraryMediaPath() const { return m_libraryMediaPath; }
     bool libraryAssetsAvailable() const { return m_libraryAssetsAvailable; }
 
-    // For the device presenter and the transfers; safe from any thread.
-    bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
-    bool addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
+    // For the device presenter and the transfers; safe from any thread. Every file is checked
+    // as what its name says before it is written; a write that fails says in `failure` (when
+    // given) which file could not be written and why.
+    Intake addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data,
+                               QString *failure = nullptr);
+    Intake addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
     /// Writes a device file apart into `batch`; it joins the cache when commitDeviceFiles puts
     /// the batch in place, once the disk holds all its files.
-    bool addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
-                             QByteArrayView data);
-    /// Copies a library file into `batch` as addFileDataToDevice does; false when the library
+    Intake addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
+                               QByteArrayView data, QString *failure = nullptr) override;
+    /// Copies a library file into `batch` as addFileDataToDevice does; Failed when the library
     /// file cannot be read or the copy not written.
-    bool addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib);
+    Intake addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib,
+                                      QString *failure = nullptr) override;
     /// How many of the batch's files, in the order added, took their place in the cache.
-    qsizetype commitDeviceFiles(WholeFileBatch &batch);
-    /// Replaces the whole device file cache by `files`, or leaves it as it was.
+    qsizetype commitDeviceFiles(WholeFileBatch &batch, QString *failure = nullptr) override;
+    /// Replaces the whole device file cache by `files`, or leaves it as it was. A file that is
+    /// not what its name says is left out, and the user told which and why.
     /// `written` is told, on the calling thread, after each new file is on disk.
     bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                            const std::function<void(qsizetype written)> &written = {});
+                            const std::function<void(qsizetype written)> &written = {},
+                            QString *failure = nullptr);
     /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
     /// As loadDeviceFile, into `data`, whose storage is reused; false on failure.
-    bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const;
+    bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const override;
     /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
-    void markDeviceAssetsAvailable();
+    void markDeviceAssetsAvailable() override;
     /// The display's files that the last configuration read listed but did not bring into the
     /// device cache, because it stopped first or the display did not send them. The cache lacks
     /// them through no choice of the user, so a write must leave them on the display. Replacing
     /// or clearing the whole cache forgets them.
-    void setDeviceFilesNotFetched(const QSet<QString> &names);
-    QSet<QString> deviceFilesNotFetched() const;
+    void setDeviceFilesNotFetched(const QSet<QString> &names) override;
+    QSet<QString> deviceFilesNotFetched() const override;
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
@@ -148,22 +156,25 @@ signals:
 public slots:
     void clearLibraryFiles();
     void clearDeviceFiles();
-    // Each is false when it did not happen: a file that could not be read or written, or a
-    // name that is refused. The page that asked tells the user.
-    bool addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
-    bool addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    // Each adding slot gives why the file was not added, in words the page puts after the
+    // file's name ("it holds no readable track record"), or nothing once it was: a file that
+    // is not what its name says, could not be read or written, or a name that is refused. The
+    // page that asked tells the user.
+    QString addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
+    QString addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    // Each is false when it did not happen.
     bool removeFileFromLibrary(const QString &filePathWithinLib);
-    bool removeFileFromDevice(const QString &filePathWithinDev);
-    bool addFileToDeviceFromLibrary(const QString &filePathWithinLib);
-    bool addFileToLibraryFromDevice(const QString &filePathWithinDev);
+    bool removeFileFromDevice(const QString &filePathWithinDev) override;
+    QString addFileToDeviceFromLibrary(const QString &filePathWithinLib);
+    QString addFileToLibraryFromDevice(const QString &filePathWithinDev);
     QByteArray readLibraryFile(const QString &filePathWithinLib) const;
     QByteArray readDeviceFile(const QString &filePathWithinDev) const;
     void handleDeviceFontsChanged(const QStringList &fonts);
     void handleLibraryFontsChanged(const QStringList &fonts);
     QStringList deviceFiles() const;
     QStringList libraryFiles() const;
-    QHash<QString, QString> deviceHashes() const;
-    QHash<QString, QString> libraryHashes() const;
+    QHash<QString, QString> deviceHashes() const override;
+    QHash<QString, QString> libraryHashes() const override;
     QSize readImageSize(const QString &fileName) const;
 
 private:
@@ -176,8 +187,14 @@ private:
     void setDeviceAssetsAvailable();
     void cacheFonts(const FileCollection *collection, const QStringList &fonts,
                     const char *failureMessage);
-    static bool addLocalFile(FileCollection *collection, const QUrl &filePath,
-                             const QString &folderName);
+    static QString addLocalFile(FileCollection *collection, const QUrl &filePath,
+                                const QString &folderName);
+    /// Copies a file from one collection to the other under the same name; why not, or nothing.
+    static QString copyFile(const FileCollection *from, FileCollection *to, const QString &name);
+    /// Whether `data` may enter a collection as `name`; when not, the user is told why.
+    static bool admitted(const QString &name, QByteArrayView data);
+    static Intake store(FileCollection *collection, const QString &name, QByteArrayView data,
+                        QString *failure = nullptr);
 
     FileCollection *m_library;
     FileCollection *m_device;

@@ -1,5 +1,7 @@
 #include "objectserializer.h"
 
+#include "displaytouser.h"
+#include "filewritefailure.h"
 #include "packager.h"
 
 #include <QFile>
@@ -32,7 +34,11 @@ void ObjectSerializer::save(QObject *object, const QString &name)
             continue;
         json.insert(QLatin1String(property.name()), QJsonValue::fromVariant(value));
     }
-    Packager::packFile(filePath(name), QJsonDocument(json).toJson(QJsonDocument::Indented));
+    QString error;
+    if (!Packager::packFile(filePath(name), QJsonDocument(json).toJson(QJsonDocument::Indented),
+                            &error))
+        qCWarning(displayToUser).noquote()
+                << FileWriteFailure::text(tr("The style was not saved"), filePath(name), error);
 }
 
 bool ObjectSerializer::load(QObject *object, const QString &name)

@@ -17,7 +17,8 @@ public:
     QString filePath(const QString &name) const;
 
 public slots:
-    /// Writes every property that converts to JSON (script values are left out).
+    /// Writes every property that converts to JSON (script values are left out); the user is
+    /// told which file was not written, and why.
     void save(QObject *object, const QString &name);
     /// Writes the stored values into the object's properties; false, with nothing changed, when
     /// the file is missing, fails its checks or holds no JSON object.

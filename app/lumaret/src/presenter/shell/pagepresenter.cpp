@@ -4,6 +4,22 @@ PagePresenter::PagePresenter(QObject *parent) : QObject(parent)
 {
 }
 
+QStringList PagePresenter::pagesIn(PageMenu::Group group) const
+{
+    QStringList keys;
+    for (const PageRow &row : pageRows) {
+        if (row.menu == group)
+            keys.append(QLatin1String(row.key));
+    }
+    return keys;
+}
+
+QString PagePresenter::titleOf(const QString &key) const
+{
+    const PageRow *row = pageRow(key);
+    return row ? QLatin1String(row->title) : QString();
+}
+
 void PagePresenter::setPage(const QString &pageName)
 {
     setCurrentPage(pageName);

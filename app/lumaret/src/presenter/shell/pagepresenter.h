@@ -1,10 +1,13 @@
 #pragma once
 
+#include "pagerows.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-/// Which page the main window shows, with a browser-style Back and Forward history.
+/// Which page the main window shows, with a browser-style Back and Forward history, and the pages
+/// of the table (pagerows.h) as the menus and the window read them.
 class PagePresenter : public QObject
 {
     Q_OBJECT
@@ -18,6 +21,12 @@ public:
     QString currentPage() const { return m_currentPage; }
     bool canGoBack() const { return m_canGoBack; }
     bool canGoForward() const { return m_canGoForward; }
+
+    /// The keys of the pages of a run of menu lines, in menu order.
+    Q_INVOKABLE QStringList pagesIn(PageMenu::Group group) const;
+    /// A page's title as the table writes it, in the context "MainMenu" of the catalogues, where
+    /// QML translates it (so that a change of language reaches it); empty for a key no page has.
+    Q_INVOKABLE QString titleOf(const QString &key) const;
 
 public slots:
     void setPage(const QString &pageName);

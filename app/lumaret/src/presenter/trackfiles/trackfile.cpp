@@ -1,6 +1,7 @@
 #include "trackfile.h"
 
 #include "messages_dash.pb.h"
+#include "wholefilereader.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,12 +11,13 @@ namespace TrackFile {
 
 std::shared_ptr<api::TrackTimingRecord> readTrackFile(const QString &path, const char *caller)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qInfo() << caller << "Unable to open file: " << file.errorString() << file.fileName();
+    QString error;
+    const std::optional<QByteArray> bytes = WholeFileReader::read(path, &error);
+    if (!bytes) {
+        qInfo() << caller << "Unable to open file: " << error << path;
         return nullptr;
     }
-    return parseTrackFile(file.readAll());
+    return parseTrackFile(*bytes);
 }
 
 QString readLocationFromFile(const QString &path)

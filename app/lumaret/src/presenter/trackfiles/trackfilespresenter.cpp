@@ -3,6 +3,7 @@
 #include "displaytouser.h"
 #include "trackfile.h"
 #include "trackfileslistmodel.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include "messages_dash.pb.h"
@@ -76,17 +77,10 @@ void TrackFilesPresenter::exportTrackFile(const QString &srcFilePath, const QUrl
             << "Exporting track file: " << srcFilePath << " to: " << target;
     // The save dialog has asked before a file there is replaced; a failed write keeps it whole.
     QString reason;
-    QFile source(srcFilePath);
     if (target.isEmpty()) {
         reason = tr("no file was chosen");
-    } else if (!source.open(QIODevice::ReadOnly)) {
-        reason = source.errorString();
-    } else {
-        const QByteArray data = source.readAll();
-        if (source.error() != QFileDevice::NoError)
-            reason = source.errorString();
-        else
-            WholeFileWriter::replace(target, data, &reason);
+    } else if (const std::optional<QByteArray> data = WholeFileReader::read(srcFilePath, &reason)) {
+        WholeFileWriter::replace(target, *data, &reason);
     }
     if (reason.isEmpty())
         return;

@@ -2,7 +2,7 @@
 
 #include "communicationsdetail.h"
 #include "displaytouser.h"
-#include "filespresenter.h"
+#include "devicefilestore.h"
 #include "mdnsnetwork.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -44,7 +44,7 @@ communications::communications(QObject *parent) : CommunicationsCommon(parent)
 {
     setObjectName(QStringLiteral("communications"));
     qRegisterMetaType<DataStreams *>("DataStreams*");
-    qRegisterMetaType<FilesPresenter *>("FilesPresenter*");
+    qRegisterMetaType<DeviceFileStore *>("DeviceFileStore*");
     qRegisterMetaType<QList<uint>>("QList<uint>");
     qRegisterMetaType<api::StaticScreenType>("api::StaticScreenType");
     qRegisterMetaType<api::FileInfos>("api::FileInfos");

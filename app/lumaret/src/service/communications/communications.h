@@ -21,11 +21,11 @@
 #include <QString>
 #include <QUrl>
 
-Q_MOC_INCLUDE("filespresenter.h")
+Q_MOC_INCLUDE("devicefilestore.h")
 Q_MOC_INCLUDE("messages.pb.h")
 Q_MOC_INCLUDE("messages_dash.pb.h")
 
-class FilesPresenter;
+class DeviceFileStore;
 class MdnsNetwork;
 class QTimer;
 class qMDNS;
@@ -180,8 +180,8 @@ signals:
     /// why, for the user.
     void lockRequestFinished(bool accepted, const QString &refusal);
     void lockStatusReceived(bool isLocked);
-    /// The outcome of broadcastEvent: whether the display took the event.
-    void eventBroadcastFinished(int id, bool sent);
+    /// The outcome of broadcastEvent: whether the display took the event, and if not, why.
+    void eventBroadcastFinished(int id, bool sent, const QString &reason);
     void finished();
 
 public slots:
@@ -193,11 +193,12 @@ public slots:
     void checkConnectionState();
 
     // Configuration and file transfer.
-    void readFunctionConfig(FilesPresenter *filesPresenter);
+    void readFunctionConfig(DeviceFileStore *files);
     void sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
-                           FilesPresenter *filePresenter);
-    /// True when the display took the settings.
-    bool writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config);
+                           DeviceFileStore *files);
+    /// True when the display took the settings; why it did not goes to `failure` (when given).
+    bool writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config,
+                           TextParts *failure = nullptr);
     void readDeviceConfig();
 
     // Device control.
@@ -208,6 +209,8 @@ public slots:
     void sendCanMessage(const QString &device, int address, const QList<uint> &data);
     /// Whether the display took the event.
     bool broadcastEvent(int id, double value);
+    /// As broadcastEvent; why the display did not take it goes to `failure` (when given).
+    bool sendEvent(int id, double value, TextParts *failure);
     void sendRs232Line(const QByteArray &data);
     void hardReset();
     void setDateTime(const QString &iso8601);
@@ -240,7 +243,7 @@ private:
     void readTimeZoneInfo();
     /// Uploads one cache file, the n-th of m, read straight into `request`, which the calls of a
     /// write share so that its storage is allocated once. On failure, why, for the user.
-    std::optional<QString> uploadFile(FilesPresenter *filePresenter, const QString &path,
+    std::optional<QString> uploadFile(DeviceFileStore *files, const QString &path,
                                       qsizetype n, qsizetype m, api::FileDatas &request);
     void failWrite(const QString &reason);
     /// Drops what belongs to the communications thread and hands the object to `target`.
@@ -267,7 +270,7 @@ private:
                          const QHash<QString, QString> &libraryHashes,
                          const QHash<QString, QString> &cacheHashes);
     bool downloadFile(DownloadRun &run, const DeviceFile &file);
-    bool storeFailed(DownloadRun &run, const QString &name);
+    bool storeFailed(DownloadRun &run, const QString &name, const QString &failure);
     std::shared_ptr<api::DashFunctionConfig> readConfiguration();
     /// Once the display gave everything: puts the read's files into the cache and drops the
     /// cached files the display no longer holds.
@@ -279,7 +282,7 @@ private:
                                  const QSet<QString> &brought);
     bool keepReadFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
                        const QHash<QString, QString> &cacheHashes);
-    void dropFilesNotOnDevice(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
+    void dropFilesNotOnDevice(DeviceFileStore *files, const QList<DeviceFile> &deviceFiles,
                               const QHash<QString, QString> &cacheHashes,
                               const QSet<QString> &replaced);
 

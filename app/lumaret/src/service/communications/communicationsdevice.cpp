@@ -46,7 +46,7 @@ void communications::lockDevice(const QString &lockCode)
         status = m_connectionContext->dashStub->Lock(call.get(), request, &response);
     }
     if (!checkRpcStatus("Lock", status)) {
-        emit lockRequestFinished(false, tr("Lock Failed"));
+        emit lockRequestFinished(false, failedBecause(tr("Lock Failed"), callFailure(status)));
         return;
     }
     qCInfo(displayToUser).noquote() << tr("Device Locked");
@@ -74,7 +74,7 @@ void communications::unlockDevice(const QString &lockCode)
         // The display refuses a wrong code as a denied call; anything else is no verdict on it.
         emit lockRequestFinished(false, status.error_code() == grpc::StatusCode::PERMISSION_DENIED
                                          ? tr("Unlock Failed - Invalid Code")
-                                         : tr("Unlock Failed"));
+                                         : failedBecause(tr("Unlock Failed"), callFailure(status)));
         return;
     }
     qCInfo(displayToUser).noquote() << tr("Device Unlocked");
@@ -92,9 +92,10 @@ void communications::setOdometer(uint newKms, const QString &password)
     request.set_kilometers(newKms);
     request.set_password(password.toStdString());
     google::protobuf::BoolValue accepted;
+    TextParts failure;
     if (!unaryCall(m_connectionContext->dashStub.get(), &api::BackendServiceDash::Stub::SetOdometer,
-                   request, &accepted, "SetOdometer"))
-        qCWarning(displayToUser).noquote() << tr("Odometer Reset Failed");
+                   request, &accepted, "SetOdometer", &failure))
+        qCWarning(displayToUser).noquote() << failedBecause(tr("Odometer Reset Failed"), failure);
     else if (accepted.value())
         qCInfo(displayToUser).noquote() << tr("Odometer Reset");
     else
@@ -119,12 +120,15 @@ void communications::setTimeZone(const QString &timeZone)
     api::TimeZone request;
     request.set_zone(timeZone.toStdString());
     google::protobuf::Empty response;
+    TextParts failure;
     if (unaryCall(m_connectionContext->commonStub.get(),
-                  &api::BackendServiceCommon::Stub::SetTimeZone, request, &response, "SetTimeZone"))
+                  &api::BackendServiceCommon::Stub::SetTimeZone, request, &response, "SetTimeZone",
+                  &failure))
         readTimeZoneInfo();
     else
         qCWarning(displayToUser).noquote()
-                << tr("The time zone could not be set on the display; it keeps its own.");
+                << tr("The time zone could not be set on the display (%1); it keeps its own.")
+                           .arg(failure.toString());
 }
 
 void communications::readTimeZoneInfo()
@@ -162,7 +166,8 @@ void communications::setActiveScreen(int index)
     }
     // The user asked to see the screen on the display and looks there.
     if (!checkRpcStatus("PutActiveScreen", status))
-        qCWarning(displayToUser).noquote() << tr("The screen could not be shown on the display");
+        qCWarning(displayToUser).noquote() << failedBecause(
+                tr("The screen could not be shown on the display"), callFailure(status));
 }
 
 void communications::setStaticScreen(api::StaticScreenType type)
@@ -202,9 +207,10 @@ void communications::sendCanMessage(const QString &device, int address, const QL
     if (!status.ok()) {
         qCInfo(serviceCommunications) << "Send can msg rpc failed." << text(status.error_message())
                                       << int(status.error_code()) << text(status.error_details());
-        qCWarning(displayToUser).noquote()
-                << (testReceive ? tr("The CAN message could not be received on the display")
-                                : tr("The CAN message could not be sent on the display"));
+        qCWarning(displayToUser).noquote() << failedBecause(
+                testReceive ? tr("The CAN message could not be received on the display")
+                            : tr("The CAN message could not be sent on the display"),
+                callFailure(status));
         return;
     }
     qCInfo(displayToUser).noquote() << (testReceive ? tr("Received CAN message on device")
@@ -219,19 +225,26 @@ void communications::sendCanMessage(const QString &device, int address, const QL
 
 bool communications::broadcastEvent(int id, double value)
 {
+    return sendEvent(id, value, nullptr);
+}
+
+bool communications::sendEvent(int id, double value, TextParts *failure)
+{
     // The page that sent it shows the outcome, also when there is no display to send it to.
-    if (!m_connectionContext) {
-        emit eventBroadcastFinished(id, false);
-        return false;
+    TextParts why = notConnected();
+    bool sent = false;
+    if (m_connectionContext) {
+        api::EventWithValue request;
+        request.set_id(quint32(id));
+        request.set_value(value);
+        google::protobuf::Empty response;
+        sent = unaryCall(m_connectionContext->commonStub.get(),
+                         &api::BackendServiceCommon::Stub::BroadcastEvent, request, &response,
+                         "BroadcastEvent", &why);
     }
-    api::EventWithValue request;
-    request.set_id(quint32(id));
-    request.set_value(value);
-    google::protobuf::Empty response;
-    const bool sent = unaryCall(m_connectionContext->commonStub.get(),
-                                &api::BackendServiceCommon::Stub::BroadcastEvent, request,
-                                &response, "BroadcastEvent");
-    emit eventBroadcastFinished(id, sent);
+    if (!sent && failure)
+        *failure = why;
+    emit eventBroadcastFinished(id, sent, sent ? QString() : why.toString());
     return sent;
 }
 
@@ -244,8 +257,10 @@ void communications::sendRs232Line(const QByteArray &data)
     for (const char byte : data)
         request.add_data(quint8(byte));
     google::protobuf::Empty response;
+    TextParts failure;
     if (!unaryCall(m_connectionContext->commonStub.get(),
                    &api::BackendServiceCommon::Stub::Rs232SendLine, request, &response,
-                   "Rs232SendLine"))
-        qCWarning(displayToUser).noquote() << tr("The line could not be sent on the display");
+                   "Rs232SendLine", &failure))
+        qCWarning(displayToUser).noquote()
+                << failedBecause(tr("The line could not be sent on the display"), failure);
 }

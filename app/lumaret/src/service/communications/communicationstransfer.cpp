@@ -2,7 +2,7 @@
 
 #include "assetname.h"
 #include "communicationsdetail.h"
-#include "filespresenter.h"
+#include "devicefilestore.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "unarycall.h"
@@ -18,19 +18,6 @@
 #include <QThread>
 
 using namespace CommunicationsDetail;
-
-namespace {
-
-// The status as the user reads it: the display's message, or the code when it gave none.
-TextParts statusText(const grpc::Status &status)
-{
-    const QString message = text(status.error_message());
-    return message.isEmpty() ? commsText(QT_TRANSLATE_NOOP("communications", "error %1"))
-                                       .arg(qint64(status.error_code()))
-                             : TextParts::plain(message);
-}
-
-}
 
 // Configuration and file transfer: the steps of a read, the write and the device settings.
 
@@ -62,7 +49,7 @@ bool communications::checkRpcStatus(const char *name, const grpc::Status &status
 
 struct communications::DownloadRun
 {
-    FilesPresenter *files = nullptr;
+    DeviceFileStore *files = nullptr;
     qsizetype toDownload = 0;
     // Files asked for so far, for the progress.
     qsizetype downloaded = 0;
@@ -74,7 +61,7 @@ struct communications::DownloadRun
     TextParts failure;
 };
 
-void communications::readFunctionConfig(FilesPresenter *filesPresenter)
+void communications::readFunctionConfig(DeviceFileStore *files)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     if (!m_connectionContext)
@@ -85,8 +72,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     const std::optional<QByteArray> database = readChannelDatabase();
     if (!database)
         return;
-    const QHash<QString, QString> libraryHashes = filesPresenter->libraryHashes();
-    const QHash<QString, QString> cacheHashes = filesPresenter->deviceHashes();
+    const QHash<QString, QString> libraryHashes = files->libraryHashes();
+    const QHash<QString, QString> cacheHashes = files->deviceHashes();
     const std::optional<QList<DeviceFile>> deviceFiles = readFileList();
     if (!deviceFiles)
         return;
@@ -94,17 +81,17 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     // leaves it as it was, with the files of the configuration on screen (opened from an
     // archive, say) that the display does not hold. What was fetched meanwhile is dropped.
     DownloadRun run;
-    run.files = filesPresenter;
+    run.files = files;
     if (!readDeviceFiles(run, *deviceFiles, libraryHashes, cacheHashes))
         return;
     const std::shared_ptr<api::DashFunctionConfig> config = readConfiguration();
     if (!config) {
-        filesPresenter->setDeviceFilesNotFetched(notHeld(*deviceFiles, cacheHashes, {}));
+        files->setDeviceFilesNotFetched(notHeld(*deviceFiles, cacheHashes, {}));
         return;
     }
     if (!keepReadFiles(run, *deviceFiles, cacheHashes))
         return;
-    filesPresenter->markDeviceAssetsAvailable();
+    files->markDeviceAssetsAvailable();
     // Like the files, the channel database is taken in only once the display gave everything.
     emit channelDatabaseDownloaded(*database);
     emit binaryConfigurationReceived(config);
@@ -182,7 +169,7 @@ std::optional<QList<communications::DeviceFile>> communications::readFileList()
     return deviceFiles;
 }
 
-void communications::dropFilesNotOnDevice(FilesPresenter *filesPresenter,
+void communications::dropFilesNotOnDevice(DeviceFileStore *files,
                                           const QList<DeviceFile> &deviceFiles,
                                           const QHash<QString, QString> &cacheHashes,
                                           const QSet<QString> &replaced)
@@ -197,7 +184,7 @@ void communications::dropFilesNotOnDevice(FilesPresenter *filesPresenter,
                 });
         if (!onDevice) {
             qInfo().nospace() << "Removing " << it.key() << " from device cache";
-            filesPresenter->removeFileFromDevice(it.key());
+            files->removeFileFromDevice(it.key());
         }
     }
 }
@@ -206,7 +193,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
                                      const QHash<QString, QString> &libraryHashes,
                                      const QHash<QString, QString> &cacheHashes)
 {
-    FilesPresenter *filesPresenter = run.files;
+    DeviceFileStore *files = run.files;
     run.toDownload =
             std::count_if(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
                 return !heldWith(libraryHashes, file) && !heldWith(cacheHashes, file);
@@ -218,11 +205,14 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
         if (heldWith(libraryHashes, file)) {
-            ok = filesPresenter->addFileToDeviceFromLibrary(run.stored, file.name) ||
-                    storeFailed(run, file.name);
+            QString failure;
+            const DeviceFileStore::Intake intake =
+                    files->addFileToDeviceFromLibrary(run.stored, file.name, &failure);
+            ok = intake != DeviceFileStore::Intake::Failed || storeFailed(run, file.name, failure);
             if (!ok)
                 break;
-            run.storedNames.append(file.name);
+            if (intake == DeviceFileStore::Intake::Stored)
+                run.storedNames.append(file.name);
             continue;
         }
         if (heldWith(cacheHashes, file))
@@ -235,7 +225,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     if (!ok) {
         // The display keeps what this read did not bring: the cache lacks it through no
         // choice of the user.
-        filesPresenter->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, {}));
+        files->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, {}));
         failRead(run.failure);
     }
     return ok;
@@ -245,30 +235,35 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
                                    const QHash<QString, QString> &cacheHashes)
 {
     // Each file reached the disk while the next ones were coming.
-    FilesPresenter *filesPresenter = run.files;
+    DeviceFileStore *files = run.files;
     const qsizetype written = run.storedNames.size();
-    const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored);
+    QString failure;
+    const qsizetype committed = files->commitDeviceFiles(run.stored, &failure);
     const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
-    filesPresenter->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
+    files->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
     if (committed < written) {
         // Nothing is dropped: the files the display no longer holds may still be what the
         // configuration on screen names.
-        storeFailed(run, run.storedNames.at(committed));
+        storeFailed(run, run.storedNames.at(committed), failure);
         failRead(run.failure);
         return false;
     }
-    dropFilesNotOnDevice(filesPresenter, deviceFiles, cacheHashes, inCache);
+    dropFilesNotOnDevice(files, deviceFiles, cacheHashes, inCache);
     return true;
 }
 
-bool communications::storeFailed(DownloadRun &run, const QString &name)
+bool communications::storeFailed(DownloadRun &run, const QString &name, const QString &failure)
 {
     // A file the cache cannot take ends the read: a read that went on would report files as
     // read that are not on this computer.
-    qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name;
+    qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name << failure;
     run.failure =
             commsText(QT_TR_NOOP("The display's file %1 could not be stored on this computer"))
                     .arg(name);
+    // Which file of the cache, and why: a full disk reads differently from a folder that
+    // cannot be written.
+    if (!failure.isEmpty())
+        run.failure = commsText(QT_TR_NOOP("%1: %2")).arg(run.failure).arg(failure);
     return false;
 }
 
@@ -298,7 +293,7 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
                 << "error=" << text(status.error_message()) << "code=" << int(status.error_code());
         run.failure = commsText(QT_TR_NOOP("The display's file %1 could not be read: %2"))
                               .arg(file.name)
-                              .arg(statusText(status));
+                              .arg(callFailure(status));
         return false;
     }
 
@@ -313,9 +308,19 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
         return false;
     }
     const std::string &data = reply.files(0).data();
-    if (!run.files->addFileDataToDevice(run.stored, file.name,
-                                        QByteArrayView(data.data(), qsizetype(data.size()))))
-        return storeFailed(run, file.name);
+    // A file that is not what its name says stays on the display alone (the user is told): the
+    // cache lacks it through no choice of the user, and the read goes on.
+    QString failure;
+    switch (run.files->addFileDataToDevice(run.stored, file.name,
+                                           QByteArrayView(data.data(), qsizetype(data.size())),
+                                           &failure)) {
+    case DeviceFileStore::Intake::Failed:
+        return storeFailed(run, file.name, failure);
+    case DeviceFileStore::Intake::Refused:
+        return true;
+    case DeviceFileStore::Intake::Stored:
+        break;
+    }
     run.storedNames.append(file.name);
     return true;
 }
@@ -360,22 +365,31 @@ void communications::readDeviceConfig()
         emit deviceConfigReceived(config);
 }
 
-bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
+bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config,
+                                       TextParts *failure)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!m_connectionContext || !config)
+    if (!m_connectionContext || !config) {
+        if (failure)
+            *failure = m_connectionContext ? commsText(QT_TR_NOOP("there are no settings to write"))
+                                           : notConnected();
         return false;
+    }
     google::protobuf::Empty response;
     grpc::Status status;
     {
         CallContext call(this, WriteDeadline);
         status = m_connectionContext->dashStub->WriteDeviceConfig(call.get(), *config, &response);
     }
-    return checkRpcStatus("WriteDeviceConfig", status);
+    if (checkRpcStatus("WriteDeviceConfig", status))
+        return true;
+    if (failure)
+        *failure = callFailure(status);
+    return false;
 }
 
 void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
-                                       FilesPresenter *filePresenter)
+                                       DeviceFileStore *files)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     // The user asked for a write: one that cannot start says so as well.
@@ -402,7 +416,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     if (!status.ok()) {
         logRpcFailure("ListFiles", status);
         failWrite(tr("The display's file list could not be read: %1")
-                          .arg(statusText(status).toString()));
+                          .arg(callFailure(status).toString()));
         return;
     }
     QHash<QString, QString> onDevice;
@@ -411,7 +425,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
 
     // One snapshot of the cache, names and hashes together: a file that appears while the
     // write runs belongs to the next write, and is neither sent nor reported as sent.
-    const QHash<QString, QString> cacheHashes = filePresenter->deviceHashes();
+    const QHash<QString, QString> cacheHashes = files->deviceHashes();
     QStringList cachePaths = cacheHashes.keys();
     cachePaths.sort();
 
@@ -428,7 +442,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     api::FileDatas upload;
     for (qsizetype i = 0; i < toUpload.size(); ++i) {
         if (const std::optional<QString> failure =
-                    uploadFile(filePresenter, toUpload.at(i), i + 1, toUpload.size(), upload)) {
+                    uploadFile(files, toUpload.at(i), i + 1, toUpload.size(), upload)) {
             failWrite(*failure);
             return;
         }
@@ -436,7 +450,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
 
     // A display file the cache lacks is removed, unless the cache lacks it only because it was
     // never fetched: a name the cache cannot hold, or one a read did not bring.
-    const QSet<QString> notFetched = filePresenter->deviceFilesNotFetched();
+    const QSet<QString> notFetched = files->deviceFilesNotFetched();
     api::FileNames extra;
     QStringList extraNames;
     for (const api::FileInfo &info : listed.fileinfo()) {
@@ -466,7 +480,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                               .arg(extraNames.first(Named).join(QStringLiteral(", ")))
                               .arg(extraNames.size() - Named);
             failWrite(tr("The display did not remove %1: %2")
-                              .arg(names, statusText(status).toString()));
+                              .arg(names, callFailure(status).toString()));
             return;
         }
     }
@@ -479,7 +493,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     if (!status.ok()) {
         logRpcFailure("PutConfig", status);
         failWrite(tr("The display did not take the configuration: %1")
-                          .arg(statusText(status).toString()));
+                          .arg(callFailure(status).toString()));
         return;
     }
     emit configurationAndImagesSent(true);
@@ -492,12 +506,12 @@ void communications::failWrite(const QString &reason)
     emit configurationWriteFailed(reason);
 }
 
-std::optional<QString> communications::uploadFile(FilesPresenter *filePresenter,
+std::optional<QString> communications::uploadFile(DeviceFileStore *files,
                                                   const QString &path, qsizetype n, qsizetype m,
                                                   api::FileDatas &request)
 {
     api::FileData *file = request.files_size() > 0 ? request.mutable_files(0) : request.add_files();
-    if (!filePresenter->loadDeviceFileInto(path, *file->mutable_data()))
+    if (!files->loadDeviceFileInto(path, *file->mutable_data()))
         return tr("The file %1 (%2 of %3) could not be read on this computer")
                 .arg(path)
                 .arg(n)
@@ -520,7 +534,7 @@ std::optional<QString> communications::uploadFile(FilesPresenter *filePresenter,
                 .arg(path)
                 .arg(n)
                 .arg(m)
-                .arg(statusText(status).toString());
+                .arg(callFailure(status).toString());
     }
     return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #include "filecollection.h"
 
 #include "assetname.h"
+#include "filewritefailure.h"
 #include "wholefilebatch.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <algorithm>
@@ -41,6 +43,13 @@ const std::array<CategoryInfo, 4> &categoryInfo()
 QString refusedName()
 {
     return QStringLiteral("Refused file name");
+}
+
+// Which file a write of the collection could not make, and why, for the caller who tells the user.
+void tell(QString *failure, const QString &path, const QString &reason)
+{
+    if (failure)
+        *failure = FileWriteFailure::text(path, reason);
 }
 
 // Hashes the file in pieces so that a large media file never sits in memory whole.
@@ -200,16 +209,10 @@ std::optional<QByteArray> FileCollection::loadFile(const QString &relativeName) 
     }
     const QString path = fullPath(relativeName);
     QMutexLocker locker(&m_mutex);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qInfo() << "Unable to load file: " << file.errorString() << path;
-        return std::nullopt;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qInfo() << "Unable to load file: " << file.errorString() << path;
-        return std::nullopt;
-    }
+    QString error;
+    std::optional<QByteArray> data = WholeFileReader::read(path, &error);
+    if (!data)
+        qInfo() << "Unable to load file: " << error << path;
     return data;
 }
 
@@ -255,10 +258,12 @@ bool FileCollection::loadFileInto(const QString &relativeName, std::string &data
     return true;
 }
 
-bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data)
+bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data,
+                               QString *failure)
 {
     if (!AssetName::isCollectionName(relativeName)) {
         qInfo() << "Unable to save file: " << refusedName() << relativeName;
+        tell(failure, relativeName, refusedName());
         return false;
     }
     const QString path = fullPath(relativeName);
@@ -268,6 +273,7 @@ bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data)
         QString error;
         if (!WholeFileWriter::replace(path, data, &error)) {
             qInfo() << "Unable to save file: " << error << path;
+            tell(failure, path, error);
             return false;
         }
         touchLocked(relativeName);
@@ -278,22 +284,24 @@ bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data)
 }
 
 bool FileCollection::addToBatch(WholeFileBatch &batch, const QString &relativeName,
-                                QByteArrayView data)
+                                QByteArrayView data, QString *failure)
 {
     if (!AssetName::isCollectionName(relativeName)) {
         qInfo() << "Unable to save file: " << refusedName() << relativeName;
+        tell(failure, relativeName, refusedName());
         return false;
     }
     // Written apart under a name of its own: the collection's files stay as they are, so the
     // lock is not needed until the batch is committed.
     if (!batch.add(fullPath(relativeName), data)) {
         qInfo() << "Unable to save file: " << batch.errorString() << fullPath(relativeName);
+        tell(failure, fullPath(relativeName), batch.errorString());
         return false;
     }
     return true;
 }
 
-qsizetype FileCollection::commitBatch(WholeFileBatch &batch)
+qsizetype FileCollection::commitBatch(WholeFileBatch &batch, QString *failure)
 {
     if (batch.isEmpty())
         return 0;
@@ -304,9 +312,11 @@ qsizetype FileCollection::commitBatch(WholeFileBatch &batch)
     {
         QMutexLocker locker(&m_mutex);
         committed = batch.commit();
-        if (committed < names.size())
+        if (committed < names.size()) {
             qInfo() << "Unable to save file: " << batch.errorString()
                     << fullPath(names.at(committed));
+            tell(failure, fullPath(names.at(committed)), batch.errorString());
+        }
         for (qsizetype i = 0; i < committed; ++i) {
             touchLocked(names.at(i));
             relistLocked(names.at(i));
@@ -317,11 +327,13 @@ qsizetype FileCollection::commitBatch(WholeFileBatch &batch)
 }
 
 bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                                     const std::function<void(qsizetype written)> &written)
+                                     const std::function<void(qsizetype written)> &written,
+                                     QString *failure)
 {
     for (const auto &[name, data] : files) {
         if (!AssetName::isRelativeName(name)) {
             qInfo() << "Unable to save file: " << refusedName() << name;
+            tell(failure, name, refusedName());
             return false;
         }
     }
@@ -337,7 +349,12 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
                 QDir().mkpath(asideFolder + u'/' + category);
     }
     if (!ready) {
-        qInfo() << "Unable to save file: " << "Cannot make a staging folder in" << m_baseFolder;
+        // The folder the new files would wait in could not be made.
+        const QString reason = staging.isValid() ? QString() : staging.errorString();
+        qInfo() << "Unable to save file: " << "Cannot make a staging folder in" << m_baseFolder
+                << reason;
+        tell(failure, staging.isValid() ? staging.path() : m_baseFolder,
+             reason.isEmpty() ? WholeFileWriter::folderFailure(staging.path()) : reason);
         return false;
     }
     qsizetype staged = 0;
@@ -345,6 +362,7 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
         QString error;
         if (!WholeFileWriter::replace(stagedFolder + u'/' + name, data, &error)) {
             qInfo() << "Unable to save file: " << error << fullPath(name);
+            tell(failure, fullPath(name), error);
             return false;
         }
         if (written)
@@ -377,14 +395,22 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
         }
         QStringList movedAside;
         QStringList movedIn;
+        QString moveFailure;
+        const auto move = [&moveFailure](const QString &from, const QString &to) {
+            QFile file(from);
+            if (file.rename(to))
+                return true;
+            moveFailure = file.errorString();
+            return false;
+        };
         for (const QString &name : std::as_const(leaving)) {
-            swapped = QFile::rename(fullPath(name), asideFolder + u'/' + name);
+            swapped = move(fullPath(name), asideFolder + u'/' + name);
             if (!swapped)
                 break;
             movedAside.append(name);
         }
         for (int i = 0; swapped && i < arriving.size(); ++i) {
-            swapped = QFile::rename(stagedFolder + u'/' + arriving.at(i), fullPath(arriving.at(i)));
+            swapped = move(stagedFolder + u'/' + arriving.at(i), fullPath(arriving.at(i)));
             if (swapped)
                 movedIn.append(arriving.at(i));
         }
@@ -395,7 +421,9 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
                 restored = QFile::rename(fullPath(name), stagedFolder + u'/' + name) && restored;
             for (const QString &name : std::as_const(movedAside))
                 restored = QFile::rename(asideFolder + u'/' + name, fullPath(name)) && restored;
-            qInfo() << "Unable to save file: " << "Cannot move the new files into" << m_baseFolder;
+            qInfo() << "Unable to save file: " << "Cannot move the new files into" << m_baseFolder
+                    << moveFailure;
+            tell(failure, m_baseFolder, moveFailure);
         }
         if (swapped || !restored) {
             for (const QString &name : std::as_const(leaving))

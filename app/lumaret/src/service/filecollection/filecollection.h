@@ -60,21 +60,26 @@ public:
     /// file cannot be read.
     bool loadFileInto(const QString &relativeName, std::string &data) const;
 
+    // The writes below say, in `failure` (when given), which file could not be written and why,
+    // as the user reads it.
+
     /// Replaces the file as a whole; true once the new contents are in place.
-    bool writeFile(const QString &relativeName, QByteArrayView data);
+    bool writeFile(const QString &relativeName, QByteArrayView data, QString *failure = nullptr);
     /// Writes the file's new contents apart into `batch`; the file changes only when
     /// commitBatch puts the batch in place. False (nothing added) on failure.
-    bool addToBatch(WholeFileBatch &batch, const QString &relativeName, QByteArrayView data);
+    bool addToBatch(WholeFileBatch &batch, const QString &relativeName, QByteArrayView data,
+                    QString *failure = nullptr);
     /// Puts the files of `batch` (made by addToBatch) in place once the disk holds them all.
     /// Returns how many took their names, in the order added; the rest keep their old contents.
-    qsizetype commitBatch(WholeFileBatch &batch);
+    qsizetype commitBatch(WholeFileBatch &batch, QString *failure = nullptr);
     /// Replaces every listed file by `files` (relative names in the category form) as one
     /// change: the new files are written apart first and take the old ones' place only once all
     /// of them are on disk. On any failure the collection stays exactly as it was. Files the
     /// lists do not show stay unless a new file takes their name.
     /// `written` is told, on the calling thread, after each new file is on disk.
     bool replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                         const std::function<void(qsizetype written)> &written = {});
+                         const std::function<void(qsizetype written)> &written = {},
+                         QString *failure = nullptr);
 
     /// False when the name is refused or the file is still there.
     bool removeFile(const QString &relativeName);

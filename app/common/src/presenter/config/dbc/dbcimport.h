@@ -47,6 +47,8 @@ struct DbcImportReport
     bool opened = true;
     /// The file was not read: it is larger than maxDbcFileBytes (opened stays true).
     bool tooLarge = false;
+    /// Why the file, opened, could not be read to its end (opened then false); empty otherwise.
+    QString readFailure;
     int skippedLines = 0;
     int firstSkippedLine = 0;
 };

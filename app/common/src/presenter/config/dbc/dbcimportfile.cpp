@@ -2,6 +2,8 @@
 // a small file allows.
 #include "dbcimportdetail.h"
 
+#include "wholefilereader.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,10 +26,10 @@ std::pair<QByteArray, bool> contentOf(QIODevice &device)
     return { std::move(bytes), textMode };
 }
 
-// The whole file's bytes as they are; null, and reported, when it cannot be opened. For the small
-// files DBC files mostly are, the system calls were most of an import: one that fits the room
-// takes three (open, read and close) and no allocation, its bytes staying in the room; a larger
-// one is sized with a stat and read on.
+// The whole file's bytes as they are, to its end; null, and reported, when it cannot be opened or
+// read to its end. For the small files DBC files mostly are, the system calls were most of an
+// import: one that fits the room takes four (open, two reads, close) and no allocation, its bytes
+// staying in the room; a larger one is sized with a stat and read on.
 QByteArray readDbcFile(const QString &filePath, FileRoom &room, DbcImportReport *report)
 {
     const auto cannotOpen = [&filePath] {
@@ -43,28 +45,31 @@ QByteArray readDbcFile(const QString &filePath, FileRoom &room, DbcImportReport 
     const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return cannotOpen();
-    const auto readSome = [fd](char *into, size_t size) {
-        ssize_t got;
-        do {
-            got = ::read(fd, into, size);
-        } while (got < 0 && errno == EINTR);
-        return got;
+    // What a read error leaves is not the file: nothing of it is imported.
+    const auto readFailed = [&filePath, report, fd](int error) {
+        ::close(fd);
+        qWarning() << "Cannot read DBC file to its end:" << filePath << qt_error_string(error);
+        if (report)
+            report->readFailure = qt_error_string(error);
+        return QByteArray();
     };
-    // A plain file gives less than asked for only at its end. A folder opens, but as no file:
-    // reading it fails.
+    // Every read goes on until it has what it asked for or the file ends, however the bytes
+    // come (a pipe gives them in pieces): less than the room is the whole file. A folder opens,
+    // but as no file: reading it fails.
     char *const first = room.bytes;
-    const ssize_t firstGot = readSome(first, sizeof room.bytes);
+    const qint64 firstGot = WholeFileReader::readFull(fd, first, qint64(sizeof room.bytes));
     if (firstGot < 0 && errno == EISDIR) {
         ::close(fd);
         return cannotOpen();
     }
-    if (firstGot < qsizetype(sizeof room.bytes)) {
+    if (firstGot < 0)
+        return readFailed(errno);
+    if (firstGot < qint64(sizeof room.bytes)) {
         ::close(fd);
-        return QByteArray::fromRawData(first, qMax(firstGot, ssize_t(0)));
+        return QByteArray::fromRawData(first, qsizetype(firstGot));
     }
     // One byte more than the stated rest, so that one short read tells the end; a file that
-    // grows meanwhile, or has no size (a pipe), is read on to its end. What a read error leaves
-    // is what was read before it.
+    // grows meanwhile, or has no size (a pipe), is read on to its end.
     struct stat status = {};
     const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     if (plain && status.st_size > maxDbcFileBytes) {
@@ -74,20 +79,20 @@ QByteArray readDbcFile(const QString &filePath, FileRoom &room, DbcImportReport 
     QByteArray bytes(qMax(qsizetype(plain ? status.st_size : 0), qsizetype(firstGot)) + 1,
                      Qt::Uninitialized);
     std::memcpy(bytes.data(), first, size_t(firstGot));
-    qsizetype size = firstGot;
+    qsizetype size = qsizetype(firstGot);
     for (;;) {
-        const ssize_t got = readSome(bytes.data() + size, size_t(bytes.size() - size));
-        if (got <= 0)
-            break;
-        size += got;
+        const qint64 got =
+                WholeFileReader::readFull(fd, bytes.data() + size, qint64(bytes.size() - size));
+        if (got < 0)
+            return readFailed(errno);
+        size += qsizetype(got);
         if (size > maxDbcFileBytes) {
             ::close(fd);
             return tooLarge();
         }
-        if (plain && size < bytes.size())
+        if (size < bytes.size())
             break;
-        if (size == bytes.size())
-            bytes.resize(2 * size + 4096);
+        bytes.resize(2 * size + 4096);
     }
     ::close(fd);
     bytes.resize(size);

@@ -8,6 +8,51 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <QColor>
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+
+// A value as a field of the type stores it, converted as an edit converts it.
+QVariant storedForm(const FieldDescriptor *field, const QVariant &value)
+{
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        return value.toDouble();
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return double(value.toFloat());
+    case FieldDescriptor::CPPTYPE_INT64:
+        return value.toLongLong();
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return value.toULongLong();
+    case FieldDescriptor::CPPTYPE_INT32:
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return value.toInt();
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return value.toUInt();
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return value.toBool();
+    case FieldDescriptor::CPPTYPE_STRING:
+        return value.toString();
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        break;
+    }
+    return {};
+}
+
+// Colours by what they are: "#FF8800" is "#ff8800", and none is drawn black.
+bool sameColour(const QString &a, const QString &b)
+{
+    const QColor first = a.isEmpty() ? QColor(Qt::black) : QColor(a);
+    const QColor second = b.isEmpty() ? QColor(Qt::black) : QColor(b);
+    if (!first.isValid() || !second.isValid())
+        return a == b;
+    return first.rgba() == second.rgba();
+}
+
+}
+
 ConfigField::ConfigField(QObject *parent) : QObject(parent)
 {
     // A problem is told in the language of the moment it was found: say it again in the new one.
@@ -60,6 +105,26 @@ bool ConfigField::valid() const
 bool ConfigField::present() const
 {
     return m_present;
+}
+
+QVariant ConfigField::shownValue() const
+{
+    return m_shownValue;
+}
+
+bool ConfigField::holds(const QVariant &value) const
+{
+    if (!m_root || !m_root->hasMessage() || !m_valid)
+        return false;
+    const ConfigSchema::Location location =
+            ConfigSchema::locate(m_root->message()->GetDescriptor(), m_path);
+    const FieldDescriptor *field = location.field;
+    if (!field || (field->is_repeated() && !location.element)
+        || field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+        return false;
+    if (kind() == QLatin1String("colour"))
+        return sameColour(value.toString(), m_shownValue.toString());
+    return storedForm(field, value) == storedForm(field, m_shownValue);
 }
 
 QVariantMap ConfigField::info() const
@@ -161,6 +226,12 @@ void ConfigField::read()
     if (present != m_present) {
         m_present = present;
         emit presentChanged(m_present);
+    }
+    const auto fallback = m_info.constFind(QStringLiteral("fallback"));
+    const QVariant shown = !m_present && fallback != m_info.constEnd() ? *fallback : m_value;
+    if (shown.metaType() != m_shownValue.metaType() || shown != m_shownValue) {
+        m_shownValue = shown;
+        emit shownValueChanged();
     }
     // A rule may read the fields beside this one, so it is checked on every change.
     const QString problem = m_ruled && m_root && m_root->hasMessage()

@@ -22,6 +22,9 @@ class ConfigField : public QObject
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
     /// Whether the message that holds the field is in the document (see ConfigSchema::holderPresent).
     Q_PROPERTY(bool present READ present NOTIFY presentChanged)
+    /// What a page shows of the field: the value held, or while the message that holds it is not
+    /// in the document the value the display takes then (the hint table's "fallback").
+    Q_PROPERTY(QVariant shownValue READ shownValue NOTIFY shownValueChanged)
     Q_PROPERTY(QVariantMap info READ info NOTIFY infoChanged)
     Q_PROPERTY(QString label READ label NOTIFY infoChanged)
     Q_PROPERTY(QString kind READ kind NOTIFY infoChanged)
@@ -42,6 +45,7 @@ public:
     QVariant value() const;
     bool valid() const;
     bool present() const;
+    QVariant shownValue() const;
     QVariantMap info() const;
     QString label() const;
     QString kind() const;
@@ -49,6 +53,14 @@ public:
     double minimum() const;
     double maximum() const;
     bool ranged() const;
+
+    /// Whether storing `value` would leave the field as the page shows it: `value` and
+    /// `shownValue` compared as the field's type stores them (a number in single precision as a
+    /// float, an enumeration by its number), a colour as a colour with none as black, as the
+    /// display draws none. A control writes only a value this says differs, so a value shown
+    /// and entered again in another form ("1" for "1.000", the same colour, the same choice)
+    /// changes nothing.
+    Q_INVOKABLE bool holds(const QVariant &value) const;
 
 public slots:
     bool set_path(const QString &path);
@@ -59,6 +71,7 @@ signals:
     void valueChanged(const QVariant &value);
     void validChanged(bool valid);
     void presentChanged(bool present);
+    void shownValueChanged();
     void infoChanged();
     void problemChanged(const QString &problem);
     void boundsChanged();
@@ -72,6 +85,7 @@ private:
     QVariant m_value;
     bool m_valid = false;
     bool m_present = false;
+    QVariant m_shownValue;
     QVariantMap m_info;
     bool m_ruled = false;
     QString m_problem;

@@ -23,8 +23,40 @@ const QStringList ruleKeys = {
     QStringLiteral("min"),      QStringLiteral("max"),      QStringLiteral("rangeBy"),
     QStringLiteral("minField"), QStringLiteral("maxField"), QStringLiteral("notBelow"),
     QStringLiteral("notAbove"), QStringLiteral("pattern"),  QStringLiteral("required"),
-    QStringLiteral("unique"),
+    QStringLiteral("unique"),   QStringLiteral("exclusive"),
 };
+
+// A number of the table written as a text in any base ("0x10000000") or as a number.
+quint64 bitsOf(const QVariant &value, quint64 otherwise)
+{
+    if (!value.isValid())
+        return otherwise;
+    bool ok = false;
+    const quint64 bits = value.typeId() == QMetaType::QString ? value.toString().toULongLong(&ok, 0)
+                                                               : value.toULongLong(&ok);
+    return ok ? bits : otherwise;
+}
+
+FieldFacts::Identifier identifierFrom(const QVariant &rule)
+{
+    FieldFacts::Identifier identifier;
+    if (!rule.isValid())
+        return identifier;
+    const QVariantMap map = rule.toMap();
+    identifier.given = true;
+    identifier.across = map.value(QStringLiteral("across")).toBool();
+    identifier.onlyCopies = map.value(QStringLiteral("onlyCopies")).toBool();
+    identifier.afterLargest =
+            map.value(QStringLiteral("next")).toString() == QLatin1String("afterLargest");
+    identifier.from = map.value(QStringLiteral("from")).toLongLong();
+    identifier.number = bitsOf(map.value(QStringLiteral("number")), identifier.number);
+    identifier.kind = bitsOf(map.value(QStringLiteral("kindBits")), 0);
+    identifier.bits = bitsOf(map.value(QStringLiteral("bits")), 0);
+    const QVariantMap bitsIn = map.value(QStringLiteral("bitsIn")).toMap();
+    for (auto it = bitsIn.cbegin(); it != bitsIn.cend(); ++it)
+        identifier.bitsIn.insert(it.key(), bitsOf(it.value(), 0));
+    return identifier;
+}
 
 // Whether a message of the type holds a field with a rule, itself or in a message inside it: a
 // walk need not enter one that holds none, and half the parts of a gauge hold none.
@@ -108,6 +140,18 @@ FieldFacts factsFrom(const FieldDescriptor *field)
         facts.sets.push_back(std::move(set));
     }
     facts.unique = hints.value(QStringLiteral("unique")).toBool();
+    facts.exclusive = hints.value(QStringLiteral("exclusive")).toBool();
+    facts.fallback = hints.value(QStringLiteral("fallback"));
+    facts.fresh = ConfigSchema::hints()
+                          .value(QStringLiteral("messages"))
+                          .toObject()
+                          .value(QString::fromStdString(field->containing_type()->name()))
+                          .toObject()
+                          .value(QStringLiteral("new"))
+                          .toObject()
+                          .value(QString::fromStdString(field->name()))
+                          .toVariant();
+    facts.identifier = identifierFrom(hints.value(QStringLiteral("identifier")));
     facts.unsetAllowed = hints.value(QStringLiteral("unsetAllowed")).toBool();
     const QString pattern = hints.value(QStringLiteral("pattern")).toString();
     if (!pattern.isEmpty())

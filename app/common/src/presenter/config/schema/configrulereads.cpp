@@ -79,11 +79,16 @@ const Reads &readsOf(const Descriptor *type)
     return entry->second;
 }
 
-bool hasUniqueField(const Descriptor *type)
+// Whether a rule of a field compares the element with the others of its list.
+bool comparesElements(const FieldFacts &facts)
+{
+    return facts.unique || facts.exclusive;
+}
+
+bool hasComparingField(const Descriptor *type)
 {
     const std::vector<FieldFacts> &facts = factsOf(type);
-    return std::any_of(facts.cbegin(), facts.cend(),
-                       [](const FieldFacts &field) { return field.unique; });
+    return std::any_of(facts.cbegin(), facts.cend(), comparesElements);
 }
 
 QString listPathOf(const Chain &chain, qsizetype level)
@@ -109,12 +114,12 @@ QString ConfigRules::recheckScope(const Message &root, const QString &path)
         return listPath;
     // An element: the rules inside it, and those that compare it with the others.
     if (target.index >= 0)
-        return hasUniqueField(field->message_type()) ? listPath : target.path;
+        return hasComparingField(field->message_type()) ? listPath : target.path;
 
     const Reads &reads = readsOf(root.GetDescriptor());
     const QString name = QString::fromStdString(field->name());
     const qsizetype holder = chain.size() - 1;
-    if (factsOf(field).unique && holder > 0 && chain.at(holder).index >= 0)
+    if (comparesElements(factsOf(field)) && holder > 0 && chain.at(holder).index >= 0)
         return listPathOf(chain, holder);
     const bool message = field->message_type() != nullptr;
     if (!(message ? reads.throughs.contains(name) || reads.names.contains(name)

@@ -20,10 +20,13 @@ class Message;
 /// ("min", "max", "rangeBy", whole numbers where "decimals" is 0), its accepted form ("pattern"),
 /// a bound set by a field beside it ("minField", "maxField", "notBelow", "notAbove"), a channel
 /// that must be chosen ("required") and a value no other element of its list may hold ("unique");
-/// on a list, "min" and "max" bound its count. A field whose "when", "enabledWhen" or
+/// on a list, "min" and "max" bound its count, and a mark that one element holds ("exclusive") is
+/// held by exactly one element of a list that has any. A field whose "when", "enabledWhen" or
 /// "checkedWhen" rule does not hold is not in use and keeps no rule, and "unsetAllowed" lets 0
 /// stand for a value not set. Values that break a rule stay in the document: the pages show them
-/// with the reason until the user corrects them.
+/// with the reason until the user corrects them. The rules that write values with a change are
+/// decided here too, for every verb: the values tied to an edited one, the marks and identifiers
+/// of elements that came into a list, the mark an element took with it when it left one.
 class ConfigRules
 {
     Q_DECLARE_TR_FUNCTIONS(ConfigRules)
@@ -103,4 +106,53 @@ public:
 
     /// Sorts paths of a document of the type in document order.
     static OrderKey orderKey(const google::protobuf::Descriptor *type, const QString &path);
+
+    /// A value that a rule writes with a change: the path of a field of the document, and the
+    /// value.
+    struct Write
+    {
+        QString path;
+        QVariant value;
+    };
+    /// How elements came into a list: made new (added by the page, or read from a DBC file),
+    /// copied from an element of the document (Duplicate), or brought from elsewhere (pasted,
+    /// loaded from a fragment file, imported with a screen or layer), whose identifiers must also
+    /// be of the list's kind.
+    enum class Arrival { Added, Copied, Brought };
+
+    /// The values the rules write with an Edit that gave the field at `path` its value, read after
+    /// it: a mark that one element of a list holds at most ("exclusive"), set on one element, is
+    /// cleared on the others; where the Edit brought the field's message into the document
+    /// (`holderWasSet` false), its other fields take the values the pages showed for them
+    /// ("fallback").
+    static QList<Write> afterEdit(const google::protobuf::Message &root, const QString &path,
+                                  bool holderWasSet);
+    /// The values the rules write with `count` elements that came into the list at `listPath` at
+    /// `first`, read after they came. The first element of a list that was empty takes the marks
+    /// one element holds ("exclusive"); an element that came takes no mark another holds; a list
+    /// inside an element that came keeps the first of its marks, or gives it to its first element.
+    /// An identifier ("identifier") that another element of its scope holds, or (brought) that is
+    /// not of the list's kind, is replaced by a new one; a copied or brought element's value that
+    /// another element of its list holds where values are "unique" takes a new element's.
+    static QList<Write> afterArrival(const google::protobuf::Message &root, const QString &listPath,
+                                     int first, int count, Arrival how);
+    /// The same for a message whose content was replaced whole (brought from a fragment file): an
+    /// element as one that came into its list, any other message with the lists inside it come
+    /// whole.
+    static QList<Write> afterReplacement(const google::protobuf::Message &root,
+                                         const QString &messagePath);
+    /// The marks one element of a list holds ("exclusive") that the element at `elementPath`
+    /// holds: what its removal takes from its list.
+    static QStringList marksOf(const google::protobuf::Message &root, const QString &elementPath);
+    /// The values the rules write after an element that held the marks `taken` left the list at
+    /// `listPath`: the first element left takes a mark that none holds now.
+    static QList<Write> afterRemoval(const google::protobuf::Message &root, const QString &listPath,
+                                     const QStringList &taken);
+    /// The identifier the rules give a new element of the list at `listPath` in its field `name`
+    /// ("identifier"); invalid where that field has no such rule.
+    static QVariant newIdentifier(const google::protobuf::Message &root, const QString &listPath,
+                                  const QString &name);
+    /// Writes the values into the document without a signal: for code that changes a document
+    /// outside the presenter's verbs and tells of the change itself.
+    static void write(google::protobuf::Message &root, const QList<Write> &writes);
 };

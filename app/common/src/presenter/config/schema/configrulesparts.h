@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QRegularExpression>
@@ -248,6 +249,34 @@ struct FieldFacts
     };
     std::vector<Set> sets;
     bool unique = false;
+    // A mark one element of a list holds ("exclusive").
+    bool exclusive = false;
+    // The value a page shows while the field's message is not in the document ("fallback").
+    QVariant fallback;
+    // The value a new element of the list starts with here (the table's "new"), or invalid.
+    QVariant fresh;
+    // "identifier": a number (or text) that tells the elements apart, and how a new one is made:
+    // the smallest number from `from` that no element in scope uses (or one past the largest), its
+    // `number` bits counted, with the `bits` of its list (by the list's name, `bitsIn`); an
+    // identifier belongs to a list where its `kindBits` are the list's. `across`: unique among
+    // the elements of its type everywhere in the document, not only in its list. A text is made
+    // empty, as a new element leaves it. `onlyCopies`: the value is the user's (an enumeration
+    // value), kept as an element added or read from a file gives it; only a copy that repeats
+    // another's takes a new one.
+    struct Identifier
+    {
+        bool given = false;
+        bool onlyCopies = false;
+        bool across = false;
+        bool afterLargest = false;
+        qint64 from = 0;
+        quint64 number = ~quint64(0);
+        quint64 kind = 0;
+        quint64 bits = 0;
+        QHash<QString, quint64> bitsIn;
+        quint64 bitsOf(const QString &list) const { return bitsIn.value(list, bits); }
+    };
+    Identifier identifier;
     bool unsetAllowed = false;
     QRegularExpression pattern;
     QString patternText;

@@ -207,6 +207,23 @@ public:
         return !key.isNull() && counts->second.value(key) > 1;
     }
 
+    // How many elements of the list that holds the message at the end of the chain hold the mark.
+    int marks(const Chain &chain, const FieldDescriptor *field)
+    {
+        const Message &list = *chain.at(chain.size() - 2).message;
+        const FieldDescriptor *listField = chain.constLast().field;
+        auto [count, added] = m_marks.try_emplace({ &list, listField, field }, 0);
+        if (added) {
+            const Reflection *reflection = list.GetReflection();
+            for (int i = 0; i < reflection->FieldSize(list, listField); ++i) {
+                if (!isZero(ProtobufReflection::fieldToVariant(
+                            reflection->GetRepeatedMessage(list, listField, i), field)))
+                    ++count->second;
+            }
+        }
+        return count->second;
+    }
+
 private:
     // Values the same as `same` finds them have one key; a value the same as none has none.
     static QString keyOf(const QVariant &value)
@@ -224,6 +241,8 @@ private:
     std::map<std::tuple<const Message *, const FieldDescriptor *, const FieldDescriptor *>,
              QHash<QString, int>>
             m_counts;
+    std::map<std::tuple<const Message *, const FieldDescriptor *, const FieldDescriptor *>, int>
+            m_marks;
 };
 
 // The reason the display cannot use a field of the message at the end of the chain: a singular
@@ -265,6 +284,16 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
         if (kind == QLatin1String("channel") || kind == QLatin1String("event"))
             return ConfigRules::tr("%1 is listed more than once").arg(shown(label));
         return ConfigRules::tr("%1 %2 is used more than once").arg(shown(label), value.toString());
+    }
+
+    // One element of a list that has any holds the mark: told on the first element where none
+    // does, on each that holds it where several do.
+    if (facts.exclusive && chain.size() >= 2 && chain.constLast().index >= 0) {
+        const int marks = tally.marks(chain, field);
+        if (marks == 0 && chain.constLast().index == 0)
+            return ConfigRules::tr("%1 is ticked on none of the entries").arg(shown(label));
+        if (marks > 1 && !zero)
+            return ConfigRules::tr("%1 is ticked on more than one entry").arg(shown(label));
     }
 
     if (numeric) {

@@ -6,6 +6,7 @@
 #include "languagechanges.h"
 #include "protobufreflection.h"
 
+#include <cmath>
 #include <limits>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -756,6 +757,14 @@ QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) co
     return hints;
 }
 
+QVariant ConfigSchema::newIdentifier(ConfigRoot *root, const QString &listPath,
+                                     const QString &name) const
+{
+    if (!root || !root->hasMessage())
+        return {};
+    return ConfigRules::newIdentifier(*root->message(), listPath, name);
+}
+
 bool ConfigSchema::ruleHolds(const QVariant &rule, const QVariantMap &values) const
 {
     return ConfigRules::holds(rule, [&values](const QString &field) { return values.value(field); });
@@ -819,6 +828,20 @@ QVariantList ConfigSchema::enumOptions(ConfigRoot *root, const QString &enumName
                                      { QStringLiteral("text"), enumLabel(value) } });
     }
     return options;
+}
+
+bool ConfigSchema::sameNumber(double a, double b, int places) const
+{
+    if (places < 0 || !std::isfinite(a) || !std::isfinite(b))
+        return a == b;
+    // As the number reads at the places, exactly as a page writes it; zero has no sign there.
+    const auto text = [places](double number) {
+        QString fixed = QString::number(number, 'f', places);
+        if (fixed.startsWith(u'-') && fixed.count(u'0') == fixed.size() - (places > 0 ? 2 : 1))
+            fixed.remove(0, 1);
+        return fixed;
+    };
+    return text(a) == text(b);
 }
 
 QString ConfigSchema::enumLabel(const google::protobuf::EnumValueDescriptor *value)

@@ -121,6 +121,9 @@ public slots:
     /// rules of one of its fields (at `fieldPath`, in any element of the list) tie to the value
     /// it starts with: what choosing that value in the field would write.
     QVariantMap withSets(ConfigRoot *root, const QString &fieldPath, QVariantMap element) const;
+    /// The identifier a new element of the list at `listPath` takes in its field `name`, as the
+    /// rules give it (ConfigRules::newIdentifier); invalid where the field has no "identifier".
+    QVariant newIdentifier(ConfigRoot *root, const QString &listPath, const QString &name) const;
     /// Whether a "when" rule of a field's hints holds for the values of the fields it reads, keyed
     /// by the names the rule gives them; the rules behind `problems` decide it alike.
     bool ruleHolds(const QVariant &rule, const QVariantMap &values) const;
@@ -134,6 +137,12 @@ public slots:
     /// The values of a schema enumeration in declaration order, each as "number" and "text" (as
     /// `enumLabel` gives it); empty for a name the schema lacks.
     QVariantList enumOptions(ConfigRoot *root, const QString &enumName) const;
+    /// Whether two numbers read the same at `places` decimal places, as a field that shows that
+    /// many shows them; with fewer than none, whether they are the same number. A field that takes
+    /// a typed number compares it so with the one it shows: typed again in another form ("1" for
+    /// "1.000"), or as shown where the field shows fewer places than the value has, it changes
+    /// nothing.
+    bool sameNumber(double a, double b, int places) const;
 
 signals:
     /// The language changed: the reasons `problems` gave are in the old one.

@@ -3,6 +3,7 @@
 #include "configroot.h"
 #include "configverbs.h"
 #include "displaytouser.h"
+#include "filewritefailure.h"
 #include "packager.h"
 #include "protobufreflection.h"
 #include "protojson.h"
@@ -15,7 +16,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -144,11 +144,14 @@ void saveFragment(ConfigRoot *root, const QString &path, const QString &fileUrl)
     std::string bytes;
     if (!message->GetDescriptor() || !message->SerializeToString(&bytes))
         return;
-    // The packager logs why.
+    QString error;
     if (!Packager::packFileWithHeader(localPath, fragmentHeader(message->GetDescriptor()),
-                                      QByteArray::fromStdString(bytes)))
-        tellUser(QCoreApplication::translate("ConfigClipboard", "The file %1 could not be saved.")
-                         .arg(QDir::toNativeSeparators(localPath)));
+                                      QByteArray::fromStdString(bytes), &error)) {
+        qInfo().noquote() << "Could not export" << path << "to" << localPath << error;
+        tellUser(FileWriteFailure::text(
+                QCoreApplication::translate("ConfigClipboard", "Export failed"),
+                localPath.isEmpty() ? fileUrl : localPath, error));
+    }
 }
 
 bool loadFragment(ConfigRoot *root, const QString &path, const QString &fileUrl)

@@ -80,12 +80,16 @@ ImportedRows append(ConfigRoot *root, const QString &path, Message *parent,
     return { path, first, count };
 }
 
-// Why a file gave nothing, for the user: it could not be read, or is too large to be a DBC file.
+// Why a file gave nothing, for the user: it could not be read (to its end), or is too large to be
+// a DBC file.
 QString unreadable(const DbcImportReport &report)
 {
-    return report.tooLarge ? UserText::tr("the file is larger than a DBC file can be (%1 MiB)")
-                                     .arg(maxDbcFileBytes / (1024 * 1024))
-                           : UserText::tr("the file cannot be read");
+    if (report.tooLarge)
+        return UserText::tr("the file is larger than a DBC file can be (%1 MiB)")
+                .arg(maxDbcFileBytes / (1024 * 1024));
+    if (!report.readFailure.isEmpty())
+        return UserText::tr("the file could not be read to its end: %1").arg(report.readFailure);
+    return UserText::tr("the file cannot be read");
 }
 
 ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,

@@ -1,0 +1,49 @@
+#include "quitgate.h"
+
+#include "displaytouser.h"
+#include "filewritefailure.h"
+#include "settingsstore.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+
+QuitGate::QuitGate(SettingsStore *settings, QWindow *window, QObject *parent)
+    : QObject(parent), m_settings(settings)
+{
+    window->installEventFilter(this);
+}
+
+bool QuitGate::request()
+{
+    if (m_ending)
+        return true;
+    QString reason;
+    if (!m_refused && !m_settings->writeNow(&reason)) {
+        m_refused = true;
+        qCWarning(displayToUser).noquote()
+                << tr("The latest settings were not saved: %1. Make room and quit again to keep "
+                      "them, or quit again to leave without them.")
+                           .arg(FileWriteFailure::text(SettingsStore::fileName(), reason));
+        return false;
+    }
+    // The application's quit closes the window, which this filter then lets go.
+    m_ending = true;
+    QCoreApplication::quit();
+    return true;
+}
+
+bool QuitGate::eventFilter(QObject *watched, QEvent *event)
+{
+    // The user closing the window (the window system's request) asks as a quit does; the window
+    // stays until the session ends, so that a refusal can be read in it. A close the application
+    // makes itself, as it ends for a signal, goes through.
+    if (event->type() == QEvent::Close && event->spontaneous() && !m_ending) {
+        event->ignore();
+        request();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+#include "moc_quitgate.cpp"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+class WholeFileBatch;
+
+/// The library and device file collections as a configuration's read and write use them, from the
+/// communications thread: the hashes that tell which of the display's files are held already, the
+/// device files a read brings in (written apart into a batch, then put in place together) and those
+/// a write uploads. The files presenter keeps both collections and implements it; every call is
+/// safe from any thread.
+class DeviceFileStore
+{
+public:
+    virtual ~DeviceFileStore() = default;
+
+    /// What became of a file offered to a collection.
+    enum class Intake {
+        Stored,
+        /// It is not what its name says; the user was told which and why, and nothing was
+        /// written.
+        Refused,
+        /// It could not be read or written.
+        Failed,
+    };
+
+    /// Each collection's files by relative name, with their SHA-1.
+    virtual QHash<QString, QString> libraryHashes() const = 0;
+    virtual QHash<QString, QString> deviceHashes() const = 0;
+
+    /// Writes a device file apart into `batch`, once checked as what its name says; it joins the
+    /// device files when commitDeviceFiles puts the batch in place.
+    virtual Intake addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
+                                       QByteArrayView data, QString *failure = nullptr) = 0;
+    /// Copies a library file into `batch` as addFileDataToDevice does; Failed when the library
+    /// file cannot be read or the copy not written. A write that fails says in `failure` (when
+    /// given) which file could not be written and why.
+    virtual Intake addFileToDeviceFromLibrary(WholeFileBatch &batch,
+                                              const QString &filePathWithinLib,
+                                              QString *failure = nullptr) = 0;
+    /// How many of the batch's files, in the order added, took their place among the device
+    /// files.
+    virtual qsizetype commitDeviceFiles(WholeFileBatch &batch, QString *failure = nullptr) = 0;
+    virtual bool removeFileFromDevice(const QString &filePathWithinDev) = 0;
+    /// A device file's bytes into `data`, whose storage is reused; false on failure.
+    virtual bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const = 0;
+
+    /// The display's files that the last read listed but did not bring in; a write leaves them on
+    /// the display.
+    virtual void setDeviceFilesNotFetched(const QSet<QString> &names) = 0;
+    virtual QSet<QString> deviceFilesNotFetched() const = 0;
+    /// The device files are there to be shown, once a read brought them.
+    virtual void markDeviceAssetsAvailable() = 0;
+
+protected:
+    DeviceFileStore() = default;
+    DeviceFileStore(const DeviceFileStore &) = default;
+    DeviceFileStore &operator=(const DeviceFileStore &) = default;
+};
