@@ -1318,7 +1318,17 @@ void TestControls::notesMoveNothing()
     QQuickItem *next = nullptr;
     QTRY_VERIFY2((control = controlOf(page, path)) && (next = controlOf(page, below)), qPrintable(path));
     bringIntoView(control);
-    const QPointF before = next->mapToScene(QPointF(0, 0));
+    // Where the field below lies in what scrolls: Tab scrolls the field it moves to into view,
+    // which moves no field in its place.
+    QQuickItem *content = nullptr;
+    for (QQuickItem *up = next->parentItem(); up && !content; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            content = up->property("contentItem").value<QQuickItem *>();
+    }
+    const auto placeOfNext = [next, content] {
+        return content ? next->mapToItem(content, QPointF(0, 0)) : next->mapToScene(QPointF(0, 0));
+    };
+    const QPointF before = placeOfNext();
     QVERIFY(!noteOf(control));
 
     const QVariant original = m_graph->config->read(path);
@@ -1328,7 +1338,7 @@ void TestControls::notesMoveNothing()
         m_graph->config->modify(ConfigurationCommand::Edit, path, value);
     QTRY_VERIFY(noteOf(control));
     m_app.window()->grabWindow();
-    QCOMPARE(next->mapToScene(QPointF(0, 0)), before);
+    QCOMPARE(placeOfNext(), before);
     // The note lies over nothing the field's own row shows: it starts beside or under the input.
     QQuickItem *note = noteOf(control);
     QVERIFY(note);
@@ -1349,7 +1359,7 @@ void TestControls::notesMoveNothing()
         m_graph->config->modify(ConfigurationCommand::Edit, path, original);
     QTRY_VERIFY(!noteOf(control));
     m_app.window()->grabWindow();
-    QCOMPARE(next->mapToScene(QPointF(0, 0)), before);
+    QCOMPARE(placeOfNext(), before);
 }
 
 // The page's line on values the display cannot use, coming and going, moves nothing of the page.
