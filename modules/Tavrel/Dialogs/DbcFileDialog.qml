@@ -6,8 +6,8 @@ import Tavrel 1.0
 // "export" (the data set at `path` written as a DBC file), "import" (a DBC file read as a new data
 // set at the end of the list at `path`) or "enums" (a DBC file's value tables added to the user
 // enumerations); `transmit` selects the transmit wording. Open it with start(): every DBC dialog
-// begins in the folder of the setting canPath; the export proposes the data set's name and keeps
-// the chosen folder in canPath.
+// begins in the folder of the setting canPath and keeps the chosen file's folder there; the
+// export proposes the data set's name.
 TvFileDialog {
     id: dialog
 
@@ -31,7 +31,6 @@ TvFileDialog {
                                   : [ qsTr("DBC files (*.dbc)") ]
     defaultSuffix: "dbc"
     folderSetting: "canPath"
-    keepsFolder: mode === "export"
 
     function start() {
         open()

@@ -25,7 +25,7 @@ Item {
 
     implicitWidth: 220
     implicitHeight: 28
-    // Reached with Tab like every other field; Space or Return then opens the list.
+    // Reached with Tab like every other field; Space, Return or Down then opens the list.
     activeFocusOnTab: enabled && !readOnly
 
     Rectangle {
@@ -99,7 +99,8 @@ Item {
     }
 
     Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+            || event.key === Qt.Key_Down) {
             popup.open()
             event.accepted = true
         }
