@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Die vom Display gelesenen Geräteeinstellungen wurden nicht geöffnet</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Die Kanaleinstellungen konnten nicht auf das Display geschrieben werden: %1 kann nicht gelesen werden</translation>
     </message>

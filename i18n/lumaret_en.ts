@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>The device settings read from the display were not opened</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation type="unfinished"></translation>
     </message>

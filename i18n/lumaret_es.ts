@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Los ajustes del dispositivo leídos del display no se han abierto</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>No se pudieron escribir las preferencias de canales en el display: no se puede leer %1</translation>
     </message>

@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Les paramètres de l&apos;appareil lus depuis l&apos;afficheur n&apos;ont pas été ouverts</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;afficheur&#xa0;: %1 ne peut pas être lu</translation>
     </message>

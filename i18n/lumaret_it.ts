@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Le impostazioni del dispositivo lette dal display non sono state aperte</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Non è stato possibile scrivere le preferenze dei canali sul display: impossibile leggere %1</translation>
     </message>

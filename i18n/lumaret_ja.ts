@@ -951,6 +951,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>ディスプレイから読み込んだデバイス設定を開きませんでした</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>チャンネル設定をディスプレイに書き込めませんでした: %1 を読み取れません</translation>
     </message>

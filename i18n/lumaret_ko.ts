@@ -951,6 +951,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>디스플레이에서 읽은 장치 설정을 열지 않았습니다</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다: %1을(를) 읽을 수 없습니다</translation>
     </message>

@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Os ajustes do dispositivo lidos do display não foram abertos</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Não foi possível gravar as preferências de canais no display: não é possível ler %1</translation>
     </message>

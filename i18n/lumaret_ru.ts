@@ -953,6 +953,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Настройки устройства, прочитанные с дисплея, не открыты</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Не удалось записать настройки каналов на дисплей: не удаётся прочитать %1</translation>
     </message>

@@ -951,6 +951,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>未打开从显示屏读取的设备设置</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>无法将通道偏好设置写入显示屏：无法读取 %1</translation>
     </message>
