@@ -1,3 +1,4 @@
+#include "assetsamples.h"
 #include "communications.h"
 #include "configrules.h"
 #include "configschema.h"
@@ -484,12 +485,12 @@ void TestControls::filePickerOffersTheFilesOfItsKind()
     FilesPresenter *files = m_graph->files.get();
     // One file of each kind among the display's files, so that each list has a name of its own.
     const QList<std::pair<QString, QByteArray>> added = {
-        { QStringLiteral("images/picker.png"), QByteArrayLiteral("\x89PNG") },
-        { QStringLiteral("fonts/picker.ttf"), QByteArrayLiteral("font") },
-        { QStringLiteral("laptiming/picker.trk"), QByteArrayLiteral("track") },
+        { QStringLiteral("images/picker.png"), TestSupport::sampleAsset(QStringLiteral("picker.png")) },
+        { QStringLiteral("fonts/picker.ttf"), TestSupport::sampleAsset(QStringLiteral("picker.ttf")) },
+        { QStringLiteral("laptiming/picker.trk"), TestSupport::sampleAsset(QStringLiteral("picker.trk")) },
     };
     for (const auto &[path, data] : added)
-        QVERIFY(files->addFileDataToDevice(path, data));
+        QCOMPARE(files->addFileDataToDevice(path, data), FilesPresenter::Intake::Stored);
     const auto removeFiles = qScopeGuard([&] {
         for (const auto &[path, data] : added)
             files->removeFileFromDevice(path);
