@@ -8,7 +8,9 @@ cd "$(dirname "$0")"
 build_dir=${LUMARET_BUILD_DIR:-build}
 jobs=${LUMARET_JOBS:-$(nproc)}
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+build_type=${LUMARET_BUILD_TYPE:-Release}
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
 
 # One X server for the tests that check drawn pixels; the rest run offscreen.

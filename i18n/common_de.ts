@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1 wurde nicht geöffnet: Die beim Start angezeigte Aufzeichnung wurde vor dem Ende gelöscht oder ersetzt.</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>Das Datenlog konnte nicht gespeichert werden</translation>
     </message>

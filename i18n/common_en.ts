@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation type="unfinished"></translation>
     </message>

@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1 no se ha abierto: la grabación mostrada al empezar se borró o se sustituyó antes de terminar.</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>No se ha podido guardar el registro de datos</translation>
     </message>

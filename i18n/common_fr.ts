@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1 n&apos;a pas été ouvert : l&apos;enregistrement affiché au démarrage a été effacé ou remplacé avant la fin.</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>Impossible de sauvegarder l&apos;enregistrement de données</translation>
     </message>

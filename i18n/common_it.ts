@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1 non è stato aperto: la registrazione mostrata all&apos;avvio è stata cancellata o sostituita prima della fine.</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>Impossibile salvare il log dati</translation>
     </message>

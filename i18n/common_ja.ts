@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1 を開きませんでした: 開始時に表示していた記録が、完了前に消去または置き換えられました。</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>データログを保存できませんでした</translation>
     </message>

@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1을(를) 열지 않았습니다: 시작할 때 표시된 기록이 끝나기 전에 지워지거나 바뀌었습니다.</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>데이터 로그를 저장할 수 없습니다</translation>
     </message>

@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>%1 não foi aberto: a gravação exibida no início foi apagada ou substituída antes do fim.</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>Não foi possível salvar o log de dados</translation>
     </message>

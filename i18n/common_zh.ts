@@ -281,6 +281,8 @@
     <message>
         <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
         <translation>未打开 %1：开始时显示的记录在完成前被清除或替换。</translation>
+    </message>
+    <message>
         <source>Could not save the data log</source>
         <translation>无法保存数据日志</translation>
     </message>

@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Die vom Display gelesenen Geräteeinstellungen wurden nicht geöffnet</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Die Kanaleinstellungen konnten nicht auf das Display geschrieben werden: %1 kann nicht gelesen werden</translation>
     </message>
@@ -1440,6 +1442,14 @@
     <message>
         <source>New Gauge</source>
         <translation>Neues Instrument</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Drehpunktmenü</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Größenmenü</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6849,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Ein Dialog</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 wurde geschlossen: Die Konfiguration, für die er geöffnet wurde, wurde durch eine andere ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 wurde geschlossen: Die Konfiguration, für die er geöffnet wurde, wurde geschlossen.</translation>
     </message>
 </context>
 </TS>

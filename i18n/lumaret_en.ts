@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>The device settings read from the display were not opened</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1440,6 +1442,14 @@
     <message>
         <source>New Gauge</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Pivot menu</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Size menu</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6849,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>The file %1 was refused: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>A dialog</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 was closed: the configuration it was opened for was replaced by another.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 was closed: the configuration it was opened for was closed.</translation>
     </message>
 </context>
 </TS>

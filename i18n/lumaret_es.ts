@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Los ajustes del dispositivo leídos del display no se han abierto</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>No se pudieron escribir las preferencias de canales en el display: no se puede leer %1</translation>
     </message>
@@ -1440,6 +1442,14 @@
     <message>
         <source>New Gauge</source>
         <translation>Nuevo indicador</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Menú del pivote</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Menú del tamaño</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6849,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Se rechazó el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Un cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 se cerró: la configuración para la que se abrió fue sustituida por otra.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 se cerró: la configuración para la que se abrió se cerró.</translation>
     </message>
 </context>
 </TS>

@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Les paramètres de l&apos;appareil lus depuis l&apos;afficheur n&apos;ont pas été ouverts</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;afficheur&#xa0;: %1 ne peut pas être lu</translation>
     </message>
@@ -1440,6 +1442,14 @@
     <message>
         <source>New Gauge</source>
         <translation>Nouvelle jauge</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Menu du pivot</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Menu de la taille</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6849,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Le fichier %1 a été refusé : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Une boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 a été fermé : la configuration pour laquelle il avait été ouvert a été remplacée par une autre.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 a été fermé : la configuration pour laquelle il avait été ouvert a été fermée.</translation>
     </message>
 </context>
 </TS>

@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Le impostazioni del dispositivo lette dal display non sono state aperte</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Non è stato possibile scrivere le preferenze dei canali sul display: impossibile leggere %1</translation>
     </message>
@@ -1440,6 +1442,14 @@
     <message>
         <source>New Gauge</source>
         <translation>Nuovo strumento</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Menu del perno</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Menu delle dimensioni</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6849,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Il file %1 è stato rifiutato: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Una finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 è stata chiusa: la configurazione per cui era stata aperta è stata sostituita da un'altra.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 è stata chiusa: la configurazione per cui era stata aperta è stata chiusa.</translation>
     </message>
 </context>
 </TS>

@@ -951,6 +951,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>ディスプレイから読み込んだデバイス設定を開きませんでした</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>チャンネル設定をディスプレイに書き込めませんでした: %1 を読み取れません</translation>
     </message>
@@ -1439,6 +1441,14 @@
     <message>
         <source>New Gauge</source>
         <translation>新しいゲージ</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>ピボットメニュー</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>サイズメニュー</translation>
     </message>
 </context>
 <context>
@@ -6835,6 +6845,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>ファイル %1 は拒否されました: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 を閉じました: 開いた対象の構成が別の構成に置き換えられました。</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 を閉じました: 開いた対象の構成が閉じられました。</translation>
     </message>
 </context>
 </TS>

@@ -951,6 +951,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>디스플레이에서 읽은 장치 설정을 열지 않았습니다</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다: %1을(를) 읽을 수 없습니다</translation>
     </message>
@@ -1439,6 +1441,14 @@
     <message>
         <source>New Gauge</source>
         <translation>새 게이지</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>피벗 메뉴</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>크기 메뉴</translation>
     </message>
 </context>
 <context>
@@ -6835,6 +6845,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1이(가) 닫혔습니다: 이 대화 상자를 연 구성이 다른 구성으로 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1이(가) 닫혔습니다: 이 대화 상자를 연 구성이 닫혔습니다.</translation>
     </message>
 </context>
 </TS>

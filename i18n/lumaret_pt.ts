@@ -952,6 +952,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Os ajustes do dispositivo lidos do display não foram abertos</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Não foi possível gravar as preferências de canais no display: não é possível ler %1</translation>
     </message>
@@ -1440,6 +1442,14 @@
     <message>
         <source>New Gauge</source>
         <translation>Novo indicador</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Menu do pivô</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Menu do tamanho</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6849,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>O ficheiro %1 foi recusado: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Uma caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 foi fechada: a configuração para a qual foi aberta foi substituída por outra.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 foi fechada: a configuração para a qual foi aberta foi fechada.</translation>
     </message>
 </context>
 </TS>

@@ -953,6 +953,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Настройки устройства, прочитанные с дисплея, не открыты</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>Не удалось записать настройки каналов на дисплей: не удаётся прочитать %1</translation>
     </message>
@@ -1441,6 +1443,14 @@
     <message>
         <source>New Gauge</source>
         <translation>Новый индикатор</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Меню оси вращения</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Меню размера</translation>
     </message>
 </context>
 <context>
@@ -6843,6 +6853,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Файл %1 отклонён: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 закрыт: конфигурация, для которой он был открыт, заменена другой.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 закрыт: конфигурация, для которой он был открыт, закрыта.</translation>
     </message>
 </context>
 </TS>

@@ -951,6 +951,8 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>未打开从显示屏读取的设备设置</translation>
+    </message>
+    <message>
         <source>The channel preferences could not be written to the display: %1 cannot be read</source>
         <translation>无法将通道偏好设置写入显示屏：无法读取 %1</translation>
     </message>
@@ -1439,6 +1441,14 @@
     <message>
         <source>New Gauge</source>
         <translation>新建仪表</translation>
+    </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>枢轴菜单</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>尺寸菜单</translation>
     </message>
 </context>
 <context>
@@ -6835,6 +6845,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>文件 %1 被拒绝：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 已关闭：打开它时所针对的配置已被另一个配置替换。</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 已关闭：打开它时所针对的配置已关闭。</translation>
     </message>
 </context>
 </TS>

@@ -344,14 +344,17 @@ Rectangle {
 
                     Item { Layout.fillWidth: true }
 
+                    // The tool bar's buttons never take the keys: Tab goes round the page.
                     TvFontIconButton {
                         objectName: "openButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.folder_open
                         toolTipText: qsTr("Open Configuration File")
                         onClicked: root.openConfiguration()
                     }
                     TvFontIconButton {
                         objectName: "saveButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.save
                         toolTipText: qsTr("Save Configuration File")
                         enabled: Published.config.active && Published.device.hasSaveablePath
@@ -363,6 +366,7 @@ Rectangle {
                     }
                     TvFontIconButton {
                         objectName: "saveAsButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.save_as
                         toolTipText: qsTr("Save As Configuration File")
                         enabled: Published.config.active
@@ -370,6 +374,7 @@ Rectangle {
                     }
                     TvFontIconButton {
                         objectName: "closeConfigButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.close
                         toolTipText: qsTr("Close Configuration")
                         enabled: Published.config.active
@@ -380,6 +385,7 @@ Rectangle {
 
                     TvFontIconButton {
                         objectName: "readButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.download
                         toolTipText: qsTr("Read from device")
                         enabled: Published.device.connected && !Published.device.deviceLocked
@@ -390,6 +396,7 @@ Rectangle {
                     }
                     TvFontIconButton {
                         objectName: "writeButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.upload
                         toolTipText: qsTr("Write to device [F4]")
                         enabled: Published.device.connected && Published.config.active && !Published.device.deviceLocked
@@ -404,6 +411,7 @@ Rectangle {
                     TvFontIconButton {
                         id: unlockButton
                         objectName: "unlockButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.lock_open_right
                         toolTipText: qsTr("Unlock device")
                         visible: Published.device.deviceLocked
@@ -416,6 +424,7 @@ Rectangle {
 
                     TvFontIconButton {
                         objectName: "backButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.arrow_back
                         toolTipText: qsTr("Navigate Back")
                         enabled: Published.pagePresenter.canGoBack
@@ -423,6 +432,7 @@ Rectangle {
                     }
                     TvFontIconButton {
                         objectName: "forwardButton"
+                        focusPolicy: Qt.NoFocus
                         glyph: FontIcons.arrow_forward
                         toolTipText: qsTr("Navigate Forward")
                         enabled: Published.pagePresenter.canGoForward

@@ -22,4 +22,5 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsa
 # bus, every maths group) would pass Qt Test's five minutes a function under load.
 export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1200000}
 
-LUMARET_BUILD_DIR="$build_dir" exec ./test.sh "$@"
+# Built with debugging information, so that the reports name the lines.
+LUMARET_BUILD_DIR="$build_dir" LUMARET_BUILD_TYPE=RelWithDebInfo exec ./test.sh "$@"

@@ -169,38 +169,47 @@ TvPage {
 
                     TapHandler { onTapped: page.selectedPath = row.filePath }
 
-                    RowLayout {
+                    // The keys on one of the row's controls choose its file, as a click does.
+                    FocusScope {
                         anchors.fill: parent
-                        anchors.leftMargin: 10
-                        anchors.rightMargin: 4
-                        TvText {
-                            Layout.fillWidth: true
-                            color: Style.colorForegroundActive
-                            text: row.fileName + (page.specificFile && startupFile.value === row.fileName
-                                                  ? " " + qsTr("(Startup File)") : "")
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                page.selectedPath = row.filePath
                         }
-                        TvCheckBox {
-                            objectName: "startupFileCheck"
-                            visible: page.specificFile
-                            text: qsTr("Startup File")
-                            checked: startupFile.value === row.fileName
-                            onToggled: configEdit.modify(ConfigurationCommand.Edit, "lapTimingConfig.startupFileName",
-                                                  checked ? row.fileName : "")
-                        }
-                        TvButton {
-                            objectName: "exportTrackButton"
-                            text: qsTr("Export...")
-                            onClicked: {
-                                page.exporting = row.filePath
-                                exportDialog.open()
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            anchors.rightMargin: 4
+                            TvText {
+                                Layout.fillWidth: true
+                                color: Style.colorForegroundActive
+                                text: row.fileName + (page.specificFile && startupFile.value === row.fileName
+                                                      ? " " + qsTr("(Startup File)") : "")
                             }
-                        }
-                        TvButton {
-                            objectName: "deleteTrackButton"
-                            text: qsTr("Delete")
-                            onClicked: {
-                                if (!Published.files.removeFileFromDevice("laptiming/" + row.fileName))
-                                    UserMessage.failure(qsTr("%1 could not be removed.").arg(row.fileName))
+                            TvCheckBox {
+                                objectName: "startupFileCheck"
+                                visible: page.specificFile
+                                text: qsTr("Startup File")
+                                checked: startupFile.value === row.fileName
+                                onToggled: configEdit.modify(ConfigurationCommand.Edit, "lapTimingConfig.startupFileName",
+                                                             checked ? row.fileName : "")
+                            }
+                            TvButton {
+                                objectName: "exportTrackButton"
+                                text: qsTr("Export...")
+                                onClicked: {
+                                    page.exporting = row.filePath
+                                    exportDialog.open()
+                                }
+                            }
+                            TvButton {
+                                objectName: "deleteTrackButton"
+                                text: qsTr("Delete")
+                                onClicked: {
+                                    if (!Published.files.removeFileFromDevice("laptiming/" + row.fileName))
+                                        UserMessage.failure(qsTr("%1 could not be removed.").arg(row.fileName))
+                                }
                             }
                         }
                     }

@@ -69,6 +69,7 @@ TvPage {
         active: false
         sourceComponent: TvColorPicker {
             title: qsTr("Please choose a color")
+            DocumentBound.type: ConfigurationPresenter.Function
             Component.onCompleted: {
                 const current = page.fieldValue(page.choosingPath)
                 color = current ? current : "black"
@@ -221,8 +222,20 @@ TvPage {
                         implicitHeight: 22
                         radius: 11
                         color: colour !== "" ? colour : Style.colorBackgroundAlt
-                        border.color: drop.containsDrag ? Style.colorFocusHint : Style.colorBorder
-                        border.width: drop.containsDrag ? 2 : 1
+                        border.color: led.activeFocus || drop.containsDrag ? Style.colorFocusHint : Style.colorBorder
+                        border.width: led.activeFocus || drop.containsDrag ? 2 : 1
+                        // Tab reaches each LED; Space or Return chooses its colour, as a click does.
+                        activeFocusOnTab: true
+                        function choose() {
+                            page.choosingPath = led.fieldPath
+                            chooser.active = true
+                        }
+                        Keys.onPressed: (event) => {
+                            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                led.choose()
+                                event.accepted = true
+                            }
+                        }
                         // What the drag carries: the LED itself stays in its row.
                         Item {
                             id: proxy
@@ -241,10 +254,7 @@ TvPage {
                                 proxy.x = 0
                                 proxy.y = 0
                             }
-                            onClicked: {
-                                page.choosingPath = led.fieldPath
-                                chooser.active = true
-                            }
+                            onClicked: led.choose()
                         }
                         DropArea {
                             id: drop

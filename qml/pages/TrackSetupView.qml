@@ -78,6 +78,7 @@ TvPage {
         id: geoJsonDialog
         objectName: "geoJsonDialog"
         title: qsTr("Import lines from track map (geoJSON)")
+        DocumentBound.type: ConfigurationPresenter.Function
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("GeoJSON files (*.geojson *.json)"), qsTr("All files (*)") ]
         folderSetting: "trackSetupPath"

@@ -3,23 +3,36 @@ import Tavrel
 import Tavrel.Dialogs
 
 // The configuration's file dialogs: one opens a configuration, the other saves it under a new
-// name. Both start in the configuration folder of the settings and follow it. A file of their
-// own, so that the window loads the platform dialogs' module only when they are made.
+// name. Both start in the configuration folder of the settings and follow it; the folder of the
+// file chosen or typed in either becomes that folder. A file of their own, so that the window
+// loads the platform dialogs' module only when they are made.
 QtObject {
     id: dialogs
 
     readonly property OpenConfig openDialog: OpenConfig {
         objectName: "openConfigDialog"
-        onAccepted: Published.device.loadConfiguration(file)
+        onAccepted: {
+            dialogs.keepFolderOf(file)
+            Published.device.loadConfiguration(file)
+        }
         // Only the user's own moves count: a missing folder opens at the nearest one above it.
         onFolderChanged: if (visible) Published.settingsPresenter.configPath = folder
     }
 
     readonly property SaveConfig saveDialog: SaveConfig {
         objectName: "saveConfigDialog"
-        onAccepted: Published.device.saveConfiguration(file)
+        // Saves the configuration open when it was opened, or none.
+        DocumentBound.type: ConfigurationPresenter.Function
+        onAccepted: {
+            dialogs.keepFolderOf(file)
+            Published.device.saveConfiguration(file)
+        }
         // Only the user's own moves count: a missing folder opens at the nearest one above it.
         onFolderChanged: if (visible) Published.settingsPresenter.configPath = folder
+    }
+
+    function keepFolderOf(file: url) {
+        Published.settingsPresenter.keepFolder("configPath", file)
     }
 
     function followConfigPath() {

@@ -1,3 +1,4 @@
+#include "assetsamples.h"
 #include "communications.h"
 #include "configrules.h"
 #include "configschema.h"
@@ -11,6 +12,7 @@
 #include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "protofill.h"
 #include "sampleconfig.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
@@ -22,6 +24,8 @@
 #include <google/protobuf/util/json_util.h>
 
 #include <QFile>
+#include <QFont>
+#include <QHash>
 #include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
@@ -30,6 +34,7 @@
 #include <QQmlFile>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -232,6 +237,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void pageSettingsReachTheirControls();
+    void headingsShowOnce();
     void everyKindHasAControl();
     void filePickerOffersTheFilesOfItsKind_data();
     void filePickerOffersTheFilesOfItsKind();
@@ -346,6 +352,74 @@ void TestControls::pageSettingsReachTheirControls()
         QVERIFY2(pageSettings.contains(QLatin1String(setting)), setting);
 }
 
+// Every page, with every field of the schema set and every list holding two elements, each of its
+// tabs in turn: no heading shows twice, as a group's heading does above each part of its fields
+// when they stand apart.
+void TestControls::headingsShowOnce()
+{
+    auto filled = std::make_shared<api::DashFunctionConfig>();
+    TestSupport::fillMessage(filled.get(), 6, 7);
+    m_app.mount(filled);
+    QQmlComponent style(m_app.window()->engine());
+    style.setData("import QtQuick\nimport Tavrel.UIComponents\nQtObject {\n"
+                  "property int size: Style.fontSizeNormalPx\n"
+                  "property string icons: Style.fontFamilyIcons\n"
+                  "property list<color> colours: [ Style.colorPrimary, Style.colorForegroundActive ] }",
+                  QUrl());
+    const std::unique_ptr<QObject> look(style.create());
+    QVERIFY2(look, qPrintable(style.errorString()));
+    const int normalSize = look->property("size").toInt();
+    const QString icons = look->property("icons").toString();
+    QList<QColor> colours;
+    for (const QVariant &colour : look->property("colours").toList())
+        colours.append(colour.value<QColor>());
+    // A heading: a text of the page that stands out as the pages' headings do (in the accent or
+    // the bright colour, bold or larger than the pages' own), no icon nor the label of a control.
+    const auto isHeading = [&](QQuickItem *item, QQuickItem *page) {
+        if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty())
+            return false;
+        const QFont font = item->property("font").value<QFont>();
+        if (font.family() == icons || !colours.contains(item->property("color").value<QColor>())
+            || (!font.bold() && font.pixelSize() <= normalSize))
+            return false;
+        for (QQuickItem *up = item->parentItem(); up && up != page; up = up->parentItem()) {
+            if (up->inherits("QQuickControl"))
+                return false;
+        }
+        return true;
+    };
+    // What a heading heads: the nearest editor of a part of the document around it, else the page.
+    const auto partOf = [](QQuickItem *item, QQuickItem *page) {
+        for (QQuickItem *up = item->parentItem(); up && up != page; up = up->parentItem()) {
+            if (!up->property("path").toString().isEmpty())
+                return up;
+        }
+        return page;
+    };
+    int headings = 0;
+    QStringList twice;
+    for (const QString &key : pageKeys) {
+        QQuickItem *page = m_app.showPage(key);
+        QVERIFY2(page, qPrintable(key));
+        QCoreApplication::processEvents();
+        inEveryTab(page, [&] {
+            QHash<QPair<QQuickItem *, QString>, int> shown;
+            for (QQuickItem *item : visibleItems(page)) {
+                if (isHeading(item, page))
+                    ++shown[{ partOf(item, page), item->property("text").toString() }];
+            }
+            for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+                headings += it.value();
+                if (it.value() > 1)
+                    twice.append(QStringLiteral("%1: \"%2\" %3 times").arg(key, it.key().second).arg(it.value()));
+            }
+        });
+    }
+    twice.removeDuplicates();
+    qInfo("%d headings checked", headings);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+}
+
 // The field editor has a control for every kind a field can have, and each row of the table of
 // kinds names a control of the module and, for a control of one value, the input it has: a kind
 // added without one would show an empty row, a control misnamed or left out of the module would
@@ -411,12 +485,12 @@ void TestControls::filePickerOffersTheFilesOfItsKind()
     FilesPresenter *files = m_graph->files.get();
     // One file of each kind among the display's files, so that each list has a name of its own.
     const QList<std::pair<QString, QByteArray>> added = {
-        { QStringLiteral("images/picker.png"), QByteArrayLiteral("\x89PNG") },
-        { QStringLiteral("fonts/picker.ttf"), QByteArrayLiteral("font") },
-        { QStringLiteral("laptiming/picker.trk"), QByteArrayLiteral("track") },
+        { QStringLiteral("images/picker.png"), TestSupport::sampleAsset(QStringLiteral("picker.png")) },
+        { QStringLiteral("fonts/picker.ttf"), TestSupport::sampleAsset(QStringLiteral("picker.ttf")) },
+        { QStringLiteral("laptiming/picker.trk"), TestSupport::sampleAsset(QStringLiteral("picker.trk")) },
     };
     for (const auto &[path, data] : added)
-        QVERIFY(files->addFileDataToDevice(path, data));
+        QCOMPARE(files->addFileDataToDevice(path, data), FilesPresenter::Intake::Stored);
     const auto removeFiles = qScopeGuard([&] {
         for (const auto &[path, data] : added)
             files->removeFileFromDevice(path);
@@ -1026,11 +1100,17 @@ void TestControls::channelPickerByKeys()
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
     QVERIFY(popup);
 
-    const auto open = [&] {
-        picker->forceActiveFocus();
-        QTest::keyClick(m_app.window(), Qt::Key_Return);
+    const auto open = [&](Qt::Key key = Qt::Key_Return) {
+        picker->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_app.window(), key);
         return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); });
     };
+    // Each key that opens a list of choices opens it; Escape closes it again.
+    for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down }) {
+        QVERIFY2(open(key), qPrintable(QKeySequence(key).toString()));
+        QTest::keyClick(m_app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
     // One match.
     QVERIFY(open());
     typeInto(m_app.window(), QStringLiteral("Fuel Used L"));
@@ -1239,7 +1319,17 @@ void TestControls::notesMoveNothing()
     QQuickItem *next = nullptr;
     QTRY_VERIFY2((control = controlOf(page, path)) && (next = controlOf(page, below)), qPrintable(path));
     bringIntoView(control);
-    const QPointF before = next->mapToScene(QPointF(0, 0));
+    // Where the field below lies in what scrolls: Tab scrolls the field it moves to into view,
+    // which moves no field in its place.
+    QQuickItem *content = nullptr;
+    for (QQuickItem *up = next->parentItem(); up && !content; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            content = up->property("contentItem").value<QQuickItem *>();
+    }
+    const auto placeOfNext = [next, content] {
+        return content ? next->mapToItem(content, QPointF(0, 0)) : next->mapToScene(QPointF(0, 0));
+    };
+    const QPointF before = placeOfNext();
     QVERIFY(!noteOf(control));
 
     const QVariant original = m_graph->config->read(path);
@@ -1249,7 +1339,7 @@ void TestControls::notesMoveNothing()
         m_graph->config->modify(ConfigurationCommand::Edit, path, value);
     QTRY_VERIFY(noteOf(control));
     m_app.window()->grabWindow();
-    QCOMPARE(next->mapToScene(QPointF(0, 0)), before);
+    QCOMPARE(placeOfNext(), before);
     // The note lies over nothing the field's own row shows: it starts beside or under the input.
     QQuickItem *note = noteOf(control);
     QVERIFY(note);
@@ -1270,7 +1360,7 @@ void TestControls::notesMoveNothing()
         m_graph->config->modify(ConfigurationCommand::Edit, path, original);
     QTRY_VERIFY(!noteOf(control));
     m_app.window()->grabWindow();
-    QCOMPARE(next->mapToScene(QPointF(0, 0)), before);
+    QCOMPARE(placeOfNext(), before);
 }
 
 // The page's line on values the display cannot use, coming and going, moves nothing of the page.

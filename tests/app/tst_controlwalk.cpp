@@ -59,6 +59,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,6 +302,164 @@ bool showInView(QQuickItem *item)
         scrollIntoView(item);
         return inView(item);
     }, 2000);
+}
+
+// Whether a signal of an object is handled, by a connection or by a handler in QML: a click
+// area whose click does something.
+class SignalHandlers : public QObject
+{
+public:
+    static bool handled(const QObject *object, const QByteArray &name)
+    {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.name() == name)
+                return (object->*(&SignalHandlers::isSignalConnected))(method);
+        }
+        return false;
+    }
+};
+
+// What the keys do with an item a user operates.
+enum class KeyKind {
+    None,
+    Button, // pressed with Space or Return
+    Tab, // shows its page with Space or Return
+    Toggle, // a box or a choice of a few, switched with Space
+    Choice, // a list of choices, a stepper or a slider, moved with the arrows
+    Input, // typed into
+    List, // a list whose rows the arrows choose
+    Custom, // an item of the pages' own that takes the keys (a channel picker)
+    Area, // an area that takes only clicks
+};
+
+// Whether an item does something on a click without being a control: a mouse area or tap
+// handler with a handler of its click.
+bool takesClicks(QQuickItem *item)
+{
+    if (item->inherits("QQuickMouseArea"))
+        return SignalHandlers::handled(item, "clicked") || SignalHandlers::handled(item, "doubleClicked");
+    // Tap handlers of the pages' own: one on a view's content (a table's or its header's
+    // selection) is the view's part.
+    QQuickItem *view = item->parentItem();
+    if (view && view->inherits("QQuickFlickable") && view->property("contentItem").value<QQuickItem *>() == item)
+        return false;
+    for (QObject *child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()
+            && SignalHandlers::handled(child, "tapped"))
+            return true;
+    }
+    return false;
+}
+
+KeyKind keyKind(QQuickItem *item)
+{
+    if (item->inherits("QQuickTabButton"))
+        return KeyKind::Tab;
+    if (item->inherits("QQuickCheckBox") || item->inherits("QQuickRadioButton") || item->inherits("QQuickSwitch"))
+        return KeyKind::Toggle;
+    if (item->inherits("QQuickAbstractButton"))
+        return KeyKind::Button;
+    if (item->inherits("QQuickComboBox") || item->inherits("QQuickSpinBox") || item->inherits("QQuickSlider")
+        || item->inherits("QQuickRangeSlider") || item->inherits("QQuickDial"))
+        return KeyKind::Choice;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return item->property("readOnly").toBool() ? KeyKind::None : KeyKind::Input;
+    if (item->activeFocusOnTab())
+        return item->inherits("QQuickItemView") ? KeyKind::List : KeyKind::Custom;
+    return takesClicks(item) ? KeyKind::Area : KeyKind::None;
+}
+
+// The items under root that a user operates, in tree order: the parts of a control (the text of
+// a spin box, a picker's face) are not controls of their own, nor the rows of a list the keys
+// move through; what lies in an area that takes clicks (a row with its own fields) is.
+void collectKeyControls(QQuickItem *item, bool inControl, bool inList, QList<QQuickItem *> *found)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const bool operable = item->isEnabled() && item->width() > 0 && item->height() > 0;
+    const KeyKind kind = operable ? keyKind(item) : KeyKind::None;
+    const bool row = inList && (kind == KeyKind::Area || item->inherits("QQuickItemDelegate"));
+    if (kind != KeyKind::None && !inControl && !row)
+        found->append(item);
+    const bool whole = kind != KeyKind::None && kind != KeyKind::Area && kind != KeyKind::List;
+    for (QQuickItem *child : item->childItems())
+        collectKeyControls(child, inControl || whole, inList || kind == KeyKind::List, found);
+}
+
+// The control the keys are in, as keyControls() counts controls: the outermost around the item
+// (a spin box around its text), or the list whose row it is.
+QQuickItem *keyControlOf(QQuickItem *focus, QQuickItem *root)
+{
+    QQuickItem *control = nullptr;
+    for (QQuickItem *up = focus; up && up != root; up = up->parentItem()) {
+        const KeyKind kind = keyKind(up);
+        if (kind == KeyKind::None || kind == KeyKind::Area)
+            continue;
+        if (kind != KeyKind::List || !control || control->inherits("QQuickItemDelegate"))
+            control = up;
+    }
+    return control;
+}
+
+QList<QQuickItem *> keyControls(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    collectKeyControls(root, false, false, &found);
+    return found;
+}
+
+// Whether a rectangle is outlined or filled in the colour of the keys' mark.
+bool drawsMark(QQuickItem *item, const QColor &mark)
+{
+    if (!item->inherits("QQuickRectangle") || !item->isVisible() || item->width() <= 0
+        || item->height() <= 0 || item->opacity() <= 0)
+        return false;
+    if (item->property("color").value<QColor>() == mark)
+        return true;
+    const auto *border = item->property("border").value<QObject *>();
+    return border && border->property("width").toReal() > 0
+            && border->property("color").value<QColor>() == mark;
+}
+
+// Whether the item shows the keys' mark, in the style's focus colour: on a rectangle of its own
+// (its background, its indicator, the row the keys are on) or on the frame it fills (a list's
+// pane).
+bool showsFocusMark(QQuickItem *control, const QColor &mark)
+{
+    const QList<QQuickItem *> own = visibleItems(control);
+    if (std::any_of(own.cbegin(), own.cend(), [&mark](QQuickItem *item) { return drawsMark(item, mark); }))
+        return true;
+    const QRectF shown = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+    for (QQuickItem *up = control->parentItem(); up; up = up->parentItem()) {
+        const QRectF frame = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        if (!frame.adjusted(-1, -1, 1, 1).contains(shown) || frame.width() > shown.width() + 12
+            || frame.height() > shown.height() + 12)
+            return false;
+        if (drawsMark(up, mark))
+            return true;
+    }
+    return false;
+}
+
+// Whether the whole item shows in what the window and every clipping item around it leave in
+// view; an item larger than that fills it.
+bool shownWhole(QQuickItem *item)
+{
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QRectF area = item->window() ? QRectF(QPointF(0, 0), item->window()->size()) : rect;
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            area &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    // Within a pixel.
+    const auto along = [](qreal start, qreal size, qreal areaStart, qreal areaSize) {
+        return size > areaSize ? start <= areaStart + 1 && start + size >= areaStart + areaSize - 1
+                               : start >= areaStart - 1 && start + size <= areaStart + areaSize + 1;
+    };
+    return !area.isEmpty() && along(rect.left(), rect.width(), area.left(), area.width())
+            && along(rect.top(), rect.height(), area.top(), area.height());
 }
 
 std::shared_ptr<google::protobuf::Message> normalised(const google::protobuf::Message &message)
@@ -623,6 +782,11 @@ struct WalkReport
     QStringList pageCalls;
     QStringList buttons;
     QStringList typedCommands;
+    // The keyboard pass: the pages it Tabbed through, how many controls the keys reached there
+    // and each button pressed from the keyboard, as "page › button".
+    QStringList keyPages;
+    int keyControls = 0;
+    QStringList keyButtons;
     // The kinds whose shown value was entered again in another form and left the document as it
     // was; each such entry, as "page › field › how".
     QSet<QString> reenteredKinds;
@@ -643,6 +807,9 @@ struct WalkReport
                  { "pageCalls", QJsonArray::fromStringList(pageCalls) },
                  { "buttons", QJsonArray::fromStringList(buttons) },
                  { "typedCommands", QJsonArray::fromStringList(typedCommands) },
+                 { "keyPages", QJsonArray::fromStringList(keyPages) },
+                 { "keyControls", keyControls },
+                 { "keyButtons", QJsonArray::fromStringList(keyButtons) },
                  { "reenteredKinds", QJsonArray::fromStringList(QStringList(reenteredKinds.begin(), reenteredKinds.end())) },
                  { "reentered", QJsonArray::fromStringList(reentered) },
                  { "boxKinds", QJsonArray::fromStringList(QStringList(boxKinds.begin(), boxKinds.end())) } };
@@ -670,6 +837,11 @@ struct WalkReport
             buttons.append(button.toString());
         for (const QJsonValue &command : json.value(QLatin1String("typedCommands")).toArray())
             typedCommands.append(command.toString());
+        for (const QJsonValue &page : json.value(QLatin1String("keyPages")).toArray())
+            keyPages.append(page.toString());
+        keyControls += json.value(QLatin1String("keyControls")).toInt();
+        for (const QJsonValue &button : json.value(QLatin1String("keyButtons")).toArray())
+            keyButtons.append(button.toString());
         for (const QJsonValue &kind : json.value(QLatin1String("reenteredKinds")).toArray())
             reenteredKinds.insert(kind.toString());
         for (const QJsonValue &entry : json.value(QLatin1String("reentered")).toArray())
@@ -731,9 +903,21 @@ private slots:
     void lateWorkMeetsAnotherDocument_data();
     void lateWorkMeetsAnotherDocument();
     void everyLateWorkMet();
+    // Each dialog a page opens (a file dialog or a popup, from a button, a channel picker or a
+    // colour swatch), with the configuration read again from the display while it shows: one
+    // opened for the configuration closes and says why, one of other files stays.
+    void dialogsCloseWithTheirDocument_data();
+    void dialogsCloseWithTheirDocument();
+    void everyDialogMet();
     // Every kind of field a user types or chooses a value of had its shown value entered again in
     // another form somewhere, and that changed nothing.
     void everyKindEnteredAgain();
+    // The keyboard alone, on every page and each tab of its tab bars: Tab reaches every control
+    // the page shows, each shows the keys' mark and shows whole, and Space or Return presses
+    // every button. Last, as it presses what it reaches.
+    void keysReachEveryControl_data();
+    void keysReachEveryControl();
+    void everyPageWalkedByKeys();
 
 private:
     // One thing of a page the walk drives, found anew after each step.
@@ -945,11 +1129,38 @@ private:
     bool readDisplayAgain(QString *why);
     // Each piece of work changed under, as "page › button (change)", over the process.
     QStringList m_lateWork;
+    // Each dialog shown while another configuration took the place of its own, as
+    // "page › opener: dialog (closed|stayed)", over the process.
+    QStringList m_dialogsMet;
+    // The dialog showing now, a file dialog or a popup that is no list of a box, and its name.
+    QObject *dialogShown(QString *name) const;
+    // Reads the display's configuration again under the dialog shown after `opener`, and checks
+    // that it closed and said why, or stayed where the page's files are not the configuration's.
+    void replaceUnderDialog(const QString &opener);
     // What the user typed or picked last.
     QString m_typed;
     // The buttons the button walk met, enabled or not, as "page › button".
     QSet<QString> m_metButtons;
     mutable QColor m_errorColour;
+
+    // The keyboard pass. A colour of the window's style by its name.
+    QColor styleColour(const char *name) const;
+    // A control named for the user: its name or text, and the list or field it belongs to.
+    QString keyName(QQuickItem *control) const;
+    // One round of Tab over the page as it shows, each control reached checked, the controls
+    // never reached faults; then each button not pressed yet on the page (`pressed`, by name)
+    // Tabbed to and pressed.
+    void keyRound(QSet<QString> *pressed);
+    // Presses the control that has the keys with Space or Return and puts back what the press
+    // changed; false when the keys did not press it.
+    bool pressByKeys(QQuickItem *control, KeyKind kind, bool withReturn);
+    // Tabs on until the control of the first of `names` has the keys or, once round the window
+    // without it, the first of the others that is there; whether one has them.
+    bool tabBackTo(const QStringList &names);
+    QString tabBarName(QQuickItem *bar) const;
+    // Shows the next tab of the page's tab bars that no round has shown, with the keys.
+    bool showNextTabByKeys(QSet<QString> *tabsShown);
+    int m_keyPresses = 0;
 };
 
 using TestSupport::WindowFixture;
@@ -3978,6 +4189,365 @@ void TestControlWalk::tabReachesEveryControl()
     QVERIFY2(outOfView.isEmpty(), qPrintable(QStringLiteral("Reached by Tab out of view: ") + outOfView.join(QLatin1String(", "))));
 }
 
+void TestControlWalk::keysReachEveryControl_data()
+{
+    if (unitsRun()) {
+        QTest::addColumn<QString>("key");
+        QSKIP("The keys walk the pages in the groups of their pages.");
+    }
+    walkPage_data();
+}
+
+void TestControlWalk::keysReachEveryControl()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+    // What a button shows in the browser stays here.
+    WebBrowser::setOpener([](const QUrl &) { return true; });
+    const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
+
+    const int controlsBefore = m_report.keyControls;
+    const qsizetype buttonsBefore = m_report.keyButtons.size();
+    QSet<QString> pressed;
+    QSet<QString> tabsShown;
+    int rounds = 0;
+    do {
+        keyRound(&pressed);
+        reshowPage();
+    } while (++rounds < 24 && m_page && showNextTabByKeys(&tabsShown));
+    settle(type);
+    settle(ConfigurationPresenter::Function);
+
+    m_report.keyPages.append(key);
+    m_report.faults += m_pageFaults;
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: the keys reached %2 controls in %3 rounds and pressed %4 buttons (%5 faults)")
+                                           .arg(key)
+                                           .arg(m_report.keyControls - controlsBefore)
+                                           .arg(rounds)
+                                           .arg(m_report.keyButtons.size() - buttonsBefore)
+                                           .arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+QColor TestControlWalk::styleColour(const char *name) const
+{
+    QQmlComponent component(qmlEngine(m_page));
+    component.setData(QByteArrayLiteral("import QtQuick\nimport Tavrel.UIComponents\nQtObject { property color colour: Style.")
+                              + name + QByteArrayLiteral(" }"),
+                      QUrl());
+    const std::unique_ptr<QObject> style(component.create());
+    return style ? style->property("colour").value<QColor>() : QColor();
+}
+
+QString TestControlWalk::keyName(QQuickItem *control) const
+{
+    QString name = control->objectName();
+    if (name.isEmpty()) {
+        const QString text = control->property("text").toString();
+        const bool typed = control->inherits("QQuickTextInput") || control->inherits("QQuickTextEdit");
+        name = !text.isEmpty() && !typed ? u'"' + text + u'"'
+                                         : QString::fromLatin1(control->metaObject()->className()).section(u'_', 0, 0);
+    }
+    QString context;
+    for (QQuickItem *up = control; up && up != m_page && context.isEmpty(); up = up->parentItem()) {
+        for (const char *property : { "path", "listPath", "fieldPath", "busPath" }) {
+            if (context.isEmpty())
+                context = up->property(property).toString();
+        }
+    }
+    return context.isEmpty() ? name : name + QStringLiteral(" in ") + shapeOf(context);
+}
+
+void TestControlWalk::keyRound(QSet<QString> *pressed)
+{
+    const QColor mark = styleColour("colorFocusHint");
+    closePopups();
+    const QList<QQuickItem *> controls = keyControls(m_page);
+    if (controls.isEmpty())
+        return;
+    QList<QPointer<QQuickItem>> expected(controls.cbegin(), controls.cend());
+    const QSet<QQuickItem *> areas = [&controls] {
+        QSet<QQuickItem *> found;
+        for (QQuickItem *item : controls) {
+            if (keyKind(item) == KeyKind::Area)
+                found.insert(item);
+        }
+        return found;
+    }();
+
+    // Round the page once with Tab, from wherever the keys are: each control reached shows the
+    // mark, alone, and shows whole.
+    QSet<QQuickItem *> reached;
+    QPointer<QQuickItem> first;
+    QPointer<QQuickItem> previous;
+    QString previousName;
+    // The buttons to press, in the order Tab reached them.
+    QStringList toPress;
+    const int limit = 3 * int(controls.size()) + 200;
+    for (int i = 0; i < limit && m_page; ++i) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QQuickItem *focus = window()->activeFocusItem();
+        if (!focus || !within(focus, m_page))
+            continue;
+        // The control the keys are in, and the areas around it (a row of fields that takes
+        // clicks) with it. A stop that is no control is checked all the same.
+        QQuickItem *control = keyControlOf(focus, m_page);
+        if (!control)
+            control = focus;
+        if (control == first)
+            break;
+        if (!first)
+            first = control;
+        for (QQuickItem *up = control; up && up != m_page; up = up->parentItem()) {
+            if (areas.contains(up))
+                reached.insert(up);
+        }
+        reached.insert(control);
+        ++m_report.keyControls;
+        const QString name = keyName(control);
+        if (!showsFocusMark(control, mark))
+            fault(name, QStringLiteral("has the keys but shows no mark of them"));
+        if (previous && previous != control && !within(control, previous) && !within(previous, control)
+            && previous->isVisible() && showsFocusMark(previous, mark))
+            fault(previousName, QStringLiteral("keeps the keys' mark after Tab left it"));
+        // Of a list, the row the keys are on.
+        QQuickItem *shown = keyKind(control) == KeyKind::List ? focus : control;
+        if (!QTest::qWaitFor([shown] { return shownWhole(shown); }, 1000))
+            fault(name, QStringLiteral("does not show whole when the keys reach it"));
+        previous = control;
+        previousName = name;
+        // Buttons, and the items of the pages' own that open what a click on them opens.
+        const KeyKind kind = keyKind(control);
+        const QList<QQuickItem *> parts = visibleItems(control);
+        const bool opens = kind == KeyKind::Custom && std::any_of(parts.cbegin(), parts.cend(), [](QQuickItem *part) {
+            return part->inherits("QQuickMouseArea") && takesClicks(part);
+        });
+        if ((kind == KeyKind::Button || opens) && !pressed->contains(name) && !toPress.contains(name))
+            toPress.append(name);
+    }
+    QStringList missed;
+    for (const QPointer<QQuickItem> &item : std::as_const(expected)) {
+        // One that Tab moving on took away or disabled (a row chosen) is not missed.
+        if (item && !reached.contains(item) && item->isVisible() && item->isEnabled()
+            && keyKind(item) != KeyKind::None && m_page && within(item, m_page))
+            missed.append(keyName(item));
+    }
+    missed.removeDuplicates();
+    for (const QString &name : std::as_const(missed))
+        fault(name, QStringLiteral("Tab never reaches it"));
+
+    // Then each button, Tabbed to from the one before and pressed. A press that took the next
+    // one away (a list emptied, another element chosen) leaves it unpressed.
+    for (const QString &name : std::as_const(toPress)) {
+        if (!m_page || !tabBackTo({ name }))
+            continue;
+        QQuickItem *control = keyControlOf(window()->activeFocusItem(), m_page);
+        if (!control)
+            continue;
+        pressed->insert(name);
+        const bool withReturn = m_keyPresses++ % 2 == 1;
+        if (!pressByKeys(control, keyKind(control), withReturn))
+            fault(name, withReturn ? QStringLiteral("Return does not press it")
+                                   : QStringLiteral("Space does not press it"));
+    }
+}
+
+bool TestControlWalk::pressByKeys(QQuickItem *control, KeyKind kind, bool withReturn)
+{
+    // The press may take the control away (a list's Remove).
+    const QString name = keyName(control);
+    const auto copyOf = [this](int type) {
+        std::shared_ptr<google::protobuf::Message> copy(local(type).New());
+        copy->CopyFrom(local(type));
+        return copy;
+    };
+    const auto functionBefore = copyOf(ConfigurationPresenter::Function);
+    const auto deviceBefore = copyOf(ConfigurationPresenter::Device);
+    const auto changed = [&] {
+        return local(ConfigurationPresenter::Function).SerializeAsString() != functionBefore->SerializeAsString()
+                || local(ConfigurationPresenter::Device).SerializeAsString() != deviceBefore->SerializeAsString();
+    };
+    const auto fileDialogShown = [] {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        return std::any_of(widgets.cbegin(), widgets.cend(), [](QWidget *widget) {
+            return qobject_cast<QFileDialog *>(widget) && widget->isVisible();
+        });
+    };
+    // The popups shown, tool tips aside: each shows in the window's overlay.
+    const auto shownPopups = [this] {
+        qsizetype shown = 0;
+        for (QQuickItem *layer : window()->contentItem()->childItems()) {
+            if (!layer->inherits("QQuickOverlay"))
+                continue;
+            for (QQuickItem *item : layer->childItems()) {
+                if (item->inherits("QQuickPopupItem") && item->isVisible()
+                    && !(item->parent() && item->parent()->inherits("QQuickToolTip")))
+                    ++shown;
+            }
+        }
+        return shown;
+    };
+    const qsizetype popupsBefore = shownPopups();
+    std::unique_ptr<QSignalSpy> clicked;
+    if (kind == KeyKind::Button)
+        clicked = std::make_unique<QSignalSpy>(control, SIGNAL(clicked()));
+    awaitComms();
+    QTest::keyClick(window(), withReturn ? Qt::Key_Return : Qt::Key_Space);
+    QCoreApplication::processEvents();
+    const bool opened = shownPopups() > popupsBefore || fileDialogShown();
+    const bool acted = clicked ? clicked->count() == 1 : opened || changed();
+    if (acted)
+        m_report.keyButtons.append(m_pageKey + QStringLiteral(" › ") + name);
+
+    // What the press did goes again as the user takes it back: a dialog closed with Escape, an
+    // edit undone with the keys.
+    closeFileDialogs();
+    if (shownPopups() > popupsBefore)
+        QTest::keyClick(window(), Qt::Key_Escape);
+    closePopups();
+    awaitComms();
+    for (int undo = 0; undo < 4 && changed(); ++undo)
+        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    reshowPage();
+    return acted;
+}
+
+bool TestControlWalk::tabBackTo(const QStringList &names)
+{
+    if (names.isEmpty())
+        return false;
+    // One round of the window's stops, or until the first name has the keys.
+    const auto round = [this](const std::function<bool(const QString &)> &found) {
+        QPointer<QQuickItem> start;
+        for (int i = 0; i < 5000 && m_page; ++i) {
+            QTest::keyClick(window(), Qt::Key_Tab);
+            QQuickItem *focus = window()->activeFocusItem();
+            if (!focus)
+                continue;
+            if (focus == start)
+                return false;
+            if (!start)
+                start = focus;
+            if (!within(focus, m_page))
+                continue;
+            QQuickItem *control = keyControlOf(focus, m_page);
+            if (found(keyName(control ? control : focus)))
+                return true;
+        }
+        return false;
+    };
+    QSet<QString> seen;
+    if (round([&](const QString &name) {
+            seen.insert(name);
+            return name == names.first();
+        }))
+        return true;
+    // The control is gone: on from the last one before it that is there.
+    for (const QString &name : names.mid(1)) {
+        if (seen.contains(name))
+            return round([&name](const QString &reached) { return reached == name; });
+    }
+    return false;
+}
+
+QString TestControlWalk::tabBarName(QQuickItem *bar) const
+{
+    QString context;
+    for (QQuickItem *up = bar->parentItem(); up && context.isEmpty(); up = up->parentItem()) {
+        for (const char *property : { "listPath", "busPath", "path" }) {
+            if (context.isEmpty())
+                context = up->property(property).toString();
+        }
+    }
+    return bar->objectName() + u' ' + shapeOf(context);
+}
+
+bool TestControlWalk::showNextTabByKeys(QSet<QString> *tabsShown)
+{
+    // The tabs of lists show elements, which the rounds do not walk one by one. The innermost
+    // bars first, so that each outer tab is walked whole; a bar of each element of a list (each
+    // bus's own tabs) once.
+    QList<QQuickItem *> bars;
+    for (QQuickItem *item : visibleItems(m_page)) {
+        if (item->inherits("QQuickTabBar") && item->objectName() != QLatin1String("elementTabs")) {
+            bars.append(item);
+            tabsShown->insert(tabBarName(item) + u'#' + QString::number(item->property("currentIndex").toInt()));
+        }
+    }
+    std::reverse(bars.begin(), bars.end());
+    const int stops = 3 * int(keyControls(m_page).size()) + 200;
+    for (QQuickItem *bar : std::as_const(bars)) {
+        const QString barName = tabBarName(bar);
+        const int count = bar->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            const QString id = barName + u'#' + QString::number(i);
+            if (tabsShown->contains(id))
+                continue;
+            tabsShown->insert(id);
+            QQuickItem *tab = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, tab), Q_ARG(int, i));
+            if (!tab || !tab->isVisible() || !tab->isEnabled())
+                continue;
+            closePopups();
+            bool there = false;
+            for (int press = 0; press < stops && !there; ++press) {
+                QTest::keyClick(window(), Qt::Key_Tab);
+                there = window()->activeFocusItem() == tab;
+            }
+            if (!there) {
+                fault(keyName(tab), QStringLiteral("Tab never reaches the tab"));
+                continue;
+            }
+            const bool withReturn = m_keyPresses++ % 2 == 1;
+            QTest::keyClick(window(), withReturn ? Qt::Key_Return : Qt::Key_Space);
+            if (!QTest::qWaitFor([bar, i] { return bar->property("currentIndex").toInt() == i; }, 1000)) {
+                fault(keyName(tab), withReturn ? QStringLiteral("Return does not show the tab")
+                                               : QStringLiteral("Space does not show the tab"));
+                continue;
+            }
+            m_report.keyButtons.append(m_pageKey + QStringLiteral(" › ") + keyName(tab));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every page of every group had its keyboard pass; the counts over all of them.
+void TestControlWalk::everyPageWalkedByKeys()
+{
+    const QString group = walkGroup();
+    WalkReport report;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(reportFile(pages.first));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report").arg(pages.first)));
+            report.add(QJsonDocument::fromJson(file.readAll()).object());
+        }
+    } else if (group == QLatin1String("all")) {
+        report = m_report;
+    } else {
+        QSKIP("The summary run counts over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("The keys reached %1 controls on %2 pages and pressed %3 buttons.")
+                                           .arg(report.keyControls)
+                                           .arg(report.keyPages.size())
+                                           .arg(report.keyButtons.size())));
+    std::fflush(stdout);
+    QStringList all = pageKeys;
+    std::sort(all.begin(), all.end());
+    std::sort(report.keyPages.begin(), report.keyPages.end());
+    QCOMPARE(report.keyPages, all);
+}
+
 // The run with the user's units: every field of the schema in a channel's unit took a typed
 // number in the user's unit, and the display got it in the base unit.
 void TestControlWalk::everyUnitFieldWalked()
@@ -4382,6 +4952,194 @@ void TestControlWalk::everyLateWorkMet()
     for (const char *change : { "(read from the display)", "(closed)", "(recording cleared)" })
         QVERIFY2(!met.filter(QLatin1String(change)).isEmpty(),
                  qPrintable(QStringLiteral("No late work met ") + QLatin1String(change)));
+}
+
+// ---- dialogs opened for a document -------------------------------------------------------------
+
+QObject *TestControlWalk::dialogShown(QString *name) const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+            *name = dialog->windowTitle();
+            return dialog;
+        }
+    }
+    // A popup belongs to the item it is declared in, which a list's delegate or a loader may
+    // hold apart from the window's own objects: it is found through the items that show.
+    for (QQuickItem *item : visibleItems(window()->contentItem())) {
+        if (item->inherits("QQuickComboBox"))
+            continue;
+        for (QObject *popup : item->children()) {
+            if (!popup->inherits("QQuickPopup") || !popup->property("opened").toBool())
+                continue;
+            const QString title = popup->property("title").toString();
+            *name = !title.isEmpty() ? title : popup->objectName();
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+void TestControlWalk::replaceUnderDialog(const QString &opener)
+{
+    QString name;
+    const QPointer<QObject> dialog = dialogShown(&name);
+    if (!dialog)
+        return;
+    // The dialogs of files and things of their own, not the configuration's: the collections of
+    // images, fonts, media and track files, the channel preferences (both of whose dialogs are
+    // titled "Load"), the firmware and the display's lock.
+    static const QSet<QString> ofTheirOwn = {
+        QStringLiteral("Add to the library"), QStringLiteral("Add to the display's files"),
+        QStringLiteral("Import Track File"), QStringLiteral("Export Track File"),
+        QStringLiteral("Load Tavrel Preferences"), QStringLiteral("Choose a firmware image"),
+        QStringLiteral("Lock Device"),
+    };
+    const bool ofConfiguration = !ofTheirOwn.contains(name);
+    const auto shows = [&dialog] {
+        if (!dialog)
+            return false;
+        if (auto *widget = qobject_cast<QWidget *>(dialog.data()))
+            return widget->isVisible();
+        return dialog->property("visible").toBool();
+    };
+    const QString where = QStringLiteral("%1: %2").arg(opener, name);
+    TestSupport::LogCapture log;
+    QString why;
+    if (!readDisplayAgain(&why)) {
+        fault(where, why);
+    } else if (ofConfiguration) {
+        awaitState([&] { return !shows(); }, 5000);
+        if (shows())
+            fault(where, QStringLiteral("it stayed open for the configuration read in place of its own"));
+        else if (log.userFailures().filter(QStringLiteral("was closed")).isEmpty())
+            fault(where, QStringLiteral("it closed without a word (%1)").arg(log.userFailures().join(u'|')));
+    } else if (!shows()) {
+        fault(where, QStringLiteral("a dialog of the page's own files closed with the configuration"));
+    }
+    m_dialogsMet.append(QStringLiteral("%1 › %2 (%3)")
+                                .arg(m_pageKey, where, shows() ? QStringLiteral("stayed")
+                                                               : QStringLiteral("closed")));
+    closeFileDialogs();
+    closePopups();
+}
+
+void TestControlWalk::dialogsCloseWithTheirDocument_data()
+{
+    failedButtonCalls_data();
+}
+
+void TestControlWalk::dialogsCloseWithTheirDocument()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+    const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
+    WebBrowser::setOpener([](const QUrl &) { return true; });
+    const int before = m_dialogsMet.size();
+
+    // Every button, on every tab and element the page shows.
+    QSet<QString> done;
+    int steps = 0;
+    while (steps++ < 400) {
+        QString next;
+        for (QQuickItem *button : buttonsIn(m_page)) {
+            const QString name = buttonKey(m_page, button);
+            if (!done.contains(name)) {
+                next = name;
+                break;
+            }
+        }
+        if (next.isEmpty()) {
+            if (selectNext(m_page))
+                continue;
+            break;
+        }
+        done.insert(next);
+        // As in the button walk: it would leave the later walks no track to choose.
+        if (next == QLatin1String("deleteTrackButton"))
+            continue;
+        QString why;
+        if (!pressPath({ next }, &why)) {
+            fault(next, why);
+            reshowPage();
+            continue;
+        }
+        QCoreApplication::processEvents();
+        replaceUnderDialog(next);
+        reshowPage();
+    }
+
+    // The first channel picker and colour swatch the page shows, whose lists and dialogs are
+    // popups of their own.
+    reshowPage();
+    for (const char *face : { "channelPickerFace", "colourSwatch" }) {
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->objectName() != QLatin1String(face) || !item->isEnabled()
+                || item->parentItem()->property("readOnly").toBool())
+                continue;
+            (void)showInView(item);
+            click(pointIn(item, 0));
+            QString name;
+            awaitState([&] { return dialogShown(&name) != nullptr; }, 20000);
+            if (!dialogShown(&name))
+                fault(QLatin1String(face), QStringLiteral("a click on it opened nothing"));
+            replaceUnderDialog(QLatin1String(face));
+            reshowPage();
+            break;
+        }
+    }
+    QString why;
+    awaitComms();
+    if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
+        fault(QStringLiteral("(page)"), why);
+    m_report.faults += m_pageFaults;
+    {
+        QFile file(QDir::current().filePath(QStringLiteral("controlwalk-dialogs-%1.json").arg(walkGroup())));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(QJsonArray::fromStringList(m_dialogsMet)).toJson());
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: read the configuration again under %2 dialogs (%3 faults)")
+                                           .arg(key).arg(m_dialogsMet.size() - before).arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::everyDialogMet()
+{
+    const QString group = walkGroup();
+    QStringList met = m_dialogsMet;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(QDir::current().filePath(QStringLiteral("controlwalk-dialogs-%1.json").arg(pages.first)));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report of its dialogs").arg(pages.first)));
+            for (const QJsonValue &dialog : QJsonDocument::fromJson(file.readAll()).array())
+                met.append(dialog.toString());
+        }
+    } else if (group != QLatin1String("all")) {
+        QSKIP("The summary run checks the dialogs over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Read the configuration again under %1 dialogs:").arg(met.size())));
+    for (const QString &dialog : std::as_const(met))
+        std::printf("  %s\n", qPrintable(dialog));
+    std::fflush(stdout);
+    // Every kind of dialog a configuration's page opens: one from a button, a list of channels
+    // and a colour dialog from a field.
+    const QStringList closed = met.filter(QStringLiteral("(closed)"));
+    const QStringList fromFields[] = { closed.filter(QStringLiteral("channelPickerFace: ")),
+                                       closed.filter(QStringLiteral("colourSwatch: ")) };
+    QVERIFY2(!fromFields[0].isEmpty(), "No list of channels closed with its configuration");
+    QVERIFY2(!fromFields[1].isEmpty(), "No colour dialog closed with its configuration");
+    QVERIFY2(closed.size() > fromFields[0].size() + fromFields[1].size(),
+             "No dialog a button opened closed with its configuration");
 }
 
 void TestControlWalk::everyKindEnteredAgain()

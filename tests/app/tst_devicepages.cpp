@@ -396,8 +396,8 @@ void TestDevicePages::trackFiles()
         QVERIFY(chooseInFileDialog(third));
         QTRY_COMPARE(log.userFailures().size(), 2);
         QVERIFY2(log.userFailures().last().startsWith(
-                         "The track file third.trk could not be imported: it could not be "
-                         "stored: "),
+                         "The track file third.trk could not be imported: " + QDir::toNativeSeparators(folder)
+                         + "/third.trk could not be written ("),
                  qPrintable(log.userFailures().last()));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                               | QFileDevice::ExeOwner));

@@ -194,6 +194,8 @@ void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
     switch (taken) {
     case OpenedConfiguration:
         QTRY_COMPARE(m_graph->config->currentFilename(), full);
+        // Opened whole: a dialog shown before would close with the configuration it was for.
+        QTRY_VERIFY(m_graph->device->archiveStage().isEmpty());
         break;
     case SavedFile:
         QTRY_VERIFY(QFileInfo(full).size() > 0);

@@ -1,3 +1,4 @@
+#include "assetsamples.h"
 #include "channelmanager.h"
 #include "communications.h"
 #include "configurationcommand.h"
@@ -269,7 +270,7 @@ QHash<QString, TestFileWrites::Place> TestFileWrites::places()
     all.insert(QStringLiteral("configuration open"),
                { [this] {
                      m_graph->files->addFileDataToDevice(QStringLiteral("images/off.png"),
-                                                         QByteArray(300, 'I'));
+                                                         TestSupport::sampleAsset(QStringLiteral("off.png")));
                      m_graph->device->saveConfiguration(QUrl::fromLocalFile(
                              m_files.filePath(QStringLiteral("with-files.vxconfig"))));
                      return deviceCacheFolder();
@@ -296,7 +297,7 @@ QHash<QString, TestFileWrites::Place> TestFileWrites::places()
                  {} });
     all.insert(QStringLiteral("display's files read"),
                { [this] {
-                     m_sim.setFile(QStringLiteral("images/sent.png"), QByteArray(200, 'S'));
+                     m_sim.setFile(QStringLiteral("images/sent.png"), TestSupport::sampleAsset(QStringLiteral("sent.png")));
                      m_graph->files->removeFileFromDevice(QStringLiteral("images/sent.png"));
                      QDir().mkpath(deviceCacheFolder() + QStringLiteral("/images"));
                      return deviceCacheFolder() + QStringLiteral("/images");

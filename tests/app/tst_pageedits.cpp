@@ -1261,8 +1261,9 @@ void TestPageEdits::pasteTakesTheIdentifiersOfItsList()
         if (!page)
             return nullptr;
         QQuickItem *editor = nullptr;
-        QTest::qWaitFor([&] { return (editor = itemNamed(page, QStringLiteral("userChannelList"))); });
-        return editor;
+        return QTest::qWaitFor([&] { return (editor = itemNamed(page, QStringLiteral("userChannelList"))); })
+                ? editor
+                : nullptr;
     };
     QQuickItem *source = editorOf(from);
     QVERIFY(source);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -105,6 +106,8 @@ private slots:
     void paneWidthsAreKept();
     void fileDialogsStartInTheirFolder_data();
     void fileDialogsStartInTheirFolder();
+    void fileDialogsKeepTheLastFolder_data();
+    void fileDialogsKeepTheLastFolder();
     void fragmentImportKeepsWhatItRefuses();
     void systemSummaryFollowsLiveStatus();
     void frameDiagramFollowsTheFrameLength();
@@ -118,6 +121,10 @@ private slots:
 private:
     /// A press, a move by dx and a release of the left button on an item, as a user drags.
     void drag(QQuickItem *item, qreal dx);
+    /// Shows the page (the window's own bars for none) and clicks the button that `steps` end
+    /// on: object names down to it, "tabs=1" choosing a tab bar's second tab (or a list's second
+    /// element) on the way; the file dialog it opened.
+    QFileDialog *openFileDialog(const QString &page, const QStringList &steps);
 
     QTemporaryDir m_files;
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
@@ -429,24 +436,7 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
         return isProperty ? settings->property(qPrintable(setting)).toUrl()
                           : settings->read(setting).toUrl();
     };
-    const auto openDialog = [&]() -> QFileDialog * {
-        QQuickItem *item = m_app.showPage(page);
-        for (const QString &step : std::as_const(button)) {
-            // "tabs=1": the tab bar's second tab chosen on the way.
-            const QString name = step.section(u'=', 0, 0);
-            QQuickItem *next = nullptr;
-            if (!QTest::qWaitFor([&] { return (next = child(item, name)) != nullptr; }, 5000))
-                return nullptr;
-            if (step.contains(u'='))
-                next->setProperty("currentIndex", step.section(u'=', 1).toInt());
-            // A list whose element the button acts on: its first element selected.
-            else if (next->property("currentIndex").isValid() && next->property("count").toInt() > 0
-                     && next->property("currentIndex").toInt() < 0)
-                next->setProperty("currentIndex", 0);
-            item = step.contains(u'=') ? item : next;
-        }
-        return click(item) ? shownFileDialog() : nullptr;
-    };
+    const auto openDialog = [&] { return openFileDialog(page, button); };
 
     // A free key that holds no folder yet starts in the configurations' folder (or the nearest
     // folder above it that exists): never the process's working folder.
@@ -488,6 +478,109 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
     QTRY_VERIFY(!dialog->isVisible());
     QTRY_COMPARE(folderSetting(), QUrl::fromLocalFile(elsewhere));
     QTRY_VERIFY(QFileInfo::exists(elsewhere + u'/' + savedFile));
+}
+
+QFileDialog *TestPageFeatures::openFileDialog(const QString &page, const QStringList &steps)
+{
+    QQuickItem *item = page.isEmpty() ? m_graph->view->rootObject() : m_app.showPage(page);
+    for (const QString &step : steps) {
+        // "tabs=1": the tab bar's second tab chosen on the way.
+        const QString name = step.section(u'=', 0, 0);
+        QQuickItem *next = nullptr;
+        if (!QTest::qWaitFor([&] { return (next = child(item, name)) != nullptr; }, 5000))
+            return nullptr;
+        if (step.contains(u'='))
+            next->setProperty("currentIndex", step.section(u'=', 1).toInt());
+        // A list whose element the button acts on: its first element selected.
+        else if (next->property("currentIndex").isValid() && next->property("count").toInt() > 0
+                 && next->property("currentIndex").toInt() < 0)
+            next->setProperty("currentIndex", 0);
+        item = step.contains(u'=') ? item : next;
+    }
+    // A button that waits for what went before (a read still going on).
+    (void)QTest::qWaitFor([item] { return item->isEnabled(); }, 5000);
+    return click(item) ? shownFileDialog() : nullptr;
+}
+
+void TestPageFeatures::fileDialogsKeepTheLastFolder_data()
+{
+    QTest::addColumn<QString>("firstPage");
+    QTest::addColumn<QStringList>("first"); // object names down to the first dialog's button
+    QTest::addColumn<QString>("typed"); // the file typed there, by its full path in a new folder
+    QTest::addColumn<QString>("secondPage");
+    QTest::addColumn<QStringList>("second");
+
+    const QStringList alarms { "alarmList" };
+    const QStringList groups { "loggingGroupList" };
+    const QStringList receive { "busTabs=1", "dataSetList" };
+    QTest::newRow("alarm export, then import")
+            << "alarmSetup" << (alarms + QStringList { "exportButton" }) << "kept.alarm"
+            << "alarmSetup" << (alarms + QStringList { "importButton" });
+    QTest::newRow("alarm import, then export")
+            << "alarmSetup" << (alarms + QStringList { "importButton" }) << "picked.alarm"
+            << "alarmSetup" << (alarms + QStringList { "exportButton" });
+    QTest::newRow("logging group export, then import")
+            << "logging" << (groups + QStringList { "exportButton" }) << "kept.lgrp"
+            << "logging" << (groups + QStringList { "importButton" });
+    QTest::newRow("CAN data set export, then DBC import")
+            << "canBus" << (receive + QStringList { "exportButton" }) << "kept.vxcanrx"
+            << "canBus" << QStringList { "busTabs=1", "importDbcButton" };
+    QTest::newRow("DBC import, then DBC export")
+            << "canBus" << QStringList { "busTabs=1", "importDbcButton" } << "picked.dbc"
+            << "canBus" << QStringList { "busTabs=1", "dataSetList=0", "exportDbcButton" };
+    QTest::newRow("screen export, then import")
+            << "displayScreenSetup" << QStringList { "screenExchange", "exportButton" } << "kept.vxscreen"
+            << "displayScreenSetup" << QStringList { "screenExchange", "importButton" };
+    QTest::newRow("track file export, then import")
+            << "lapTimingView" << QStringList { "trackList", "exportTrackButton" } << "kept.trk"
+            << "lapTimingView" << QStringList { "importTrackButton" };
+    QTest::newRow("preferences save, then load")
+            << "preferences" << QStringList { "savePreferencesButton" } << "kept.tvpref"
+            << "preferences" << QStringList { "loadPreferencesButton" };
+    QTest::newRow("configuration save, then open")
+            << "" << QStringList { "saveAsButton" } << "kept.vxconfig"
+            << "" << QStringList { "openButton" };
+}
+
+// The folder of a file chosen or typed in a file dialog, typed as a full path into a folder no
+// dialog showed, is where the next dialog of that kind of file opens, be it the import after an
+// export or the export after an import.
+void TestPageFeatures::fileDialogsKeepTheLastFolder()
+{
+    QFETCH(QString, firstPage);
+    QFETCH(QStringList, first);
+    QFETCH(QString, typed);
+    QFETCH(QString, secondPage);
+    QFETCH(QStringList, second);
+
+    const QString folder = m_files.filePath(QStringLiteral("kept-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u','));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u'/' + typed;
+    // What an open dialog is given is there already; only a DBC file is read whole before the
+    // next dialog opens, the others need not be files of their kind.
+    if (typed.startsWith(QLatin1String("picked"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("VERSION \"\"\n\nBO_ 256 Engine: 8 Vector__XXX\n"
+                   " SG_ Speed : 0|16@1+ (1,0) [0|8000] \"rpm\" Vector__XXX\n");
+    }
+    QFileDialog *dialog = openFileDialog(firstPage, first);
+    QVERIFY(dialog);
+    QVERIFY(dialog->directory().absolutePath() != QDir(folder).absolutePath());
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    QTRY_VERIFY(QFileInfo::exists(path));
+    QVERIFY(m_app.activate());
+
+    dialog = openFileDialog(secondPage, second);
+    QVERIFY(dialog);
+    const QString opened = dialog->directory().absolutePath();
+    dialog->reject();
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(opened, QDir(folder).absolutePath());
 }
 
 // A fragment of another kind is refused with a word to the user; the list keeps its elements and

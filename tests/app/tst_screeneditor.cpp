@@ -528,7 +528,8 @@ void TestScreenEditor::everyTypeSizedAsItsKindSays()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
-    QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("images/sized.png"), bytes));
+    QCOMPARE(m_graph->files->addFileDataToDevice(QStringLiteral("images/sized.png"), bytes),
+             FilesPresenter::Intake::Stored);
     const auto removeImage = qScopeGuard(
             [this] { m_graph->files->removeFileFromDevice(QStringLiteral("images/sized.png")); });
     ConfigurationPresenter *config = m_graph->config.get();

@@ -57,7 +57,11 @@ void TestConfigValues::valueShownIsNoChange_data()
     QTest::newRow("fallback, another number") << none << empty << sigmaV << QVariant(1.001) << false;
     QTest::newRow("fallback, the type's default") << none << empty << sigmaV << QVariant(0) << false;
     // With the section in the document, what it holds.
-    QTest::newRow("section set, the fallback") << none << fused << sigmaV << QVariant(1) << false;
+    QVariantMap fusedAtZero = fused;
+    fusedAtZero.insert(sigmaV, 0.0);
+    QTest::newRow("section set, the fallback") << none << fusedAtZero << sigmaV << QVariant(1) << false;
+    // An edit that brings the section in writes the fallbacks of its other fields.
+    QTest::newRow("section brought in, its fallback") << none << fused << sigmaV << QVariant(1) << true;
     QTest::newRow("section set, the value held as text")
             << none << fused << QStringLiteral("speedFusionConfig.sigmaTheta")
             << QVariant(QStringLiteral("0.2")) << true;

@@ -13,6 +13,7 @@
 #include "temporarysettings.h"
 #include "widgetfiledialog.h"
 
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -199,8 +200,10 @@ private slots:
         if (list != u"userEnums.enums")
             QCOMPARE(m_presenter->read(list + QStringLiteral("[1].name")),
                      QVariant(QStringLiteral("value-tables")));
-        // Only the export keeps the folder.
-        QCOMPARE(m_settings.canPath(), folder);
+        // The import keeps the chosen file's folder too, for the next dialog of DBC files.
+        QCOMPARE(m_settings.canPath(),
+                 QUrl::fromLocalFile(QFileInfo(dataFile(QStringLiteral("edges/value-tables.dbc"))).absolutePath()));
+        m_settings.set_canPath(folder);
         // The page's undo takes the import back.
         m_presenter->undo(qobject_cast<QQuickItem *>(m_page.get()));
         QCOMPARE(m_presenter->size(list), before);

@@ -1,6 +1,7 @@
 // Every kind of file the application reads, read from a named pipe that gives its bytes a piece
 // at a time: each read of the reader's ends short long before the file does, as reads from a slow
 // device or a pipe do. What is read must be what the same bytes give as a plain file.
+#include "assetsamples.h"
 #include "collectionsfixture.h"
 #include "configarchive.h"
 #include "datalogfile.h"
@@ -88,8 +89,9 @@ QList<Reader> readers()
           [](const QString &folder, Collections &collections) {
               api::DashFunctionConfig config;
               config.set_productstring(TestSupport::randomBytes(20000, 1).toHex().toStdString());
-              collections.files.addFileDataToDevice(QStringLiteral("dial.png"),
-                                                    TestSupport::randomBytes(300000, 2));
+              collections.files.addFileDataToDevice(
+                      QStringLiteral("images/dial.png"),
+                      TestSupport::sampleAsset(QStringLiteral("dial.png"), TestSupport::randomBytes(300000, 2)));
               const QString path = folder + QStringLiteral("/made.vxconfig");
               return ConfigArchive::save(path, config, TestSupport::randomBytes(90000, 3),
                                          &collections.files)

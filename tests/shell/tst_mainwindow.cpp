@@ -4,6 +4,7 @@
 #include "windowsaver.h"
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSettings>
@@ -28,6 +29,8 @@ private slots:
     void remaximisesAfterRestoreFromMinimised();
     void escape_data();
     void escape();
+    void keysScrollIntoView_data();
+    void keysScrollIntoView();
 
 private:
     QRect desktop() const { return QGuiApplication::primaryScreen()->virtualGeometry(); }
@@ -301,6 +304,92 @@ void TestMainWindow::escape()
     QTest::keyClick(&view, Qt::Key(key));
     QCOMPARE(spy.size(), emitted);
     QCOMPARE(view.lastAccepted, accepted);
+}
+
+void TestMainWindow::keysScrollIntoView_data()
+{
+    // The item the keys move to, where the view stood, where it must stand then (the outer view
+    // and the inner one), and whether a press of the mouse gave the keys.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<qreal>("outerBefore");
+    QTest::addColumn<qreal>("outerAfter");
+    QTest::addColumn<qreal>("innerAfter");
+    QTest::addColumn<bool>("pressed");
+
+    // The outer view is 100 high; the fields leave 4 to its edges, one taller than it none.
+    QTest::newRow("wholly in view") << "inView" << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("half under the lower edge") << "halfBelow" << 0.0 << 24.0 << 0.0 << false;
+    QTest::newRow("below the view") << "farBelow" << 0.0 << 324.0 << 0.0 << false;
+    QTest::newRow("half over the upper edge") << "inView" << 20.0 << 6.0 << 0.0 << false;
+    QTest::newRow("taller than the view, in part") << "tall" << 450.0 << 450.0 << 0.0 << false;
+    QTest::newRow("taller than the view, out of it") << "tall" << 0.0 << 400.0 << 0.0 << false;
+    QTest::newRow("taller than the view, its start in it") << "tall" << 350.0 << 400.0 << 0.0 << false;
+    QTest::newRow("taller than the view, its end in it") << "tall" << 650.0 << 600.0 << 0.0 << false;
+    QTest::newRow("last of the content") << "last" << 0.0 << 900.0 << 0.0 << false;
+    QTest::newRow("in a view in the view") << "nested" << 0.0 << 600.0 << 224.0 << false;
+    QTest::newRow("pressed with the mouse, in part") << "halfBelow" << 0.0 << 0.0 << 0.0 << true;
+}
+
+// What the keys move to scrolls wholly into view in every view around it, as little as it must;
+// a field given the keys by a press of the mouse stays where it was pressed.
+void TestMainWindow::keysScrollIntoView()
+{
+    QFETCH(QString, target);
+    QFETCH(qreal, outerBefore);
+    QFETCH(qreal, outerAfter);
+    QFETCH(qreal, innerAfter);
+    QFETCH(bool, pressed);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Scene.qml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(import QtQuick
+Item {
+    width: 300; height: 200
+    component Field: Rectangle { width: 100; height: 40; color: "grey"; activeFocusOnTab: true
+        MouseArea { anchors.fill: parent; onPressed: parent.forceActiveFocus() } }
+    Flickable {
+        objectName: "outer"; y: 50; width: 300; height: 100; clip: true
+        contentWidth: 300; contentHeight: 1000
+        Field { objectName: "inView"; y: 10 }
+        Field { objectName: "halfBelow"; y: 80 }
+        Field { objectName: "farBelow"; y: 380 }
+        Field { objectName: "tall"; y: 400; height: 300 }
+        Flickable {
+            objectName: "inner"; y: 600; width: 300; height: 100; clip: true
+            contentWidth: 300; contentHeight: 400
+            Field { objectName: "nested"; y: 280 }
+        }
+        Field { objectName: "last"; y: 960 }
+    }
+}
+)");
+    file.close();
+
+    TvQuickView view;
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    QVERIFY(view.rootObject());
+    view.show();
+    view.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    auto *outer = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("outer"));
+    auto *inner = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("inner"));
+    auto *item = view.rootObject()->findChild<QQuickItem *>(target);
+    QVERIFY(outer && inner && item);
+    outer->setProperty("contentY", outerBefore);
+
+    if (pressed) {
+        const QPoint at = item->mapToScene(QPointF(50, 5)).toPoint();
+        QTest::mousePress(&view, Qt::LeftButton, {}, at);
+        QVERIFY(item->hasActiveFocus());
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, at);
+    } else {
+        item->forceActiveFocus(Qt::TabFocusReason);
+    }
+    // Once more after what the focus shows is laid out; nothing moves then.
+    QCoreApplication::processEvents();
+    QCOMPARE(outer->property("contentY").toReal(), outerAfter);
+    QCOMPARE(inner->property("contentY").toReal(), innerAfter);
 }
 
 QTEST_MAIN(TestMainWindow)

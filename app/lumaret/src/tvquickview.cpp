@@ -1,5 +1,7 @@
 #include "tvquickview.h"
 
+#include "focusscroller.h"
+
 #include <QKeyEvent>
 #include <QQmlEngine>
 
@@ -17,6 +19,7 @@ TvQuickView::TvQuickView(QQmlEngine *engine, QWindow *parent)
 
 void TvQuickView::init()
 {
+    new FocusScroller(this);
     m_visibilityHistory.push_back(visibility());
     connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
     // The frame may be swapped on the render thread; the scene hears of it on this one, after.

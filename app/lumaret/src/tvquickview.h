@@ -6,7 +6,8 @@
 
 /// The application's one top-level window. It brings a window back maximised when the system
 /// restores a minimised, previously maximised window as a normal one, reports an Escape that
-/// no item of the scene took, and tells the scene once its first frame is on screen.
+/// no item of the scene took, tells the scene once its first frame is on screen, and scrolls
+/// what the keys move to into view (FocusScroller).
 class TvQuickView : public QQuickView
 {
     Q_OBJECT

@@ -6,8 +6,8 @@ import Tavrel 1.0
 // "export" (the data set at `path` written as a DBC file), "import" (a DBC file read as a new data
 // set at the end of the list at `path`) or "enums" (a DBC file's value tables added to the user
 // enumerations); `transmit` selects the transmit wording. Open it with start(): every DBC dialog
-// begins in the folder of the setting canPath; the export proposes the data set's name and keeps
-// the chosen folder in canPath.
+// begins in the folder of the setting canPath and keeps the chosen file's folder there; the
+// export proposes the data set's name.
 TvFileDialog {
     id: dialog
 
@@ -24,12 +24,13 @@ TvFileDialog {
          : mode === "import" ? (transmit ? qsTr("Import CAN Tx Data Set from DBC")
                                          : qsTr("Import CAN Rx Data Set from DBC"))
          : qsTr("Select DBC File")
+    // Opened for the configuration open now: another one taking its place closes it.
+    DocumentBound.type: ConfigurationPresenter.Function
     fileMode: mode === "export" ? Platform.FileDialog.SaveFile : Platform.FileDialog.OpenFile
     nameFilters: mode === "enums" ? [ qsTr("DBC files (*.dbc)"), qsTr("All files (*)") ]
                                   : [ qsTr("DBC files (*.dbc)") ]
     defaultSuffix: "dbc"
     folderSetting: "canPath"
-    keepsFolder: mode === "export"
 
     function start() {
         open()

@@ -52,6 +52,8 @@ TvFileDialog {
         "table": qsTr("Table (*.table)")
     })
 
+    // Opened for the configuration open now: another one taking its place closes it.
+    DocumentBound.type: ConfigurationPresenter.Function
     fileMode: saving ? Platform.FileDialog.SaveFile : Platform.FileDialog.OpenFile
     defaultSuffix: kind
     nameFilters: [ kindFilters[kind] ]

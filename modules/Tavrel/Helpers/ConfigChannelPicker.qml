@@ -30,6 +30,7 @@ ConfigControl {
             Layout.fillWidth: true
             focus: true
             mode: control.mode
+            configType: control.configType
             readOnly: control.readOnly
             faulty: control.problem !== ""
             channelId: control.value === undefined ? 0 : control.value

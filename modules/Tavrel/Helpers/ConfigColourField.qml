@@ -19,6 +19,7 @@ ConfigControl {
         anchors.fill: parent
         enabled: !control.readOnly
         undoContext: control
+        configType: control.configType
         colorText: control.value === undefined ? "" : control.value
         onColorChosen: (text) => control.write(text)
     }

@@ -474,61 +474,70 @@ Item {
 
                     TapHandler { onTapped: list.currentIndex = rowItem.index }
 
-                    Flow {
-                        id: rowFields
-                        x: 4
-                        y: 3
-                        width: parent.width - 8
-                        spacing: Style.dimensionSpacing * 3
-                        Repeater {
-                            model: (list.detailOnly.length > 0
-                                    ? list.detailOnly.map(name => list.elementFields.find(f => f.name === name))
-                                                      .filter(f => f !== undefined)
-                                    : list.elementFields).filter(f => list.detailExclude.indexOf(f.name) < 0)
-                            delegate: RowLayout {
-                                id: fieldRow
-                                required property var modelData
-                                required property int index
-                                z: 100 - index
-                                readonly property var info: Object.assign({}, modelData, {
-                                    path: rowItem.path + "." + modelData.name })
-                                spacing: Style.dimensionSpacing
-                                visible: rowRule.holds
-                                ConfigRule {
-                                    id: rowRule
-                                    root: list.root
-                                    messagePath: rowItem.path
-                                    condition: fieldRow.modelData.when
-                                }
-                                TvText { text: ConfigPaths.text(fieldRow.modelData.label) }
-                                ConfigFieldEditor {
-                                    objectName: "rowField_" + fieldRow.modelData.name
-                                    // The next field of the row sits right of this one; the
-                                    // note under it may start where the row does, so that a
-                                    // narrow field (a tick box) still has room for its words.
-                                    notePlace: "below"
-                                    noteIndent: fieldRow.x + x
-                                    // The rows are a table: typing after a click replaces a value.
-                                    cell: true
-                                    Layout.preferredWidth: item ? Math.min((item as Item).implicitWidth, 240) : 100
-                                    wanted: rowRule.holds
-                                    configType: list.configType
-                                    fieldInfo: fieldRow.info
+                    // The keys in one of the row's fields choose its element, as a click does.
+                    FocusScope {
+                        anchors.fill: parent
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                list.currentIndex = rowItem.index
+                        }
+
+                        Flow {
+                            id: rowFields
+                            x: 4
+                            y: 3
+                            width: parent.width - 8
+                            spacing: Style.dimensionSpacing * 3
+                            Repeater {
+                                model: (list.detailOnly.length > 0
+                                        ? list.detailOnly.map(name => list.elementFields.find(f => f.name === name))
+                                                          .filter(f => f !== undefined)
+                                        : list.elementFields).filter(f => list.detailExclude.indexOf(f.name) < 0)
+                                delegate: RowLayout {
+                                    id: fieldRow
+                                    required property var modelData
+                                    required property int index
+                                    z: 100 - index
+                                    readonly property var info: Object.assign({}, modelData, {
+                                        path: rowItem.path + "." + modelData.name })
+                                    spacing: Style.dimensionSpacing
+                                    visible: rowRule.holds
+                                    ConfigRule {
+                                        id: rowRule
+                                        root: list.root
+                                        messagePath: rowItem.path
+                                        condition: fieldRow.modelData.when
+                                    }
+                                    TvText { text: ConfigPaths.text(fieldRow.modelData.label) }
+                                    ConfigFieldEditor {
+                                        objectName: "rowField_" + fieldRow.modelData.name
+                                        // The next field of the row sits right of this one; the
+                                        // note under it may start where the row does, so that a
+                                        // narrow field (a tick box) still has room for its words.
+                                        notePlace: "below"
+                                        noteIndent: fieldRow.x + x
+                                        // The rows are a table: typing after a click replaces a value.
+                                        cell: true
+                                        Layout.preferredWidth: item ? Math.min((item as Item).implicitWidth, 240) : 100
+                                        wanted: rowRule.holds
+                                        configType: list.configType
+                                        fieldInfo: fieldRow.info
+                                    }
                                 }
                             }
                         }
-                    }
 
-                    Loader {
-                        id: footer
-                        x: 4
-                        y: rowFields.y + rowFields.implicitHeight + 2
-                        width: parent.width - 8
-                        active: list.rowFooter !== null
-                        sourceComponent: list.rowFooter
-                        // The footer while it shows.
-                        readonly property Item shown: item && (item as Item).visible ? item as Item : null
-                        onLoaded: item.path = Qt.binding(() => rowItem.path)
+                        Loader {
+                            id: footer
+                            x: 4
+                            y: rowFields.y + rowFields.implicitHeight + 2
+                            width: parent.width - 8
+                            active: list.rowFooter !== null
+                            sourceComponent: list.rowFooter
+                            // The footer while it shows.
+                            readonly property Item shown: item && (item as Item).visible ? item as Item : null
+                            onLoaded: item.path = Qt.binding(() => rowItem.path)
+                        }
                     }
                 }
             }
@@ -554,7 +563,9 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 radius: Style.dimensionControlRadius
                 color: Style.colorBackgroundAlt
-                border.color: Style.colorBorder
+                // The titles have the keys: Up and Down choose the element.
+                border.width: titles.activeFocus ? 2 : 1
+                border.color: titles.activeFocus ? Style.colorFocusHint : Style.colorBorder
 
                 TvText {
                     objectName: "emptyList"
@@ -577,6 +588,8 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: TvScrollBar { }
                     keyNavigationEnabled: true
+                    // One stop of Tab for the whole list; the titles are no stops of their own.
+                    activeFocusOnTab: list.count > 0
                     // While a title is dragged: the row it came from and the row it would land on.
                     property int dragFrom: -1
                     property int dragTo: -1
@@ -596,6 +609,7 @@ Item {
                         leftPadding: 6
                         rightPadding: 6
                         highlighted: list.currentIndex === row
+                        focusPolicy: Qt.NoFocus
                         opacity: titles.dragFrom === index ? 0.6 : 1
                         background: Rectangle {
                             color: entry.highlighted ? Style.colorPrimary

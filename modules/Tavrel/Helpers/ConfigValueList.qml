@@ -86,6 +86,7 @@ ColumnLayout {
         TvChannelPicker {
             id: picker
             objectName: "addChannel"
+            configType: values.configType
             visible: values.channels
             enabled: !values.full
             Layout.preferredWidth: 260

@@ -5,7 +5,8 @@ import Tavrel
 import Tavrel.UIComponents
 
 // The channel catalogue as a list to take entries from: all channels or all events, searched by
-// the words of their names; a double click or "Add" hands the chosen entry on.
+// the words of their names; a double click, Return or "Add" hands the chosen entry on. The list is
+// one stop of Tab, its entries chosen with Up and Down.
 ColumnLayout {
     id: catalogue
 
@@ -33,11 +34,19 @@ ColumnLayout {
         Layout.minimumHeight: 160
         radius: Style.dimensionControlRadius
         color: Style.colorBackgroundAlt
-        border.color: Style.colorBorder
+        border.width: list.activeFocus ? 2 : 1
+        border.color: list.activeFocus ? Style.colorFocusHint : Style.colorBorder
 
         ListView {
             id: list
             objectName: "catalogueList"
+            activeFocusOnTab: count > 0
+            Keys.onReturnPressed: list.handOn()
+            Keys.onEnterPressed: list.handOn()
+            function handOn() {
+                if (list.currentItem !== null && list.currentItem.channelId !== 0)
+                    catalogue.chosen(list.currentItem.channelId, list.currentItem.name)
+            }
             anchors.fill: parent
             anchors.margins: 2
             clip: true
@@ -67,6 +76,7 @@ ColumnLayout {
                 leftPadding: 6
                 rightPadding: 6
                 highlighted: ListView.isCurrentItem && entry.channelId !== 0
+                focusPolicy: Qt.NoFocus
                 background: Rectangle {
                     color: entry.highlighted ? Style.colorPrimary : entry.hovered ? Style.colorLayer2 : "transparent"
                 }
@@ -83,6 +93,6 @@ ColumnLayout {
         objectName: "addFromCatalogue"
         text: qsTr("Add")
         enabled: list.currentItem !== null && list.currentItem.channelId !== 0
-        onClicked: catalogue.chosen(list.currentItem.channelId, list.currentItem.name)
+        onClicked: list.handOn()
     }
 }

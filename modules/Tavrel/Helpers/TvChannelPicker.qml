@@ -14,6 +14,8 @@ Item {
     // "channel" offers the value channels, "event" the events.
     property string mode: "channel"
     property bool readOnly: false
+    // The configuration whose field the picker sets: its list closes when another takes its place.
+    property int configType: ConfigurationPresenter.Function
     // The channel chosen is one the display cannot use here.
     property bool faulty: false
 
@@ -23,7 +25,7 @@ Item {
 
     implicitWidth: 220
     implicitHeight: 28
-    // Reached with Tab like every other field; Space or Return then opens the list.
+    // Reached with Tab like every other field; Space, Return or Down then opens the list.
     activeFocusOnTab: enabled && !readOnly
 
     Rectangle {
@@ -97,7 +99,8 @@ Item {
     }
 
     Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+            || event.key === Qt.Key_Down) {
             popup.open()
             event.accepted = true
         }
@@ -106,6 +109,7 @@ Item {
     Popup {
         id: popup
         objectName: "channelPickerPopup"
+        DocumentBound.type: picker.configType
         y: picker.height + 2
         width: Math.max(picker.width, 320)
         // Kept inside the window: pushed up, and shorter in a short window.

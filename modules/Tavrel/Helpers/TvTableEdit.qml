@@ -228,8 +228,9 @@ ColumnLayout {
                     implicitWidth: 70
                     implicitHeight: 26
                     color: cellColors ? cellColors[0] : "transparent"
-                    border.width: live || selected ? 2 : 1
-                    border.color: live ? "white" : selected ? Style.colorPrimary : Style.colorBorder
+                    border.width: live || selected || input.activeFocus ? 2 : 1
+                    border.color: live ? "white" : input.activeFocus ? Style.colorFocusHint
+                                                                     : selected ? Style.colorPrimary : Style.colorBorder
 
                     TextInput {
                         id: input
@@ -242,6 +243,8 @@ ColumnLayout {
                         color: cell.cellColors ? cell.cellColors[1] : "white"
                         selectByMouse: true
                         clip: true
+                        // Tab goes from cell to cell, as in a spreadsheet.
+                        activeFocusOnTab: true
                         // The cell being edited is the selection, so the surface shows where it is.
                         // Its text is selected as a whole, after the click that gave the focus has
                         // placed the cursor, so that typing replaces the value as in a spreadsheet.
@@ -354,6 +357,7 @@ ColumnLayout {
         sourceComponent: TvTableAxisSetup {
             path: table.path
             configType: table.configType
+            DocumentBound.type: table.configType
             Component.onCompleted: open()
             onClosed: axisSetup.active = false
         }

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 
 // The colour field of the configuration pages: a swatch with the colour's text beside it. A click
-// on the swatch opens the colour dialog with the colour; a colour typed as six or eight
+// on the swatch, or Space or Return while it has the keys, opens the colour dialog with the colour; a colour typed as six or eight
 // hexadecimal digits (with or without "#"), chosen in the dialog or dropped on the swatch is handed
 // on as text, "#" with lower-case digits and the alpha pair only when the colour is not opaque,
 // also when it is the colour shown: whoever stores it tells a new colour from the one it holds. An
@@ -15,6 +16,8 @@ RowLayout {
     property string colorText
     // The item whose undo tag the field's undo keys use.
     property Item undoContext: edit
+    // The configuration the colour is a field of: its dialog closes when another takes its place.
+    property int configType: ConfigurationPresenter.Function
 
     signal colorChosen(string colorText)
 
@@ -38,8 +41,16 @@ RowLayout {
         Layout.preferredWidth: 28
         Layout.preferredHeight: 28
         radius: Style.dimensionControlRadius
-        border.width: dropArea.containsDrag ? 2 : 1
-        border.color: dropArea.containsDrag ? Style.colorFocusHint : Style.colorBorder
+        border.width: swatch.activeFocus || dropArea.containsDrag ? 2 : 1
+        border.color: swatch.activeFocus || dropArea.containsDrag ? Style.colorFocusHint : Style.colorBorder
+        // Tab reaches it as it reaches the text beside it; Space or Return opens the dialog.
+        activeFocusOnTab: edit.enabled
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                dialog.active = true
+                event.accepted = true
+            }
+        }
         // An unset colour shows as black, as the display draws it.
         color: edit.colorText !== "" ? edit.colorText : "black"
 
@@ -100,6 +111,7 @@ RowLayout {
         id: dialog
         active: false
         sourceComponent: TvColorPicker {
+            DocumentBound.type: edit.configType
             Component.onCompleted: {
                 color = edit.colorText !== "" ? edit.colorText : "black"
                 open()

@@ -78,6 +78,9 @@ Item {
             Layout.fillHeight: true
             color: Style.colorBackgroundAlt
             radius: Style.dimensionControlRadius
+            // The list has the keys: Up and Down choose the file.
+            border.width: list.activeFocus ? 2 : 0
+            border.color: Style.colorFocusHint
 
             TvText {
                 id: empty
@@ -96,6 +99,7 @@ Item {
                 clip: true
                 model: column.names
                 currentIndex: -1
+                activeFocusOnTab: count > 0
                 delegate: Rectangle {
                     id: entry
                     required property string modelData

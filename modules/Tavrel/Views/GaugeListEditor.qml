@@ -176,6 +176,9 @@ GridLayout {
     TvMenu {
         id: pivotMenu
         objectName: "pivotMenu"
+        title: qsTr("Pivot menu")
+        // It acts on the gauge chosen in the configuration open when it was opened.
+        DocumentBound.type: ConfigurationPresenter.Function
         TvMenuItem { objectName: "centrePivot"; text: qsTr("Centre Pivot"); onTriggered: editor.centrePivot(true, true) }
         TvMenuItem { objectName: "horizCentrePivot"; text: qsTr("Horiz-Centre Pivot"); onTriggered: editor.centrePivot(true, false) }
         TvMenuItem { objectName: "vertCentrePivot"; text: qsTr("Vert-Centre Pivot"); onTriggered: editor.centrePivot(false, true) }
@@ -189,6 +192,8 @@ GridLayout {
     TvMenu {
         id: sizeMenu
         objectName: "sizeMenu"
+        title: qsTr("Size menu")
+        DocumentBound.type: ConfigurationPresenter.Function
         TvMenuItem { objectName: "resetSize"; text: qsTr("Reset size"); onTriggered: editor.resetSize() }
     }
 

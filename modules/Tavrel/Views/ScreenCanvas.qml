@@ -9,7 +9,9 @@ import Tavrel.UIComponents
 // pixel. The selected gauge's edges size it, inside the area and never below nothing; a dial or
 // cropped circular image keeps its image's size instead, and a dial shows its pivot, which drags
 // on the half-pixel grid. Each drag is one undo step, which the window's undo keys revert like any
-// other edit of the page. A right click on a gauge selects it and asks for its menu there.
+// other edit of the page. A right click on a gauge selects it and asks for its menu there. Tab
+// reaches the canvas; while it has the keys it is framed and the selection drawn in the keys'
+// colour.
 Rectangle {
     id: canvas
 
@@ -34,6 +36,7 @@ Rectangle {
     color: "black"
     clip: true
     focus: true
+    activeFocusOnTab: true
 
     readonly property string currentPath: canvas.currentIndex >= 0
                                           ? canvas.listPath + "[" + canvas.currentIndex + "]" : ""
@@ -105,7 +108,7 @@ Rectangle {
         height: canvas.currentItem ? canvas.currentItem.height * view.scaleFactor + 2 : 0
         color: "transparent"
         border.width: 2
-        border.color: Style.colorFocusHint
+        border.color: canvas.activeFocus ? Style.colorFocusHint : Style.colorPrimary
 
         // Each edge of the selected gauge: a strip along it that sizes the gauge when dragged.
         // A gauge sized as its image (a dial, a cropped circular image) has none.
@@ -130,7 +133,7 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 6
                     height: 6
-                    color: Style.colorFocusHint
+                    color: outline.border.color
                 }
 
                 DragHandler {
@@ -214,13 +217,13 @@ Rectangle {
             anchors.centerIn: parent
             width: parent.width
             height: 2
-            color: Style.colorFocusHint
+            color: outline.border.color
         }
         Rectangle {
             anchors.centerIn: parent
             width: 2
             height: parent.height
-            color: Style.colorFocusHint
+            color: outline.border.color
         }
 
         DragHandler {
@@ -290,6 +293,17 @@ Rectangle {
                                  canvas.dragStart.y + translation.y / view.scaleFactor,
                                  view.gaugeItem(canvas.dragIndex).width, view.gaugeItem(canvas.dragIndex).height)
         }
+    }
+
+    // The keys' frame, over the gauges.
+    Rectangle {
+        objectName: "canvasFocusFrame"
+        anchors.fill: parent
+        z: 10
+        visible: canvas.activeFocus
+        color: "transparent"
+        border.width: 2
+        border.color: Style.colorFocusHint
     }
 
     TapHandler {

@@ -44,6 +44,7 @@ RowLayout {
         id: exportDialog
         objectName: bar.layers ? "exportLayerDialog" : "exportScreenDialog"
         title: bar.layers ? qsTr("Export Layer") : qsTr("Export Screen")
+        DocumentBound.type: ConfigurationPresenter.Function
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: [ bar.nameFilter ]
         defaultSuffix: bar.suffix
@@ -55,6 +56,7 @@ RowLayout {
         id: importDialog
         objectName: bar.layers ? "importLayerDialog" : "importScreenDialog"
         title: bar.layers ? qsTr("Import Layer") : qsTr("Import Screen")
+        DocumentBound.type: ConfigurationPresenter.Function
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ bar.nameFilter ]
         folderSetting: bar.layers ? "layerPath" : "screenPath"

@@ -219,6 +219,7 @@ void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<Message> con
     if (copy)
         functionConfigurationSet(copy);
     emit configChanged(Function, QString());
+    emit documentReplaced(Function);
     qInfo() << "Set configuration took" << timer.elapsed() << "ms";
 }
 
@@ -247,6 +248,7 @@ void ConfigurationPresenter::mountOther(ConfigRoot *root, std::shared_ptr<Messag
     root->setMessage(config);
     callHook(root->type(), config);
     emit configChanged(ConfigType(root->type()), QString());
+    emit documentReplaced(ConfigType(root->type()));
 }
 
 void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<Message> config)
@@ -264,13 +266,18 @@ void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<Message> 
 void ConfigurationPresenter::close()
 {
     setActive(false);
+    QList<ConfigType> closed;
     for (ConfigRoot *root : { m_root, m_volatileRoot, m_deviceRoot }) {
-        if (root->hasMessage())
+        if (root->hasMessage()) {
             m_documents[root->type()].replace();
+            closed.append(ConfigType(root->type()));
+        }
         root->clear();
     }
     set_currentFilename(QString());
     clearUndoStack();
+    for (ConfigType type : std::as_const(closed))
+        emit documentReplaced(type);
 }
 
 void ConfigurationPresenter::callHook(int type, std::shared_ptr<Message> config)

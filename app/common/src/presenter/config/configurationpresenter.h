@@ -195,6 +195,9 @@ signals:
     /// the command received it. It carries no document: whoever needs one reads it, or copies
     /// it to take it elsewhere.
     void configChanged(ConfigurationPresenter::ConfigType type, const QString &path);
+    /// Another document of the type, or none, took the place of the one open (read, opened or
+    /// closed); edits, undo and redo leave a document the same one.
+    void documentReplaced(ConfigurationPresenter::ConfigType type);
     /// These three carry the presenter's held copy, the same object every time.
     void userChannelsChanged(std::shared_ptr<api::Channels> channels);
     void userEnumsChanged(std::shared_ptr<api::UserEnums> enums);

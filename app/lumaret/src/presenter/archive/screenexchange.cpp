@@ -131,7 +131,8 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
 }
 
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
-/// the cached file, and an asset that is not what its name says is left out (the user is told).
+/// the cached file, an empty one (a file the exporting computer lacked) is passed over, and an
+/// asset that is not what its name says is left out (the user is told).
 /// False at the first asset that could not be stored: the import is then not whole, and the
 /// document must not take it.
 bool importAssets(const TarReader &archive, FilesPresenter *files,
@@ -149,10 +150,14 @@ bool importAssets(const TarReader &archive, FilesPresenter *files,
     qint64 done = 0;
     progress(done, assets.size());
     for (const auto &[name, entry] : assets) {
+        const QByteArray data = archive.data(*entry);
         if (cached.contains(name)) {
             qInfo() << "Asset already exists" << name;
+        } else if (data.isEmpty()) {
+            // The export names a file its computer did not hold; there is nothing to store.
+            qInfo() << "Asset left empty by the export" << name;
         } else {
-            switch (files->addFileDataToDevice(name, archive.data(*entry), failure)) {
+            switch (files->addFileDataToDevice(name, data, failure)) {
             case FilesPresenter::Intake::Failed:
                 qInfo() << "Asset could not be stored" << name;
                 return false;

@@ -69,6 +69,29 @@ void SettingsPresenter::write(const QString &key, const QVariant &value)
     SettingsStore::set(miscPrefix + key, value);
 }
 
+QUrl SettingsPresenter::keptFolder(const QString &setting) const
+{
+    QUrl folder;
+    if (const int index = metaObject()->indexOfProperty(qPrintable(setting));
+        !setting.isEmpty() && index >= 0 && metaObject()->property(index).metaType() == QMetaType::fromType<QUrl>())
+        folder = metaObject()->property(index).read(this).toUrl();
+    else if (!setting.isEmpty())
+        folder = QUrl(read(setting).toString());
+    return dialogFolder(folder.isEmpty() ? m_configPath : folder);
+}
+
+void SettingsPresenter::keepFolder(const QString &setting, const QUrl &file)
+{
+    if (setting.isEmpty() || !file.isLocalFile() || file.toLocalFile().isEmpty())
+        return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath());
+    if (const int index = metaObject()->indexOfProperty(qPrintable(setting));
+        index >= 0 && metaObject()->property(index).metaType() == QMetaType::fromType<QUrl>())
+        metaObject()->property(index).write(this, folder);
+    else
+        write(setting, folder.toString());
+}
+
 QUrl SettingsPresenter::dialogFolder(const QUrl &folder) const
 {
     QString path = folder.isLocalFile() ? QDir::cleanPath(folder.toLocalFile()) : QString();

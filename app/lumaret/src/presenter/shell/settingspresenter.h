@@ -88,6 +88,13 @@ public slots:
     /// exists (nothing makes the default folders), or the user's home; never the process's
     /// working folder, where a dialog given a missing folder would open.
     QUrl dialogFolder(const QUrl &folder) const;
+    /// Where a file dialog whose folder `setting` keeps opens: the folder property of that name,
+    /// or the free value of that name (the configurations' folder while it holds none), as
+    /// dialogFolder() gives it. Every dialog of a setting shares the folder.
+    QUrl keptFolder(const QString &setting) const;
+    /// Keeps the folder of a file chosen or typed in a dialog as `setting`'s folder, for every
+    /// dialog of the setting.
+    void keepFolder(const QString &setting, const QUrl &file);
 
 signals:
     /// Any property changed; the whole set is saved on it.

@@ -665,7 +665,33 @@ QVariantList ConfigSchema::fields(ConfigRoot *root, const QString &messagePath) 
             continue;
         list.append(describe(field, prefix + QString::fromStdString(field->name())));
     }
-    return list;
+    return gatheredByGroup(list);
+}
+
+QVariantList ConfigSchema::gatheredByGroup(const QVariantList &fields)
+{
+    // The fields of a group stand together where its first field stands, so that the group's
+    // heading shows once above them all.
+    const auto groupOf = [](const QVariant &field) {
+        return field.toMap().value(QStringLiteral("group")).toString();
+    };
+    QVariantList gathered;
+    QSet<QString> placed;
+    for (const QVariant &field : fields) {
+        const QString group = groupOf(field);
+        if (group.isEmpty()) {
+            gathered.append(field);
+            continue;
+        }
+        if (placed.contains(group))
+            continue;
+        placed.insert(group);
+        for (const QVariant &member : fields) {
+            if (groupOf(member) == group)
+                gathered.append(member);
+        }
+    }
+    return gathered;
 }
 
 QVariantMap ConfigSchema::field(ConfigRoot *root, const QString &path) const

@@ -67,6 +67,9 @@ public:
                                 const QString &path);
     /// Whether the field holds a secret that is shown masked and never written to a log.
     static bool isSecret(const google::protobuf::FieldDescriptor *field);
+    /// The fields (as `describe` gives them) with each group's fields moved together, where the
+    /// group's first field stands; the others keep their order.
+    static QVariantList gatheredByGroup(const QVariantList &fields);
 
     /// The value at the path read without changing the document: unset sub-messages read as their
     /// defaults. Invalid when the path leads nowhere.
@@ -92,9 +95,10 @@ public:
     static QStringList shownTexts(const QList<const google::protobuf::Descriptor *> &roots);
 
 public slots:
-    /// The fields of the message at the path as the pages show them, in declaration order, each as
-    /// `describe` gives it; hidden fields and fields of unused layouts are left out. Empty while
-    /// the root holds no document.
+    /// The fields of the message at the path as the pages show them, in declaration order but
+    /// with the fields of a group together where its first field stands, each as `describe`
+    /// gives it; hidden fields and fields of unused layouts are left out. Empty while the root
+    /// holds no document.
     QVariantList fields(ConfigRoot *root, const QString &messagePath) const;
     /// How the field editor edits a field of the kind: its row of `fieldKinds`.
     ConfigFieldKind fieldKind(const QString &kind) const;
