@@ -172,10 +172,10 @@ private slots:
             { 59400, "59 seconds ago" }, { 60000, "1 minute ago" }, { 120000, "2 minutes ago" },
             { 3599999, "60 minutes ago" }, { 3600000, "over an hour ago" } };
         for (const auto &[age, text] : ages) {
-            QVariant result;
-            QMetaObject::invokeMethod(eventPanel.get(), "ageText", Q_RETURN_ARG(QVariant, result),
-                                      Q_ARG(QVariant, age));
-            QCOMPARE(result.toString(), text);
+            QString result;
+            QMetaObject::invokeMethod(eventPanel.get(), "ageText", Q_RETURN_ARG(QString, result),
+                                      Q_ARG(double, double(age)));
+            QCOMPARE(result, QString(text));
         }
         QMetaObject::invokeMethod(findNamed(eventPanel.get(), QStringLiteral("clearEvents")),
                                   "clicked");
@@ -205,10 +205,10 @@ private slots:
         QQuickWindow window;
         auto view = create(engine, "SerialConsoleView", window);
         QVERIFY(view);
-        QVariant result;
-        QMetaObject::invokeMethod(view.get(), "nmeaChecksum", Q_RETURN_ARG(QVariant, result),
-                                  Q_ARG(QVariant, body));
-        QCOMPARE(result.toString(), checksum);
+        QString result;
+        QMetaObject::invokeMethod(view.get(), "nmeaChecksum", Q_RETURN_ARG(QString, result),
+                                  Q_ARG(QString, body));
+        QCOMPARE(result, checksum);
 
         // The helper sends the trimmed body with "$", "*" and its checksum; the preview follows.
         QQuickItem *field = findNamed(view.get(), QStringLiteral("nmeaBody"));
@@ -241,10 +241,10 @@ private slots:
             { "< $XYZ", 0, "#bbbbbb" },
         };
         for (const auto &[text, direction, colour] : rows) {
-            QVariant result;
-            QMetaObject::invokeMethod(view.get(), "lineColor", Q_RETURN_ARG(QVariant, result),
-                                      Q_ARG(QVariant, text), Q_ARG(QVariant, direction));
-            QCOMPARE(result.toString(), colour);
+            QString result;
+            QMetaObject::invokeMethod(view.get(), "lineColor", Q_RETURN_ARG(QString, result),
+                                      Q_ARG(QString, text), Q_ARG(int, direction));
+            QCOMPARE(result, colour);
         }
         // The input line is trimmed and sent; an empty one is not.
         QSignalSpy sent(&console, &SerialConsolePresenter::sendDataRequested);
@@ -300,8 +300,8 @@ private slots:
         view->setProperty("hexadecimal", hex);
         QVariant frame;
         QMetaObject::invokeMethod(view.get(), "frameOf", Q_RETURN_ARG(QVariant, frame),
-                                  Q_ARG(QVariant, QStringLiteral("can1")), Q_ARG(QVariant, id),
-                                  Q_ARG(QVariant, data));
+                                  Q_ARG(QString, QStringLiteral("can1")), Q_ARG(QString, id),
+                                  Q_ARG(QString, data));
         const QVariantMap result = frame.toMap();
         QCOMPARE(result.value(QStringLiteral("error")).toString(), error);
         if (!sent.isEmpty()) {

@@ -253,12 +253,12 @@ void TestUiComponents::badgeCountsWhileTheLogIsClosed()
     ToastManager::instance()->show(QStringLiteral("error"), ToastManager::Error);
     QCOMPARE(m_overlay->property("badgeText").toString(), QStringLiteral("9+"));
 
-    QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "setLogOpen", Q_ARG(QVariant, true)));
+    QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "setLogOpen", Q_ARG(bool, true)));
     QCOMPARE(m_overlay->property("unseenCount").toInt(), 0);
     ToastManager::instance()->show(QStringLiteral("seen at once"), ToastManager::Error);
     QCOMPARE(m_overlay->property("unseenCount").toInt(), 0);
 
-    QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "setLogOpen", Q_ARG(QVariant, false)));
+    QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "setLogOpen", Q_ARG(bool, false)));
     ToastManager::instance()->show(QStringLiteral("later"), ToastManager::Warning);
     QCOMPARE(m_overlay->property("unseenCount").toInt(), 1);
 }
@@ -339,14 +339,14 @@ void TestUiComponents::menuLinesAreMadeWhenFirstWanted()
     QVERIFY(!menu->findChild<QObject *>(QStringLiteral("first")));
 
     if (start != Start::Opened)
-        QVERIFY(QMetaObject::invokeMethod(menu.get(), "populate", Q_ARG(QVariant, true)));
+        QVERIFY(QMetaObject::invokeMethod(menu.get(), "populate", Q_ARG(bool, true)));
     if (start == Start::InBackground)
         QTRY_VERIFY(menu->property("populated").toBool());
     else
         QVERIFY(QMetaObject::invokeMethod(menu.get(), "aboutToShow"));
     QVERIFY(menu->property("populated").toBool());
     // Asked again, it makes nothing more.
-    QVERIFY(QMetaObject::invokeMethod(menu.get(), "populate", Q_ARG(QVariant, false)));
+    QVERIFY(QMetaObject::invokeMethod(menu.get(), "populate", Q_ARG(bool, false)));
 
     QCOMPARE(menu->property("count").toInt(), 4);
     const auto itemAt = [&menu](int index) {
