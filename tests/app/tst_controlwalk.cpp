@@ -4695,6 +4695,9 @@ QByteArray TestControlWalk::lateWorkFile(const QString &suffix)
         return "VERSION \"\"\n\nBO_ 1792 WalkedEngine: 8 Vector__XXX\n"
                " SG_ WalkedSpeed : 0|16@1+ (1,0) [0|8000] \"rpm\" Vector__XXX\n"
                "VAL_ 1792 WalkedSpeed 0 \"Stopped\" 1 \"Turning\" ;\n";
+    if (suffix == QLatin1String("geojson"))
+        return R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Start"},)"
+               R"("geometry":{"type":"LineString","coordinates":[[-1.5,52.25],[-1.25,52.5]]}}]})";
     if (suffix == QLatin1String("vxscreen")) {
         m_graph->device->exportScreen(QStringLiteral("screens.screenConfigs[0]"), QUrl::fromLocalFile(made));
         return readMade();
