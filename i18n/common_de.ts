@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1: Das Ziel wurde vor dem Ende aus der Konfiguration entfernt.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 wurde nicht importiert: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 wurde nicht vollständig importiert: %2. Die Strecke behält die bis dahin gelesenen Linien.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>Es konnte kein Webbrowser gestartet werden, um %1 anzuzeigen (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>ein Feature hat keine Geometrie</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>eine Linie hat keine Eigenschaften</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1: su destino se eliminó de la configuración antes de terminar.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 no se importó: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 no se importó por completo: %2. El circuito conserva las líneas leídas hasta entonces.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>No se ha podido iniciar ningún navegador web para mostrar %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>un elemento no tiene geometría</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>una línea no tiene propiedades</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1 : sa destination a été retirée de la configuration avant la fin.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 n'a pas été importé : %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 n'a pas été importé entièrement : %2. Le circuit garde les lignes lues jusque-là.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>une entité n'a pas de géométrie</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>une ligne n'a pas de propriétés</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1: la destinazione è stata rimossa dalla configurazione prima della fine.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 non è stato importato: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 non è stato importato per intero: %2. Il tracciato mantiene le linee lette fino a quel punto.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>Impossibile avviare un browser web per mostrare %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>un elemento non ha geometria</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>una linea non ha proprietà</translation>
     </message>
 </context>
 </TS>

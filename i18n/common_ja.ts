@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1: 対象が完了前に構成から削除されました。</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 はインポートされませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 は完全にはインポートされませんでした: %2。トラックにはそこまでに読み込んだラインが残ります。</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>%1 (%2) を表示する Web ブラウザーを起動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>フィーチャーにジオメトリがありません</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>ラインにプロパティがありません</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1: 대상이 끝나기 전에 구성에서 제거되었습니다.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1을(를) 가져오지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1을(를) 전부 가져오지 못했습니다: %2. 트랙에는 그 전까지 읽은 라인이 남습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>%1(%2)을(를) 표시할 웹 브라우저를 시작할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>피처에 지오메트리가 없습니다</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>라인에 속성이 없습니다</translation>
     </message>
 </context>
 </TS>

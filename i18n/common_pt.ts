@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1: o destino foi removido da configuração antes do fim.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 não foi importado: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 não foi importado por completo: %2. A pista mantém as linhas lidas até então.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>Não foi possível iniciar um navegador web para mostrar %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>um elemento não tem geometria</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>uma linha não tem propriedades</translation>
     </message>
 </context>
 </TS>

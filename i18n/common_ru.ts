@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1: то, для чего это предназначалось, удалили из конфигурации до завершения.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 не импортирован: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 импортирован не полностью: %2. Трасса сохраняет линии, прочитанные до этого места.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>Не удалось запустить веб-браузер, чтобы показать %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>у объекта нет геометрии</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>у линии нет свойств</translation>
     </message>
 </context>
 </TS>

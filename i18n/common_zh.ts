@@ -233,6 +233,14 @@
         <source>%1: what it was meant for was removed from the configuration before it finished.</source>
         <translation>%1：目标在完成前已从配置中删除。</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 未导入：%2</translation>
+    </message>
+    <message>
+        <source>%1 was not imported whole: %2. The track keeps the lines read before that.</source>
+        <translation>%1 未完整导入：%2。赛道保留此前读取的线。</translation>
+    </message>
 </context>
 <context>
     <name>DataLogFile</name>
@@ -492,6 +500,17 @@
     <message>
         <source>No web browser could be started to show %1 (%2).</source>
         <translation>无法启动网页浏览器来显示 %1 (%2)。</translation>
+    </message>
+</context>
+<context>
+    <name>TrackMapLines</name>
+    <message>
+        <source>a feature has no geometry</source>
+        <translation>某个要素没有几何信息</translation>
+    </message>
+    <message>
+        <source>a line has no properties</source>
+        <translation>某条线没有属性</translation>
     </message>
 </context>
 </TS>

@@ -32,48 +32,7 @@ TvPage {
         configEdit.modify(ConfigurationCommand.Remove, "location.locations[" + index + "]")
     }
 
-    // Replaces the track's lines by the start and sector lines of a GeoJSON track map, in one
-    // step of the page's undo history.
-    function importLines(trackPath: string, text: string) {
-        configEdit.startGesture()
-        page.addLines(trackPath, text)
-        configEdit.endGesture()
-    }
-
-    function addLines(trackPath: string, text: string) {
-        configEdit.modify(ConfigurationCommand.Resize, trackPath + ".lines", 0)
-        let document
-        try {
-            document = JSON.parse(text)
-        } catch (error) {
-            console.log("Failed to parse GeoJSON: " + error)
-            return
-        }
-        const features = document.features || []
-        for (const feature of features) {
-            if (feature.geometry === undefined) {
-                console.log("Failed to parse GeoJSON: feature without geometry")
-                return
-            }
-            const geometry = feature.geometry
-            if (geometry.type !== "LineString" || !geometry.coordinates || geometry.coordinates.length !== 2)
-                continue
-            if (feature.properties === undefined) {
-                console.log("Failed to parse GeoJSON: line without properties")
-                return
-            }
-            const name = String(feature.properties.name || "")
-            const lower = name.toLowerCase()
-            if (lower !== "start" && lower.indexOf("sector") !== 0)
-                continue
-            const a = geometry.coordinates[0], b = geometry.coordinates[1]
-            configEdit.modify(ConfigurationCommand.Append, trackPath + ".lines", {
-                "name": name, "lineType": lower === "start" ? 0 : 3,
-                "a.lat": a[1], "a.long": a[0], "b.lat": b[1], "b.long": b[0] })
-        }
-    }
-
-    // The track map the lines are imported from, read as text.
+    // The track map the lines are imported from.
     TvFileDialog {
         id: geoJsonDialog
         objectName: "geoJsonDialog"
@@ -82,16 +41,8 @@ TvPage {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("GeoJSON files (*.geojson *.json)"), qsTr("All files (*)") ]
         folderSetting: "trackSetupPath"
-        onAccepted: {
-            const request = new XMLHttpRequest()
-            const track = tracks.currentPath
-            request.onreadystatechange = function () {
-                if (request.readyState === XMLHttpRequest.DONE && request.responseText !== "")
-                    page.importLines(track, request.responseText)
-            }
-            request.open("GET", file)
-            request.send()
-        }
+        // Read off the window's thread; its lines replace the track's in one undo step.
+        onAccepted: Published.config.importTrackLines(page, tracks.currentPath, file)
     }
 
     TvSplitView {

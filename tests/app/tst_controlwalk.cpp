@@ -1129,6 +1129,12 @@ private:
     bool readDisplayAgain(QString *why);
     // Each piece of work changed under, as "page › button (change)", over the process.
     QStringList m_lateWork;
+    // A list the runs of the groups gather for the summary run, under its kind ("late",
+    // "dialogs"): written by a group after each page; over every group in the summary run (none
+    // when a group left none, which `missing` names), the run's own in the run of all groups.
+    void reportForSummary(const char *kind, const QStringList &list) const;
+    std::optional<QStringList> overAllGroups(const char *kind, const QStringList &own,
+                                             QString *missing) const;
     // Each dialog shown while another configuration took the place of its own, as
     // "page › opener: dialog (closed|stayed)", over the process.
     QStringList m_dialogsMet;
@@ -4689,6 +4695,9 @@ QByteArray TestControlWalk::lateWorkFile(const QString &suffix)
         return "VERSION \"\"\n\nBO_ 1792 WalkedEngine: 8 Vector__XXX\n"
                " SG_ WalkedSpeed : 0|16@1+ (1,0) [0|8000] \"rpm\" Vector__XXX\n"
                "VAL_ 1792 WalkedSpeed 0 \"Stopped\" 1 \"Turning\" ;\n";
+    if (suffix == QLatin1String("geojson"))
+        return R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Start"},)"
+               R"("geometry":{"type":"LineString","coordinates":[[-1.5,52.25],[-1.25,52.5]]}}]})";
     if (suffix == QLatin1String("vxscreen")) {
         m_graph->device->exportScreen(QStringLiteral("screens.screenConfigs[0]"), QUrl::fromLocalFile(made));
         return readMade();
@@ -4916,33 +4925,50 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
     if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
         fault(QStringLiteral("(page)"), why);
     m_report.faults += m_pageFaults;
-    {
-        // What the summary reads: the late work of every page of the group so far.
-        QFile file(QDir::current().filePath(QStringLiteral("controlwalk-late-%1.json").arg(walkGroup())));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(QJsonArray::fromStringList(m_lateWork)).toJson());
-    }
+    // What the summary reads: the late work of every page of the group so far.
+    reportForSummary("late", m_lateWork);
     std::printf("%s\n", qPrintable(QStringLiteral("%1: changed the document under %2 pieces of late work (%3 faults)")
                                            .arg(key).arg(met).arg(m_pageFaults.size())));
     std::fflush(stdout);
     QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
 
+void TestControlWalk::reportForSummary(const char *kind, const QStringList &list) const
+{
+    QFile file(QDir::current().filePath(
+            QStringLiteral("controlwalk-%1-%2.json").arg(QLatin1String(kind), walkGroup())));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(QJsonArray::fromStringList(list)).toJson());
+}
+
+std::optional<QStringList> TestControlWalk::overAllGroups(const char *kind, const QStringList &own,
+                                                          QString *missing) const
+{
+    QStringList all = own;
+    if (walkGroup() != QLatin1String("summary"))
+        return all;
+    for (const auto &pages : pageGroups) {
+        QFile file(QDir::current().filePath(
+                QStringLiteral("controlwalk-%1-%2.json").arg(QLatin1String(kind), pages.first)));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *missing = pages.first;
+            return std::nullopt;
+        }
+        for (const QJsonValue &line : QJsonDocument::fromJson(file.readAll()).array())
+            all.append(line.toString());
+    }
+    return all;
+}
+
 void TestControlWalk::everyLateWorkMet()
 {
     const QString group = walkGroup();
-    QStringList met = m_lateWork;
-    if (group == QLatin1String("summary")) {
-        for (const auto &pages : pageGroups) {
-            QFile file(QDir::current().filePath(QStringLiteral("controlwalk-late-%1.json").arg(pages.first)));
-            QVERIFY2(file.open(QIODevice::ReadOnly),
-                     qPrintable(QStringLiteral("The group %1 left no report of its late work").arg(pages.first)));
-            for (const QJsonValue &work : QJsonDocument::fromJson(file.readAll()).array())
-                met.append(work.toString());
-        }
-    } else if (group != QLatin1String("all")) {
+    if (group != QLatin1String("summary") && group != QLatin1String("all"))
         QSKIP("The summary run checks the late work over all groups.");
-    }
+    QString missing;
+    const std::optional<QStringList> gathered = overAllGroups("late", m_lateWork, &missing);
+    QVERIFY2(gathered, qPrintable(QStringLiteral("The group %1 left no report of its late work").arg(missing)));
+    const QStringList &met = *gathered;
     std::printf("%s\n", qPrintable(QStringLiteral("Changed the document under %1 pieces of late work:").arg(met.size())));
     for (const QString &work : std::as_const(met))
         std::printf("  %s\n", qPrintable(work));
@@ -5101,11 +5127,7 @@ void TestControlWalk::dialogsCloseWithTheirDocument()
     if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
         fault(QStringLiteral("(page)"), why);
     m_report.faults += m_pageFaults;
-    {
-        QFile file(QDir::current().filePath(QStringLiteral("controlwalk-dialogs-%1.json").arg(walkGroup())));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(QJsonArray::fromStringList(m_dialogsMet)).toJson());
-    }
+    reportForSummary("dialogs", m_dialogsMet);
     std::printf("%s\n", qPrintable(QStringLiteral("%1: read the configuration again under %2 dialogs (%3 faults)")
                                            .arg(key).arg(m_dialogsMet.size() - before).arg(m_pageFaults.size())));
     std::fflush(stdout);
@@ -5115,18 +5137,12 @@ void TestControlWalk::dialogsCloseWithTheirDocument()
 void TestControlWalk::everyDialogMet()
 {
     const QString group = walkGroup();
-    QStringList met = m_dialogsMet;
-    if (group == QLatin1String("summary")) {
-        for (const auto &pages : pageGroups) {
-            QFile file(QDir::current().filePath(QStringLiteral("controlwalk-dialogs-%1.json").arg(pages.first)));
-            QVERIFY2(file.open(QIODevice::ReadOnly),
-                     qPrintable(QStringLiteral("The group %1 left no report of its dialogs").arg(pages.first)));
-            for (const QJsonValue &dialog : QJsonDocument::fromJson(file.readAll()).array())
-                met.append(dialog.toString());
-        }
-    } else if (group != QLatin1String("all")) {
+    if (group != QLatin1String("summary") && group != QLatin1String("all"))
         QSKIP("The summary run checks the dialogs over all groups.");
-    }
+    QString missing;
+    const std::optional<QStringList> gathered = overAllGroups("dialogs", m_dialogsMet, &missing);
+    QVERIFY2(gathered, qPrintable(QStringLiteral("The group %1 left no report of its dialogs").arg(missing)));
+    const QStringList &met = *gathered;
     std::printf("%s\n", qPrintable(QStringLiteral("Read the configuration again under %1 dialogs:").arg(met.size())));
     for (const QString &dialog : std::as_const(met))
         std::printf("  %s\n", qPrintable(dialog));

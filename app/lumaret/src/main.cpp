@@ -57,7 +57,6 @@ int main(int argc, char *argv[])
 {
     // Module ColorPicker is there before any QML loads.
     qml_register_types_ColorPicker();
-    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     // Once for the process, before any thread can use it: the crash-report uploads.
     curl_global_init(CURL_GLOBAL_ALL);
 

@@ -113,6 +113,12 @@ public:
     /// without a configuration, the user is told, and nothing is read. `dbcImportFinished`
     /// follows.
     Q_INVOKABLE void importDbcFile(QQuickItem *context, const QString &path, const QVariant &file);
+    /// The import of a track's lines from a GeoJSON track map: the file is read off the GUI
+    /// thread, then, when the track at `trackPath` of the same document is still there, its lines
+    /// are replaced by the map's start and sector lines as one undo step of the context. A file
+    /// that cannot be read changes nothing; a map that stops making sense part way keeps the lines
+    /// taken before, and the user is told why in both cases.
+    Q_INVOKABLE void importTrackLines(QQuickItem *context, const QString &trackPath, const QUrl &file);
     QString fileReadStage() const { return m_fileReadStage; }
     /// Message values come as maps with the field names as keys (QML cannot read hashes);
     /// readValue gives them as hashes.

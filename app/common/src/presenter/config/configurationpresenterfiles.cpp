@@ -6,6 +6,7 @@
 #include "dbcverbs.h"
 #include "displaytouser.h"
 #include "protobufreflection.h"
+#include "trackmaplines.h"
 #include "wholefilewriter.h"
 
 #include <google/protobuf/message.h>
@@ -66,6 +67,60 @@ bool ConfigurationPresenter::saveBinaryConfiguration(const QString &filePath,
         return false;
     }
     return true;
+}
+
+void ConfigurationPresenter::importTrackLines(QQuickItem *context, const QString &trackPath,
+                                              const QUrl &file)
+{
+    const QString local = file.toLocalFile();
+    const QString fileName = QFileInfo(local).fileName();
+    if (!m_fileReadStage.isEmpty()) {
+        qCWarning(displayToUser).noquote()
+                << tr("%1 was not read: another file is still being read.").arg(fileName);
+        return;
+    }
+    if (!m_root->hasMessage()) {
+        qCWarning(displayToUser).noquote()
+                << tr("%1 was not imported: no configuration is open.").arg(fileName);
+        return;
+    }
+    m_fileReadStage = tr("Reading %1...").arg(fileName);
+    emit fileReadStageChanged();
+    const QPointer<QQuickItem> issuer(context);
+    const Target into = target(trackPath);
+    m_fileReads.start([this, local, issuer, into, fileName] {
+        TrackMapLines::Read read = TrackMapLines::readFile(local);
+        QMetaObject::invokeMethod(
+                this,
+                [this, issuer, into, fileName, read = std::move(read)] {
+                    m_fileReadStage.clear();
+                    emit fileReadStageChanged();
+                    if (!read.unreadable.isEmpty()) {
+                        qCWarning(displayToUser).noquote()
+                                << tr("%1 was not imported: %2").arg(fileName, read.unreadable);
+                        return;
+                    }
+                    // Only into the track it was started for, wherever it stands now.
+                    const std::optional<QString> track =
+                            landing(into, tr("%1 was not imported").arg(fileName));
+                    if (!track)
+                        return;
+                    const QString lines = *track + QStringLiteral(".lines");
+                    startUndoGroup(issuer.data());
+                    modify(issuer.data(), ConfigurationCommand::Resize, lines, 0);
+                    for (const QVariantMap &line : read.lines)
+                        modify(issuer.data(), ConfigurationCommand::Append, lines, line);
+                    endUndoGroup(issuer.data());
+                    if (!read.fault.isEmpty()) {
+                        qInfo().noquote() << "Failed to parse GeoJSON: " + read.fault;
+                        qCWarning(displayToUser).noquote()
+                                << tr("%1 was not imported whole: %2. The track keeps the lines "
+                                      "read before that.")
+                                           .arg(fileName, read.fault);
+                    }
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 void ConfigurationPresenter::importDbcFile(QQuickItem *context, const QString &path,
