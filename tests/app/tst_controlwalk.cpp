@@ -1127,6 +1127,11 @@ private:
     QString lateWorkShown() const;
     // Reads the display's configuration into the window, as after a start; false with the reason.
     bool readDisplayAgain(QString *why);
+    // Presses the next button of the page not pressed yet (one in `revealed` first, while it
+    // shows), going on to the next tab or element when this one has none left; false when the page
+    // has none left. `*pressed` names the button pressed, empty when none was this time (a tab
+    // chosen, a press passed over or failed, which is a fault).
+    bool pressNextButton(QSet<QString> &done, const QStringList &revealed, QString *pressed);
     // Each piece of work changed under, as "page › button (change)", over the process.
     QStringList m_lateWork;
     // A list the runs of the groups gather for the summary run, under its kind ("late",
@@ -4755,6 +4760,41 @@ bool TestControlWalk::readDisplayAgain(QString *why)
     return true;
 }
 
+bool TestControlWalk::pressNextButton(QSet<QString> &done, const QStringList &revealed,
+                                      QString *pressed)
+{
+    pressed->clear();
+    QStringList shown;
+    for (QQuickItem *button : buttonsIn(m_page))
+        shown.append(buttonKey(m_page, button));
+    QString next;
+    for (const QString &name : revealed) {
+        if (!done.contains(name) && shown.contains(name)) {
+            next = name;
+            break;
+        }
+    }
+    for (const QString &name : std::as_const(shown)) {
+        if (next.isEmpty() && !done.contains(name))
+            next = name;
+    }
+    if (next.isEmpty())
+        return selectNext(m_page);
+    done.insert(next);
+    // As in the button walk: it would leave the later walks no track to choose.
+    if (next == QLatin1String("deleteTrackButton"))
+        return true;
+    QString why;
+    if (!pressPath({ next }, &why)) {
+        fault(next, why);
+        reshowPage();
+        return true;
+    }
+    QCoreApplication::processEvents();
+    *pressed = next;
+    return true;
+}
+
 void TestControlWalk::lateWorkMeetsAnotherDocument_data()
 {
     // The pages of the button walk: the work starts from a button.
@@ -4788,32 +4828,11 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
     while (steps++ < 400) {
         const QStringList before = shownButtons();
         QString next;
-        for (const QString &name : std::as_const(revealed)) {
-            if (!done.contains(name) && before.contains(name)) {
-                next = name;
-                break;
-            }
-        }
-        for (const QString &name : before) {
-            if (next.isEmpty() && !done.contains(name))
-                next = name;
-        }
-        if (next.isEmpty()) {
-            if (selectNext(m_page))
-                continue;
+        if (!pressNextButton(done, revealed, &next))
             break;
-        }
-        done.insert(next);
-        // As in the button walk: it would leave the later walks no track to choose.
-        if (next == QLatin1String("deleteTrackButton"))
+        if (next.isEmpty())
             continue;
         QString why;
-        if (!pressPath({ next }, &why)) {
-            fault(next, why);
-            reshowPage();
-            continue;
-        }
-        QCoreApplication::processEvents();
         QFileDialog *dialog = openFileDialog();
         if (!dialog) {
             for (const QString &name : shownButtons()) {
@@ -5076,29 +5095,10 @@ void TestControlWalk::dialogsCloseWithTheirDocument()
     int steps = 0;
     while (steps++ < 400) {
         QString next;
-        for (QQuickItem *button : buttonsIn(m_page)) {
-            const QString name = buttonKey(m_page, button);
-            if (!done.contains(name)) {
-                next = name;
-                break;
-            }
-        }
-        if (next.isEmpty()) {
-            if (selectNext(m_page))
-                continue;
+        if (!pressNextButton(done, {}, &next))
             break;
-        }
-        done.insert(next);
-        // As in the button walk: it would leave the later walks no track to choose.
-        if (next == QLatin1String("deleteTrackButton"))
+        if (next.isEmpty())
             continue;
-        QString why;
-        if (!pressPath({ next }, &why)) {
-            fault(next, why);
-            reshowPage();
-            continue;
-        }
-        QCoreApplication::processEvents();
         replaceUnderDialog(next);
         reshowPage();
     }
