@@ -6835,6 +6835,14 @@
         <source>it is not in the %1 format</source>
         <translation>sie liegt nicht im Format %1 vor</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>sie ist abgeschnitten: sie enthält %1 Bytes, ihr eigener Kopf nennt aber %2</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>sie ist abgeschnitten: sie endet nach %1 Bytes, vor dem Ende, das ihr Format markiert</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

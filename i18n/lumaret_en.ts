@@ -6835,6 +6835,14 @@
         <source>it is not in the %1 format</source>
         <translation>it is not in the %1 format</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>it is cut short: it holds %1 bytes, where its own header says %2</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>it is cut short: it ends after %1 bytes, before the end its format marks</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6835,6 +6835,14 @@
         <source>it is not in the %1 format</source>
         <translation>no está en formato %1</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>está truncado: contiene %1 bytes, pero su propia cabecera indica %2</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>está truncado: termina tras %1 bytes, antes del final que marca su formato</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

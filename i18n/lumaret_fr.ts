@@ -6835,6 +6835,14 @@
         <source>it is not in the %1 format</source>
         <translation>il n&apos;est pas au format %1</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>il est tronqué : il contient %1 octets, alors que son propre en-tête en annonce %2</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>il est tronqué : il s&apos;arrête après %1 octets, avant la fin que marque son format</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6835,6 +6835,14 @@
         <source>it is not in the %1 format</source>
         <translation>non è nel formato %1</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>è troncato: contiene %1 byte, mentre la sua intestazione ne indica %2</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>è troncato: termina dopo %1 byte, prima della fine segnata dal suo formato</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6831,6 +6831,14 @@
         <source>it is not in the %1 format</source>
         <translation>%1 形式ではありません</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>途中で切れています: %1 バイトしかありませんが、ヘッダーには %2 バイトとあります</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>途中で切れています: %1 バイトで終わっており、形式が示す終端に達していません</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6831,6 +6831,14 @@
         <source>it is not in the %1 format</source>
         <translation>%1 형식이 아닙니다</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>잘려 있습니다: %1바이트만 있지만 자체 헤더에는 %2바이트로 되어 있습니다</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>잘려 있습니다: %1바이트에서 끝나며 형식이 표시하는 끝에 이르지 못합니다</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6835,6 +6835,14 @@
         <source>it is not in the %1 format</source>
         <translation>não está no formato %1</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>está truncado: contém %1 bytes, mas o seu próprio cabeçalho indica %2</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>está truncado: termina após %1 bytes, antes do fim que o seu formato marca</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6839,6 +6839,14 @@
         <source>it is not in the %1 format</source>
         <translation>он не в формате %1</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>он обрезан: в нём %1 байт, а его собственный заголовок указывает %2</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>он обрезан: он заканчивается после %1 байт, раньше конца, который отмечает его формат</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6831,6 +6831,14 @@
         <source>it is not in the %1 format</source>
         <translation>它不是 %1 格式</translation>
     </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes, where its own header says %2</source>
+        <translation>文件不完整：只有 %1 字节，而其文件头标明 %2 字节</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
+        <translation>文件不完整：在 %1 字节后结束，未到其格式标记的结尾</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

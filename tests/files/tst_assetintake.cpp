@@ -1,7 +1,8 @@
 // Every way a file enters the library or the display's files checks it as what its name says:
-// for each way in, a good file of every kind goes in and files of the wrong kind stay out, with
-// the reason told.
+// for each way in, a good file of every kind goes in and files of the wrong kind, or cut short,
+// stay out, with the reason told.
 
+#include "assetcheck.h"
 #include "assetlibrary.h"
 #include "assetsamples.h"
 #include "collectionsfixture.h"
@@ -77,7 +78,31 @@ struct Offer
     QString refusal;
 };
 
-/// For every kind a path takes: a good file, random bytes and a file of another kind.
+QString cutShort(qsizetype held)
+{
+    return QStringLiteral("it is cut short: it ends after %1 bytes, before the end its format marks")
+            .arg(held);
+}
+
+QString shorterThanItSays(qsizetype held, qsizetype said)
+{
+    return QStringLiteral("it is cut short: it holds %1 bytes, where its own header says %2")
+            .arg(held)
+            .arg(said);
+}
+
+/// Why the first `held` bytes of the full-size file of the kind are refused: an image or a
+/// record ends before its own end, the other kinds' headers say how long they are (for MP3, its
+/// tag alone; the sample's holds 2,000 bytes).
+QString cutRefusal(const Kind &kind, qsizetype held, qsizetype whole)
+{
+    if (kind.folder == u"images" || kind.suffix == u"trk")
+        return cutShort(held);
+    return shorterThanItSays(held, kind.suffix == u"mp3" ? 2010 : whole);
+}
+
+/// For every kind a path takes: a good file, random bytes, a file of another kind, and a larger
+/// file whole and cut short (a JPEG also at the two lengths it shows most of itself at).
 QList<Offer> offers(bool imagesOnly)
 {
     QList<Offer> all;
@@ -91,6 +116,16 @@ QList<Offer> offers(bool imagesOnly)
                      kind.reason });
         all.append({ prefix + QStringLiteral("other.") + kind.suffix,
                      TestSupport::sampleAsset(kind.otherKind), kind.reason });
+        const QString whole = prefix + QStringLiteral("whole.") + kind.suffix;
+        const QByteArray full = TestSupport::fullSizeAsset(whole);
+        all.append({ whole, full, {} });
+        QList<qsizetype> cuts { full.size() / 2 };
+        if (kind.suffix == u"jpg")
+            cuts << 2000 << 700;
+        for (const qsizetype cut : std::as_const(cuts)) {
+            all.append({ prefix + QStringLiteral("cut%1.").arg(cut) + kind.suffix, full.first(cut),
+                         cutRefusal(kind, cut, full.size()) });
+        }
     }
     return all;
 }
@@ -130,6 +165,8 @@ class TestAssetIntake : public QObject
 private slots:
     void everyWayInChecksEveryKind_data();
     void everyWayInChecksEveryKind();
+    void endsTheFormatLeavesOpen_data();
+    void endsTheFormatLeavesOpen();
 };
 
 void TestAssetIntake::everyWayInChecksEveryKind_data()
@@ -276,7 +313,9 @@ void TestAssetIntake::everyWayInChecksEveryKind()
     switch (path) {
     case Path::BatchToDevice:
     case Path::BatchFromLibrary:
-        QCOMPARE(files.commitDeviceFiles(batch), qsizetype(offered.size() / 3));
+        QCOMPARE(files.commitDeviceFiles(batch),
+                 std::count_if(offered.begin(), offered.end(),
+                               [](const Offer &offer) { return offer.refusal.isEmpty(); }));
         break;
     case Path::ReplaceDeviceFiles:
         QVERIFY(files.replaceDeviceFiles(whole));
@@ -337,6 +376,104 @@ void TestAssetIntake::everyWayInChecksEveryKind()
     failures.sort();
     told.sort();
     QCOMPARE(failures, told);
+}
+
+namespace {
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray bigEndian64(quint64 value)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray wavFormatChunk()
+{
+    return QByteArray("fmt ") + littleEndian32(16) + QByteArray("\x01\0\x01\0", 4) +
+            littleEndian32(8000) + littleEndian32(8000) + QByteArray("\x01\0\x08\0", 4);
+}
+
+/// A 64-bit WAV file: its sizes in its "ds64" chunk, the 32-bit ones left open.
+QByteArray rf64(quint64 riffSize, quint64 dataSize, const QByteArray &samples)
+{
+    QByteArray sizes(24, '\0');
+    qToLittleEndian(riffSize, sizes.data());
+    qToLittleEndian(dataSize, sizes.data() + 8);
+    return QByteArray("RF64") + littleEndian32(0xffffffff) + "WAVE" + "ds64" +
+            littleEndian32(28) + sizes + QByteArray(4, '\0') + wavFormatChunk() + "data" +
+            littleEndian32(0xffffffff) + samples;
+}
+
+/// The system's font as the one font of a collection.
+QByteArray fontCollection(const QByteArray &font)
+{
+    QByteArray relocated = font;
+    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        char *offset = relocated.data() + 12 + i * 16 + 8;
+        qToBigEndian(qFromBigEndian<quint32>(offset) + 16, offset);
+    }
+    return QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(1) + bigEndian32(16) +
+            relocated;
+}
+
+}
+
+void TestAssetIntake::endsTheFormatLeavesOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray samples = TestSupport::randomBytes(4000, 5);
+    // A writer that streams leaves the sizes open: they say nothing of where the file ends.
+    QTest::newRow("streamed WAV")
+            << "x.wav"
+            << QByteArray("RIFF") + littleEndian32(0xffffffff) + "WAVE" + wavFormatChunk() +
+                    "data" + littleEndian32(0xffffffff) + samples
+            << QString();
+    QTest::newRow("64-bit WAV whole") << "x.wav" << rf64(4 + 36 + 24 + 8 + 4000, 4000, samples)
+                                      << QString();
+    QTest::newRow("64-bit WAV cut short")
+            << "x.wav" << rf64(4 + 36 + 24 + 8 + 8000, 8000, samples)
+            << shorterThanItSays(12 + 36 + 24 + 8 + 4000, 8 + 4 + 36 + 24 + 8 + 8000);
+    const QByteArray ftyp = bigEndian32(16) + "ftypisom" + bigEndian32(0x200);
+    QTest::newRow("MP4 whose last box runs to the end")
+            << "x.mp4" << ftyp + bigEndian32(0) + "mdat" + samples << QString();
+    QTest::newRow("MP4 with a 64-bit box cut short")
+            << "x.mp4" << ftyp + bigEndian32(1) + "mdat" + bigEndian64(16 + 8000) + samples
+            << shorterThanItSays(16 + 16 + 4000, 16 + 16 + 8000);
+    const QByteArray jpeg = TestSupport::fullSizeAsset(QStringLiteral("x.jpg"));
+    QTest::newRow("JPEG with bytes after its end") << "x.jpg" << jpeg + samples << QString();
+    QTest::newRow("JPEG without its end mark")
+            << "x.jpg" << jpeg.chopped(2) << cutShort(jpeg.size() - 2);
+    const QByteArray collection = fontCollection(TestSupport::sampleFont());
+    QTest::newRow("font collection") << "x.ttf" << collection << QString();
+    QTest::newRow("font collection cut short")
+            << "x.ttf" << collection.first(collection.size() - 100)
+            << shorterThanItSays(collection.size() - 100, collection.size());
+}
+
+void TestAssetIntake::endsTheFormatLeavesOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, refusal);
+    QCOMPARE(AssetCheck::refusal(name, data), refusal);
 }
 
 QTEST_MAIN(TestAssetIntake)

@@ -74,17 +74,60 @@ inline QByteArray sampleAsset(const QString &name, const QByteArray &tag = {})
         // RIFF header, a format chunk for 8-bit mono at 8 kHz, and the tag as the samples.
         const QByteArray format = QByteArray("fmt ") + QByteArray("\x10\0\0\0\x01\0\x01\0", 8) +
                 QByteArray("\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0", 12);
-        const QByteArray data = QByteArray("data") + detail::bigEndian32(0) + tag;
-        const QByteArray body = QByteArray("WAVE") + format + data;
         QByteArray size(4, '\0');
-        qToLittleEndian(quint32(body.size()), size.data());
-        return QByteArray("RIFF") + size + body;
+        qToLittleEndian(quint32(tag.size()), size.data());
+        const QByteArray data = QByteArray("data") + size + tag + QByteArray(tag.size() % 2, '\0');
+        const QByteArray body = QByteArray("WAVE") + format + data;
+        QByteArray riffSize(4, '\0');
+        qToLittleEndian(quint32(body.size()), riffSize.data());
+        return QByteArray("RIFF") + riffSize + body;
     }
     if (suffix == u"mp3")
         return QByteArray("ID3\x04\0\0\0\0\0\0", 10) + QByteArray("\xff\xfb\x90\x64", 4) + tag;
-    if (suffix == u"mp4")
-        return detail::bigEndian32(24) + "ftypisom" + detail::bigEndian32(0x200) + "isomiso2" + tag;
+    if (suffix == u"mp4") {
+        // The tag in a box of its own: every box's size says where the next one starts.
+        return detail::bigEndian32(24) + "ftypisom" + detail::bigEndian32(0x200) + "isomiso2" +
+                detail::bigEndian32(quint32(8 + tag.size())) + "free" + tag;
+    }
     return tag;
+}
+
+/// A file of the kind that `name` says, large enough that a cut falls inside its body: a
+/// photograph-like image, a tag and frames of sound, a movie's boxes, the system's font, a record
+/// of many points. The same name gives the same bytes.
+inline QByteArray fullSizeAsset(const QString &name)
+{
+    const QString suffix = name.mid(name.lastIndexOf(u'.') + 1).toLower();
+    if (suffix == u"png" || suffix == u"jpg" || suffix == u"jpeg") {
+        QImage image(160, 160, QImage::Format_RGB32);
+        const QByteArray noise = randomBytes(int(image.sizeInBytes()), 160);
+        std::copy(noise.begin(), noise.end(), reinterpret_cast<char *>(image.bits()));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, suffix == u"png" ? "PNG" : "JPEG");
+        return bytes;
+    }
+    if (suffix == u"trk") {
+        api::TrackTimingRecord record;
+        record.mutable_versiondata()->set_version("1");
+        record.mutable_locationdata()->set_locationname("Home");
+        record.mutable_timingdata()->set_bestlaptime(92.5);
+        for (int i = 0; i < 400; ++i)
+            record.mutable_timingdata()->add_bestsectortimes(30.0 + i);
+        const std::string bytes = record.SerializeAsString();
+        return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    }
+    if (suffix == u"mp3") {
+        // A tag holding a picture's worth of padding, then frames of 417 bytes.
+        QByteArray frames;
+        for (int i = 0; i < 4; ++i)
+            frames += QByteArray("\xff\xfb\x90\x64", 4) + randomBytes(413, 3 + i);
+        return QByteArray("ID3\x04\0\0\0\0\x0f\x50", 10) + QByteArray(2000, '\0') + frames;
+    }
+    if (suffix == u"ttf")
+        return sampleFont();
+    return sampleAsset(name, randomBytes(6000, 41));
 }
 
 /// Bytes of no kind at all, the same for the same seed.

@@ -4,19 +4,102 @@
 #include "messages_dash.pb.h"
 #include "trackfile.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QRawFont>
+#include <QtEndian>
 
 namespace {
 
+quint32 bigEndian32(QByteArrayView data, qsizetype at)
+{
+    return qFromBigEndian<quint32>(data.data() + at);
+}
+
+quint16 bigEndian16(QByteArrayView data, qsizetype at)
+{
+    return qFromBigEndian<quint16>(data.data() + at);
+}
+
+quint32 littleEndian32(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.data() + at);
+}
+
+/// A file whose own sizes say it is longer than its bytes are.
+QString shorterThanItSays(qsizetype held, quint64 said)
+{
+    return AssetCheck::tr("it is cut short: it holds %1 bytes, where its own header says %2")
+            .arg(held)
+            .arg(said);
+}
+
+/// A file that ends before the mark its format ends with, or inside its last part.
+QString endsBeforeItsEnd(qsizetype held)
+{
+    return AssetCheck::tr("it is cut short: it ends after %1 bytes, before the end its format marks")
+            .arg(held);
+}
+
+/// Whether a record's bytes end inside one of its fields: a field's length, or a number, running
+/// past the end. A cut inside a nested part always shows here, as the part holding it runs on.
+bool endsInsideARecordField(QByteArrayView data)
+{
+    using google::protobuf::internal::WireFormatLite;
+    google::protobuf::io::CodedInputStream in(reinterpret_cast<const quint8 *>(data.data()),
+                                              int(data.size()));
+    while (in.CurrentPosition() < data.size()) {
+        const quint32 tag = in.ReadTag();
+        if (tag == 0)
+            return in.CurrentPosition() >= data.size();
+        const qsizetype left = data.size() - in.CurrentPosition();
+        switch (WireFormatLite::GetTagWireType(tag)) {
+        case WireFormatLite::WIRETYPE_VARINT: {
+            quint64 value = 0;
+            if (!in.ReadVarint64(reinterpret_cast<uint64_t *>(&value)))
+                return in.CurrentPosition() >= data.size();
+            break;
+        }
+        case WireFormatLite::WIRETYPE_FIXED64:
+            if (left < 8)
+                return true;
+            in.Skip(8);
+            break;
+        case WireFormatLite::WIRETYPE_FIXED32:
+            if (left < 4)
+                return true;
+            in.Skip(4);
+            break;
+        case WireFormatLite::WIRETYPE_LENGTH_DELIMITED: {
+            quint32 length = 0;
+            if (!in.ReadVarint32(&length))
+                return in.CurrentPosition() >= data.size();
+            if (qsizetype(length) > data.size() - in.CurrentPosition())
+                return true;
+            in.Skip(int(length));
+            break;
+        }
+        default:
+            // Not a record's field at all: the parser says so.
+            return false;
+        }
+    }
+    return false;
+}
+
 QString trackRefusal(QByteArrayView data)
 {
+    if (endsInsideARecordField(data))
+        return endsBeforeItsEnd(data.size());
     const std::shared_ptr<api::TrackTimingRecord> record =
             TrackFile::parseTrackFile(data.toByteArray());
     // Bytes that happen to parse as fields the record does not have hold no record either, and
@@ -27,6 +110,58 @@ QString trackRefusal(QByteArrayView data)
     return {};
 }
 
+/// Where a PNG's chunks end: after its IEND chunk, or nothing where the bytes stop first.
+std::optional<qsizetype> pngEnd(QByteArrayView data)
+{
+    qsizetype at = 8; // the signature
+    while (at + 12 <= data.size()) {
+        const quint32 length = bigEndian32(data, at);
+        const qsizetype end = at + 12 + qsizetype(length);
+        if (length > 0x7fffffff || end > data.size())
+            return std::nullopt;
+        if (data.sliced(at + 4, 4) == "IEND")
+            return end;
+        at = end;
+    }
+    return std::nullopt;
+}
+
+/// Where a JPEG ends: after its end-of-image marker, or nothing where the bytes stop first. The
+/// segments say their lengths; a scan's coded data runs to the next marker that is no restart.
+std::optional<qsizetype> jpegEnd(QByteArrayView data)
+{
+    const auto byte = [&](qsizetype at) { return quint8(data[at]); };
+    qsizetype at = 2; // the start-of-image marker
+    while (at + 1 < data.size()) {
+        // A decoder passes over stray bytes and fill bytes to the next marker.
+        if (byte(at) != 0xff || byte(at + 1) == 0xff) {
+            ++at;
+            continue;
+        }
+        const quint8 marker = byte(at + 1);
+        if (marker == 0xd9)
+            return at + 2;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2;
+            continue;
+        }
+        if (at + 4 > data.size())
+            return std::nullopt;
+        const qsizetype segmentEnd = at + 2 + bigEndian16(data, at + 2);
+        if (segmentEnd > data.size())
+            return std::nullopt;
+        at = segmentEnd;
+        if (marker != 0xda)
+            continue;
+        // The coded data of a scan: a 0xff in it is followed by a stuffed zero or a restart.
+        while (at + 1 < data.size() &&
+               !(byte(at) == 0xff && byte(at + 1) != 0x00 &&
+                 !(byte(at + 1) >= 0xd0 && byte(at + 1) <= 0xd7)))
+            ++at;
+    }
+    return std::nullopt;
+}
+
 QString imageRefusal(QByteArrayView data, const QByteArray &format)
 {
     QByteArray bytes = data.toByteArray();
@@ -34,16 +169,63 @@ QString imageRefusal(QByteArrayView data, const QByteArray &format)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    // Read whole: a header alone does not show a body cut short or made up.
-    if (reader.format() != format || reader.read().isNull())
-        return AssetCheck::tr("it is not a readable %1 image")
-                .arg(QString::fromLatin1(format.toUpper()));
+    const QString unreadable = AssetCheck::tr("it is not a readable %1 image")
+                                       .arg(QString::fromLatin1(format.toUpper()));
+    if (reader.format() != format)
+        return unreadable;
+    // Qt's readers draw what is missing of a body cut short and only warn: the image's own end
+    // tells.
+    if (!(format == "png" ? pngEnd(data) : jpegEnd(data)))
+        return endsBeforeItsEnd(data.size());
+    // Read whole: a header alone does not show a body made up.
+    if (reader.read().isNull())
+        return unreadable;
     return {};
+}
+
+/// The length a font's table directory at `at` says its tables reach; nothing when the
+/// directory itself is not there whole.
+std::optional<quint64> fontTablesEnd(QByteArrayView data, qsizetype at)
+{
+    if (at + 12 > data.size())
+        return std::nullopt;
+    const quint16 tables = bigEndian16(data, at + 4);
+    const qsizetype directoryEnd = at + 12 + qsizetype(tables) * 16;
+    if (directoryEnd > data.size())
+        return std::nullopt;
+    quint64 end = quint64(directoryEnd);
+    for (qsizetype record = at + 12; record < directoryEnd; record += 16)
+        end = std::max(end, quint64(bigEndian32(data, record + 8)) + bigEndian32(data, record + 12));
+    return end;
 }
 
 QString fontRefusal(QByteArrayView data)
 {
-    if (!QRawFont(data.toByteArray(), 12).isValid())
+    // Every table the directory (or, in a collection, each font's directory) lists lies whole
+    // in the file.
+    static constexpr std::array<QByteArrayView, 4> versions { QByteArrayView("\0\1\0\0", 4),
+                                                              "OTTO", "true", "typ1" };
+    const QByteArrayView version = data.first(std::min<qsizetype>(4, data.size()));
+    QList<qsizetype> directories;
+    if (version == "ttcf") {
+        if (data.size() < 12)
+            return endsBeforeItsEnd(data.size());
+        const quint32 fonts = bigEndian32(data, 8);
+        if (12 + qsizetype(fonts) * 4 > data.size())
+            return endsBeforeItsEnd(data.size());
+        for (quint32 i = 0; i < fonts; ++i)
+            directories.append(bigEndian32(data, 12 + qsizetype(i) * 4));
+    } else if (std::find(versions.begin(), versions.end(), version) != versions.end()) {
+        directories.append(0);
+    }
+    for (const qsizetype directory : std::as_const(directories)) {
+        const std::optional<quint64> end = fontTablesEnd(data, directory);
+        if (!end)
+            return endsBeforeItsEnd(data.size());
+        if (*end > quint64(data.size()))
+            return shorterThanItSays(data.size(), *end);
+    }
+    if (directories.isEmpty() || !QRawFont(data.toByteArray(), 12).isValid())
         return AssetCheck::tr("it is not a readable font");
     return {};
 }
@@ -57,6 +239,38 @@ bool isWav(QByteArrayView data)
 {
     return (startsWith(data, 0, "RIFF") || startsWith(data, 0, "RF64")) &&
             startsWith(data, 8, "WAVE");
+}
+
+/// Whether a WAV file holds the bytes its sizes give: the RIFF chunk's (a 64-bit one's in its
+/// "ds64" chunk) and its sound data's. A writer that streams leaves the sizes open (0 or all
+/// ones), which says nothing.
+QString wavShortfall(QByteArrayView data)
+{
+    constexpr quint32 open = 0xffffffff;
+    quint64 riffSize = littleEndian32(data, 4);
+    std::optional<quint64> dataSize64;
+    if (startsWith(data, 0, "RF64")) {
+        if (!startsWith(data, 12, "ds64") || data.size() < 36)
+            return endsBeforeItsEnd(data.size());
+        riffSize = qFromLittleEndian<quint64>(data.data() + 20);
+        dataSize64 = qFromLittleEndian<quint64>(data.data() + 28);
+    }
+    if (riffSize != 0 && riffSize != open && 8 + riffSize > quint64(data.size()))
+        return shorterThanItSays(data.size(), 8 + riffSize);
+    qsizetype at = 12;
+    while (at + 8 <= data.size()) {
+        quint64 size = littleEndian32(data, at + 4);
+        if (data.sliced(at, 4) == "data") {
+            if (size == open && dataSize64)
+                size = *dataSize64;
+            if (size != open && at + 8 + size > quint64(data.size()))
+                return shorterThanItSays(data.size(), at + 8 + size);
+            return {};
+        }
+        at += 8 + qsizetype(size) + qsizetype(size & 1);
+    }
+    // The bytes stop before the sound data begins.
+    return endsBeforeItsEnd(data.size());
 }
 
 bool isMp3(QByteArrayView data)
@@ -76,20 +290,59 @@ bool isMp3(QByteArrayView data)
     return sync && version && layer && bitrate && rate;
 }
 
+/// Whether an MP3 file's tag, which says its size, is there whole. The frames that follow say no
+/// end of the file.
+QString mp3Shortfall(QByteArrayView data)
+{
+    if (!startsWith(data, 0, "ID3"))
+        return {};
+    // The size: four bytes of seven bits each; a footer of ten more bytes where its flag is set.
+    quint64 size = 0;
+    for (qsizetype i = 6; i < 10; ++i)
+        size = size << 7 | (quint8(data[i]) & 0x7f);
+    const quint64 end = 10 + size + ((quint8(data[5]) & 0x10) ? 10 : 0);
+    if (end > quint64(data.size()))
+        return shorterThanItSays(data.size(), end);
+    return {};
+}
+
 bool isMp4(QByteArrayView data)
 {
     // The first box: its size (0 to the end, 1 for a 64-bit size, otherwise at least the box's
     // own header) and a type a movie file begins with.
     if (data.size() < 8)
         return false;
-    const quint32 size = quint32(quint8(data[0])) << 24 | quint32(quint8(data[1])) << 16 |
-            quint32(quint8(data[2])) << 8 | quint32(quint8(data[3]));
+    const quint32 size = bigEndian32(data, 0);
     if (size != 0 && size != 1 && size < 8)
         return false;
     static constexpr std::array<QByteArrayView, 6> firstBoxes { "ftyp", "moov", "mdat",
                                                                 "free", "skip", "wide" };
     const QByteArrayView type = data.sliced(4, 4);
     return std::find(firstBoxes.begin(), firstBoxes.end(), type) != firstBoxes.end();
+}
+
+/// Whether an MP4 file's boxes, each of which says its size, all lie whole in it.
+QString mp4Shortfall(QByteArrayView data)
+{
+    qsizetype at = 0;
+    while (at < data.size()) {
+        if (at + 8 > data.size())
+            return shorterThanItSays(data.size(), quint64(at) + 8);
+        quint64 size = bigEndian32(data, at);
+        if (size == 0) // the last box, to the end of the file
+            return {};
+        if (size == 1) {
+            if (at + 16 > data.size())
+                return shorterThanItSays(data.size(), quint64(at) + 16);
+            size = qFromBigEndian<quint64>(data.data() + at + 8);
+        }
+        if (size < 8)
+            return AssetCheck::tr("it is not in the %1 format").arg(QStringLiteral("MP4"));
+        if (quint64(at) + size > quint64(data.size()))
+            return shorterThanItSays(data.size(), quint64(at) + size);
+        at += qsizetype(size);
+    }
+    return {};
 }
 
 QString mediaRefusal(QByteArrayView data, const QString &suffix)
@@ -99,7 +352,9 @@ QString mediaRefusal(QByteArrayView data, const QString &suffix)
                                         : isMp4(data);
     if (!valid)
         return AssetCheck::tr("it is not in the %1 format").arg(suffix.toUpper());
-    return {};
+    return suffix == u"wav" ? wavShortfall(data)
+            : suffix == u"mp3" ? mp3Shortfall(data)
+                               : mp4Shortfall(data);
 }
 
 }
