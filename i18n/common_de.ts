@@ -447,8 +447,12 @@
         <translation>Abgebrochen</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>Der Ordner %1 konnte nicht angelegt werden (%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>Zielordner kann nicht angelegt werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Zieldatei kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

@@ -447,7 +447,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -447,8 +447,12 @@
         <translation>Cancelado</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>No se ha podido crear la carpeta %1 (%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>No se puede crear la carpeta de destino: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>No se puede abrir el archivo de destino</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,12 @@
         <translation>Annulé</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>Le dossier %1 n&apos;a pas pu être créé (%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>Impossible de créer le dossier de destination : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Impossible d&apos;ouvrir le fichier de destination</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,12 @@
         <translation>Annullato</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>Impossibile creare la cartella %1 (%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>Impossibile creare la cartella di destinazione: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Impossibile aprire il file di destinazione</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,12 @@
         <translation>キャンセルしました</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>フォルダー %1 を作成できませんでした (%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>保存先フォルダーを作成できません: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>保存先ファイルを開けません</translation>
     </message>
 </context>
 <context>

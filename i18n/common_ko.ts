@@ -447,8 +447,12 @@
         <translation>취소됨</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>폴더 %1을(를) 만들 수 없습니다(%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>대상 폴더를 만들 수 없습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>대상 파일을 열 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,12 @@
         <translation>Cancelado</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>Não foi possível criar a pasta %1 (%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>Não é possível criar a pasta de destino: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Não é possível abrir o arquivo de destino</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,12 @@
         <translation>Отменено</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>Не удалось создать папку %1 (%2)</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>Не удаётся создать папку назначения: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Не удаётся открыть файл назначения</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,12 @@
         <translation>已取消</translation>
     </message>
     <message>
-        <source>The folder %1 could not be made (%2)</source>
-        <translation>无法创建文件夹 %1（%2）</translation>
+        <source>Cannot create destination directory: %1 (%2)</source>
+        <translation>无法创建目标文件夹：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>无法打开目标文件</translation>
     </message>
 </context>
 <context>

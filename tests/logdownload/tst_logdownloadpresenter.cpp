@@ -527,10 +527,11 @@ void TestLogDownloadPresenter::refusedStarts_data()
     QTest::newRow("no folder") << "none" << LogA << "Local download path not set" << false << false;
     // Which folder or file, and why; %1 is the folder chosen.
     QTest::newRow("folder cannot be made")
-            << "under a file" << LogA << "The folder %1 could not be made (Not a directory)" << true
-            << false;
+            << "under a file" << LogA
+            << "Cannot create destination directory: %1 (Not a directory)" << true << false;
     QTest::newRow("destination is a folder")
-            << "name is a folder" << LogA << "%1/" + LogA + " could not be written (Is a folder)"
+            << "name is a folder" << LogA
+            << "Unable to open destination file: %1/" + LogA + " could not be written (Is a folder)"
             << true << true;
     QTest::newRow("already running")
             << "running" << LogA << "Download already running" << false << false;

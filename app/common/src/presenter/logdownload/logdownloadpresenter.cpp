@@ -266,7 +266,7 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
             std::filesystem::path(QFile::encodeName(folder).toStdString()), made);
     if (made)
         return refuseDownload(downloadId, {},
-                              tr("The folder %1 could not be made (%2)")
+                              tr("Cannot create destination directory: %1 (%2)")
                                       .arg(QDir::toNativeSeparators(folder),
                                            QString::fromLocal8Bit(made.message())));
     const QUrl destUrl = QUrl::fromLocalFile(destination);
@@ -281,7 +281,8 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
     auto transfer = std::make_unique<LogFileDownload>(
             LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination, listed);
     if (!transfer->open())
-        return refuseDownload(downloadId, destUrl, transfer->openFailure());
+        return refuseDownload(downloadId, destUrl,
+                              transfer->openFailure(tr("Unable to open destination file")));
 
     m_model->markDownloadStarted(logName, downloadId);
     connect(transfer.get(), &LogFileDownload::progressed, this,

@@ -53,9 +53,9 @@ bool LogFileDownload::open()
     return m_hash.isValid() && m_file->open();
 }
 
-QString LogFileDownload::openFailure() const
+QString LogFileDownload::openFailure(const QString &heading) const
 {
-    return writeError(*m_file);
+    return FileWriteFailure::text(heading, m_file->path(), m_file->errorString());
 }
 
 void LogFileDownload::start()

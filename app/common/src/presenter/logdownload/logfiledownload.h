@@ -41,8 +41,9 @@ public:
 
     /// Makes the temporary file; false when it cannot be made.
     bool open();
-    /// Which file could not be made by open, and why.
-    QString openFailure() const;
+    /// Which file could not be made by open, and why, after the heading the user knows the
+    /// failure by.
+    QString openFailure(const QString &heading) const;
     void start();
     /// Drops the download at once: the thread ends and the temporary file goes; `finished` is
     /// not sent.
