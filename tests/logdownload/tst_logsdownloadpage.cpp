@@ -331,7 +331,8 @@ void TestLogsDownloadPage::downloadNotices()
     toasts = takeToasts();
     QCOMPARE(toasts.size(), 2);
     QCOMPARE(toasts.at(0).message,
-             QStringLiteral("Download failed: %1 could not be written (Is a folder)")
+             QStringLiteral("Download failed: Unable to open destination file: %1 could not be "
+                            "written (Is a folder)")
                      .arg(QDir::toNativeSeparators(f->pathOf(LogOne))));
     QCOMPARE(toasts.at(1).message, QStringLiteral("Failed to start download"));
     QCOMPARE(toasts.at(1).type, int(Error));
