@@ -246,10 +246,11 @@ void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
     QObject *opener = find(button.toLatin1().constData());
     QVERIFY(opener);
     const auto open = [opener] { return QMetaObject::invokeMethod(opener, "clicked"); };
-    // Typed as a user types it over whatever the name field holds: all of it selected, then the
-    // path key by key.
-    const auto type = [](QFileDialog *dialog, const QString &full) {
-        QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    // Typed as a user types it, key by key: over what the name field shows as the dialog opens,
+    // or, to retype a name, after selecting all of it.
+    const auto type = [](QFileDialog *dialog, const QString &full, bool selectFirst) {
+        if (selectFirst)
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : full)
             QTest::keyClick(dialog->windowHandle(), c.toLatin1());
     };
@@ -262,7 +263,7 @@ void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
     QFileDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = shownFileDialog()));
     QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
-    type(dialog, first);
+    type(dialog, first, false);
     if (again == InTheDialogOpenedAgain) {
         press(dialog);
         QTRY_COMPARE(m_graph->config->currentFilename(), first);
@@ -270,7 +271,7 @@ void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
         QTRY_VERIFY((dialog = shownFileDialog()));
         QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
     }
-    type(dialog, second);
+    type(dialog, second, again == InTheSameDialog);
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
     QCOMPARE(name->text(), second);

@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 
 FileDialogPopups::FileDialogPopups(QObject *application) : QObject(application)
@@ -22,7 +23,12 @@ void FileDialogPopups::install(QObject *application)
 
 bool FileDialogPopups::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Hide) {
+    if (event->type() == QEvent::Show) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(watched)) {
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->selectAll();
+        }
+    } else if (event->type() == QEvent::Hide) {
         if (auto *dialog = qobject_cast<QFileDialog *>(watched)) {
             for (QCompleter *completer : dialog->findChildren<QCompleter *>()) {
                 QAbstractItemView *matches = completer->popup();

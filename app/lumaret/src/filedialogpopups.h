@@ -2,9 +2,11 @@
 
 #include <QObject>
 
-/// Closes the list of matches of a Qt Widgets file dialog's name field together with its dialog.
-/// A name typed and taken with Return while that list shows closes the dialog but leaves the
-/// list open, over the main window, where it takes the next click.
+/// Keeps a Qt Widgets file dialog's name field in step with its showing. The list of matches of
+/// the field closes with the dialog: a name typed and taken with Return while that list shows
+/// closes the dialog but leaves the list open, over the main window, where it takes the next
+/// click. And the field's text is selected as the dialog shows: a dialog shown again keeps the
+/// last name typed in it, which the user's typing would otherwise run on from.
 class FileDialogPopups : public QObject
 {
     Q_OBJECT
