@@ -90,12 +90,6 @@ GridLayout {
             menu.popup(parentItem, x, y)
     }
 
-    // The values a gauge of its type needs to draw at all (a font size, a colour), as choosing the
-    // type in the settings writes them.
-    function withStartValues(gauge: var): var {
-        return ConfigSchema.withSets(Published.config.root, editor.listPath + "[0].type", gauge)
-    }
-
     function readGauge(field: string): var {
         return ConfigSchema.value(Published.config.root, gauges.currentPath + "." + field)
     }
@@ -287,10 +281,12 @@ GridLayout {
                         ? (editor.valueAt(gauges.currentPath + ".type") || 0) : 0
                 // A type the place cannot hold is not carried over.
                 const type = editor.excludedTypes.indexOf(selected) < 0 ? selected : 0
-                return editor.withStartValues({ "xPos": Math.round(editor.areaWidth / 2 - 100),
-                                                "yPos": Math.round(editor.areaHeight / 2 - 100),
-                                                "w": 200, "h": 200, "zLayer": 0, "type": type,
-                                                "testValueMin": 0, "testValueMax": 100, "opacity": 100 })
+                // The values a gauge of its type needs to draw at all (a font size, a colour) are
+                // the presenter's to write, as choosing the type in the settings writes them.
+                return { "xPos": Math.round(editor.areaWidth / 2 - 100),
+                         "yPos": Math.round(editor.areaHeight / 2 - 100),
+                         "w": 200, "h": 200, "zLayer": 0, "type": type,
+                         "testValueMin": 0, "testValueMax": 100, "opacity": 100 }
             }
             onPasted: (index) => {
                 const path = editor.listPath + "[" + index + "]"

@@ -702,45 +702,6 @@ QVariantMap ConfigSchema::field(ConfigRoot *root, const QString &path) const
     return location.field ? describe(location.field, path) : QVariantMap();
 }
 
-QVariantList ConfigSchema::setsFor(ConfigRoot *root, const QString &path,
-                                   const QVariant &newValue) const
-{
-    QVariantList effects;
-    if (!root || !root->hasMessage())
-        return effects;
-    const Message &document = *root->message();
-    const Location location = locate(document.GetDescriptor(), path);
-    const auto read = [&document, &path](const QString &relative) {
-        return readValue(document, ConfigRules::relativePath(path, relative));
-    };
-    for (const ConfigRules::Effect &effect : ConfigRules::sets(location.field, newValue, read)) {
-        QVariantMap entry { { QStringLiteral("path"),
-                              ConfigRules::relativePath(path, effect.path) } };
-        entry.insert(effect.channelName ? QStringLiteral("variableNameOf") : QStringLiteral("value"),
-                     effect.value);
-        effects.append(entry);
-    }
-    return effects;
-}
-
-QVariantMap ConfigSchema::withSets(ConfigRoot *root, const QString &fieldPath,
-                                   QVariantMap element) const
-{
-    if (!root || !root->hasMessage())
-        return element;
-    const Location location = locate(root->message()->GetDescriptor(), fieldPath);
-    if (!location.field)
-        return element;
-    const QVariant value = element.value(QString::fromStdString(location.field->name()));
-    const auto read = [&element](const QString &relative) { return element.value(relative); };
-    for (const ConfigRules::Effect &effect : ConfigRules::sets(location.field, value, read)) {
-        // Only what lies within the element: it is not in the document yet.
-        if (!effect.channelName && !effect.path.startsWith(QLatin1String("../")))
-            element.insert(effect.path, effect.value);
-    }
-    return element;
-}
-
 QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) const
 {
     if (!root || !root->hasMessage())

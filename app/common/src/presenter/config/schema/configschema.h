@@ -113,14 +113,6 @@ public slots:
     /// The values under the paths (sections of the document) that the display cannot use, in
     /// document order, each as "path", "label" and "reason" (see ConfigRules).
     QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
-    /// The values the "sets" rules of the field at the path tie to its new value (see
-    /// ConfigRules::sets), each as "path" and "value", or "path" and "variableNameOf" (the
-    /// channel whose variable name is written). An edit writes them with the value, as one step.
-    QVariantList setsFor(ConfigRoot *root, const QString &path, const QVariant &newValue) const;
-    /// A new element of a list, as values keyed by paths within it, with the values the "sets"
-    /// rules of one of its fields (at `fieldPath`, in any element of the list) tie to the value
-    /// it starts with: what choosing that value in the field would write.
-    QVariantMap withSets(ConfigRoot *root, const QString &fieldPath, QVariantMap element) const;
     /// The identifier a new element of the list at `listPath` takes in its field `name`, as the
     /// rules give it (ConfigRules::newIdentifier); invalid where the field has no "identifier".
     QVariant newIdentifier(ConfigRoot *root, const QString &listPath, const QString &name) const;
