@@ -21,8 +21,8 @@ TvPage {
 
     // Removes a track; a default location that named it names none from then on.
     function removeTrack(index: int) {
-        const id = ConfigSchema.value(Published.config.root, "location.locations[" + index + "].id") || 0
-        const defaultId = ConfigSchema.value(Published.config.root, "location.defaultLocationId") || 0
+        const id = configEdit.value("location.locations[" + index + "].id") || 0
+        const defaultId = configEdit.value("location.defaultLocationId") || 0
         if (id === defaultId)
             configEdit.modify(ConfigurationCommand.Edit, "location.defaultLocationId", -1)
         configEdit.modify(ConfigurationCommand.Remove, "location.locations[" + index + "]")

@@ -1,6 +1,7 @@
 // The edits a part of a page makes through ConfigEdit, made from QML as the pages make them: each
 // lands at its path in its document under the undo tag of the nearest item that has one, undo and
-// redo act on that history alone, and a gesture is one step of it.
+// redo act on that history alone, and a gesture is one step of it. What the part reads through it
+// is of the document of its type.
 
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
@@ -74,6 +75,9 @@ private slots:
     void undoAndRedoActOnTheFieldsHistory();
     void gestureIsOneStep();
     void changeWithoutAPresenterIsRefused();
+    void readsTheDocumentOfItsType_data();
+    void readsTheDocumentOfItsType();
+    void readsNothingWithoutAPresenter();
 
 private:
     QObject *edit(const QString &name) const;
@@ -251,6 +255,80 @@ void TestConfigEdit::changeWithoutAPresenterIsRefused()
                          "ConfigEdit: no configuration is published; the change is lost");
     modify(edit("pageEdit"), ConfigurationCommand::Edit, brightness, 42);
     QCOMPARE(m_config->read(brightness), QVariant(80));
+}
+
+void TestConfigEdit::readsTheDocumentOfItsType_data()
+{
+    QTest::addColumn<QString>("editName");
+    // "value", "newIdentifier" or "enumText", and its arguments.
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("a value") << "pageEdit" << "value" << QStringList { brightness } << QVariant(80);
+    QTest::newRow("a value of the device's document")
+            << "deviceEdit" << "value" << QStringList { "wifi.ssid" } << QVariant("home");
+    QTest::newRow("a path of the other document")
+            << "deviceEdit" << "value" << QStringList { brightness } << QVariant();
+    QTest::newRow("a message not there reads as its defaults")
+            << "pageEdit" << "value" << QStringList { "speedFusionConfig.enabled" } << QVariant(false);
+    QTest::newRow("a field of an element, an enumeration by its number")
+            << "pageEdit" << "value" << QStringList { "screens.screenConfigs[1].gaugeConfigs[1].type" }
+            << QVariant(1);
+    QTest::newRow("a new layer's id")
+            << "pageEdit" << "newIdentifier" << QStringList { "screens.layers", "layerId" } << QVariant(0);
+    QTest::newRow("a new user channel's id")
+            << "fieldEdit" << "newIdentifier" << QStringList { "userChannels.channels", "id" }
+            << QVariant(285212672u);
+    QTest::newRow("a field that is no identifier")
+            << "pageEdit" << "newIdentifier" << QStringList { "screens.layers", "name" } << QVariant();
+    QTest::newRow("a value of an enumeration")
+            << "pageEdit" << "enumText" << QStringList { "GaugeType", "13" } << QVariant("Layer Group");
+    QTest::newRow("a number the enumeration lacks")
+            << "pageEdit" << "enumText" << QStringList { "GaugeType", "99" } << QVariant("");
+}
+
+// As the pages call them from QML.
+void TestConfigEdit::readsTheDocumentOfItsType()
+{
+    QFETCH(QString, editName);
+    QFETCH(QString, read);
+    QFETCH(QStringList, arguments);
+    QFETCH(QVariant, expected);
+
+    QVariant found;
+    bool called = false;
+    if (read == QLatin1String("value")) {
+        called = QMetaObject::invokeMethod(edit(editName), "value", Q_RETURN_ARG(QVariant, found),
+                                           Q_ARG(QString, arguments.at(0)));
+    } else if (read == QLatin1String("newIdentifier")) {
+        called = QMetaObject::invokeMethod(edit(editName), "newIdentifier",
+                                           Q_RETURN_ARG(QVariant, found),
+                                           Q_ARG(QString, arguments.at(0)),
+                                           Q_ARG(QString, arguments.at(1)));
+    } else {
+        QString text;
+        called = QMetaObject::invokeMethod(edit(editName), "enumText", Q_RETURN_ARG(QString, text),
+                                           Q_ARG(QString, arguments.at(0)),
+                                           Q_ARG(int, arguments.at(1).toInt()));
+        found = text;
+    }
+    QVERIFY2(called, qPrintable("ConfigEdit has no " + read));
+    QCOMPARE(found.isValid(), expected.isValid());
+    QCOMPARE(found.toString(), expected.toString());
+}
+
+void TestConfigEdit::readsNothingWithoutAPresenter()
+{
+    m_engine->rootContext()->setContextProperty("config", nullptr);
+    QVariant found = 1;
+    QVERIFY(QMetaObject::invokeMethod(edit("pageEdit"), "value", Q_RETURN_ARG(QVariant, found),
+                                      Q_ARG(QString, brightness)));
+    QVERIFY(!found.isValid());
+    QString text = "x";
+    QVERIFY(QMetaObject::invokeMethod(edit("pageEdit"), "enumText", Q_RETURN_ARG(QString, text),
+                                      Q_ARG(QString, "GaugeType"), Q_ARG(int, 6)));
+    QVERIFY(text.isEmpty());
 }
 
 QTEST_MAIN(TestConfigEdit)

@@ -122,14 +122,14 @@ Item {
         if (list.paneWidthKey !== "")
             Published.settingsPresenter.write(list.paneWidthKey, list.paneWidth)
     }
-    function keptPaneWidth(): var {
-        return Published.settingsPresenter.read(list.paneWidthKey)
-    }
-    Component.onCompleted: {
-        const kept = list.paneWidthKey !== "" ? list.keptPaneWidth() : undefined
+    function restorePaneWidth() {
+        if (list.paneWidthKey === "")
+            return
+        const kept = Published.settingsPresenter.read(list.paneWidthKey)
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
     }
+    Component.onCompleted: list.restorePaneWidth()
 
     signal added(int index)
     signal pasted(int index)
@@ -151,11 +151,6 @@ Item {
         configEdit.startGesture()
         change()
         configEdit.endGesture()
-    }
-
-    // The name of a channel, for the titles of the elements.
-    function channelNameOf(id: int): string {
-        return Published.channelManager.name(id)
     }
 
     function add() {
@@ -247,7 +242,7 @@ Item {
         return ConfigPaths.title(ConfigPaths.text(template), {
             read: read,
             row: row,
-            channelName: id => list.channelNameOf(id),
+            catalogue: Published.channelManager,
             elementName: (field, value) => list.elementName(field, value)
         })
     }

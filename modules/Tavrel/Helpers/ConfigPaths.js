@@ -104,7 +104,8 @@ function splitOnce(text, separator) {
 // field picks), "arrow:a:b" (both channels' names joined by an arrow once both are set),
 // "when:field:text" and "unless:field:text" (the text, "$" standing for the value, when the field
 // is set, or not set).
-// `context` gives read(field), row, channelName(id) and elementName(field, value).
+// `context` gives read(field), row, the channel `catalogue` (its name(id)) and
+// elementName(field, value).
 function title(template, context) {
     let out = ""
     let i = 0
@@ -136,7 +137,7 @@ function token(body, context) {
     case "channel":
     case "event": {
         const id = context.read(arg)
-        text = isZero(id) ? "" : context.channelName(id)
+        text = isZero(id) ? "" : context.catalogue.name(id)
         break
     }
     case "hex":
@@ -152,7 +153,7 @@ function token(body, context) {
         const [a, b] = arg.split(":")
         const from = context.read(a), to = context.read(b)
         if (!isZero(from) && !isZero(to))
-            text = context.channelName(from) + " → " + context.channelName(to)
+            text = context.catalogue.name(from) + " → " + context.catalogue.name(to)
         break
     }
     case "when":

@@ -771,12 +771,17 @@ QString ConfigSchema::schemaPath(ConfigRoot *root, const QString &path) const
     return segments.join(u'.');
 }
 
-QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const
+QString ConfigSchema::enumValueText(ConfigRoot *root, const QString &enumName, int number)
 {
     const google::protobuf::EnumDescriptor *enumeration = findEnum(root, enumName);
     const google::protobuf::EnumValueDescriptor *value =
             enumeration ? enumeration->FindValueByNumber(number) : nullptr;
     return value ? enumLabel(value) : QString();
+}
+
+QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const
+{
+    return enumValueText(root, enumName, number);
 }
 
 QVariantList ConfigSchema::enumOptions(ConfigRoot *root, const QString &enumName) const

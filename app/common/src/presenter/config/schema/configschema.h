@@ -84,6 +84,9 @@ public:
     /// What a page shows for a value of an enumeration: the table's label ("Start Logging"), or
     /// where it has none the value's name in words.
     static QString enumLabel(const google::protobuf::EnumValueDescriptor *value);
+    /// What a page shows for the value `number` of the schema enumeration `enumName` (as
+    /// `enumLabel` gives it), found through the root's schema; empty for a number it lacks.
+    static QString enumValueText(ConfigRoot *root, const QString &enumName, int number);
     /// The whole table of the pages' texts and rules as read: "messages" and "enums". Its texts
     /// are the source texts; the pages translate them where they show them.
     static QJsonObject hints();
