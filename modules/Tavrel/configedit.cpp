@@ -109,6 +109,18 @@ void ConfigEdit::modify(ConfigurationCommand::Cmd cmd, const QString &path, cons
         config->modify(context(), cmd, path, value, m_configType);
 }
 
+void ConfigEdit::removeElementsHolding(const QString &under, const QString &list,
+                                       const QString &field, const QVariant &value)
+{
+    ConfigurationPresenter *config = presenter();
+    ConfigRoot *root = config ? config->rootForType(m_configType) : nullptr;
+    if (!root || !root->hasMessage())
+        return;
+    for (const QString &path :
+         ConfigSchema::elementsHolding(*root->message(), under, list, field, value))
+        config->modify(context(), ConfigurationCommand::Remove, path, QVariant(), m_configType);
+}
+
 void ConfigEdit::undo()
 {
     if (ConfigurationPresenter *config = presenter())

@@ -45,6 +45,11 @@ public:
     /// Applies one command to the document at `path`.
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant());
+    /// Removes from every list named `list` within what lies at `under` the elements whose field
+    /// `field` holds `value` (see ConfigSchema::elementsHolding): a Remove of each, the last in
+    /// document order first.
+    Q_INVOKABLE void removeElementsHolding(const QString &under, const QString &list,
+                                           const QString &field, const QVariant &value);
     /// Takes back the last change of the context's undo history, or makes the last one taken
     /// back again.
     Q_INVOKABLE void undo();

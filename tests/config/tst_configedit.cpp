@@ -3,10 +3,12 @@
 // redo act on that history alone, and a gesture is one step of it. What the part reads through it
 // is of the document of its type.
 
+#include "configschema.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "messages_dash.pb.h"
+#include "protofill.h"
 #include "sampleconfig.h"
 #include "tavreltypes.h"
 #include "undorecord.h"
@@ -78,6 +80,8 @@ private slots:
     void readsTheDocumentOfItsType_data();
     void readsTheDocumentOfItsType();
     void readsNothingWithoutAPresenter();
+    void removesTheElementsHoldingAValue_data();
+    void removesTheElementsHoldingAValue();
 
 private:
     QObject *edit(const QString &name) const;
@@ -329,6 +333,67 @@ void TestConfigEdit::readsNothingWithoutAPresenter()
     QVERIFY(QMetaObject::invokeMethod(edit("pageEdit"), "enumText", Q_RETURN_ARG(QString, text),
                                       Q_ARG(QString, "GaugeType"), Q_ARG(int, 6)));
     QVERIFY(text.isEmpty());
+}
+
+void TestConfigEdit::removesTheElementsHoldingAValue_data()
+{
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("found");
+
+    const QString group = "screens.screenConfigs[%1].gaugeConfigs[%2].layerGroupConfig.layerConfigs[%3]";
+    QTest::newRow("a layer's entries on the screens, the last first")
+            << "screens.screenConfigs" << QVariant(1)
+            << QStringList { group.arg(0).arg(2).arg(0), group.arg(0).arg(0).arg(2),
+                             group.arg(0).arg(0).arg(0) };
+    QTest::newRow("another list")
+            << "screens.staticScreenConfigs" << QVariant(1)
+            << QStringList { "screens.staticScreenConfigs[0].gaugeConfigs[0].layerGroupConfig.layerConfigs[0]" };
+    QTest::newRow("a number of another type, within a message")
+            << "screens" << QVariant(2.0)
+            << QStringList { group.arg(1).arg(0).arg(0), group.arg(0).arg(0).arg(1) };
+    QTest::newRow("no entry holds it") << "screens" << QVariant(7) << QStringList();
+    QTest::newRow("a path that leads nowhere") << "screens.nothing" << QVariant(1) << QStringList();
+}
+
+// As a page removes what refers to an element it removes: every element found goes, and only
+// those, however the removal of one moves the others.
+void TestConfigEdit::removesTheElementsHoldingAValue()
+{
+    QFETCH(QString, under);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, found);
+    const auto entries = [](const QString &ids) {
+        QStringList entry;
+        for (const QString &id : ids.split(u','))
+            entry.append(QStringLiteral(R"({ "layerId": %1 })").arg(id));
+        return QStringLiteral(R"({ "type": "LayerGroup", "layerGroupConfig": { "layerConfigs": [ %1 ] } })")
+                .arg(entry.join(u','));
+    };
+    const QString json = QStringLiteral(R"({ "screens": {
+        "screenConfigs": [ { "gaugeConfigs": [ %1, { "type": "Text" }, %2 ] }, { "gaugeConfigs": [ %3 ] } ],
+        "staticScreenConfigs": [ { "gaugeConfigs": [ %2 ] } ],
+        "layers": [ { "layerId": 1 }, { "layerId": 2 } ] } })")
+                                 .arg(entries("1,2,1"), entries("1"), entries("2"));
+    m_config->setBinaryConfiguration(std::shared_ptr<google::protobuf::Message>(
+            TestSupport::parseJson(api::DashFunctionConfig(), json).release()));
+    const google::protobuf::Message &document = *m_config->root()->message();
+    QCOMPARE(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value), found);
+
+    const auto holding = [&document](int layer) {
+        return ConfigSchema::elementsHolding(document, "screens", "layerConfigs", "layerId", layer).size();
+    };
+    const qsizetype before = holding(1) + holding(2);
+    if (!QMetaObject::invokeMethod(edit("pageEdit"), "removeElementsHolding", Q_ARG(QString, under),
+                                   Q_ARG(QString, "layerConfigs"), Q_ARG(QString, "layerId"),
+                                   Q_ARG(QVariant, value)))
+        qFatal("ConfigEdit has no removeElementsHolding(under, list, field, value)");
+    QVERIFY2(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value).isEmpty(),
+             "an element holding the value is left");
+    // Those found went, and no other.
+    QCOMPARE(holding(1) + holding(2), before - found.size());
+    // Each removal is a step of the page's history.
+    QCOMPARE(m_config->undoRecords("page").size(), found.size());
 }
 
 QTEST_MAIN(TestConfigEdit)

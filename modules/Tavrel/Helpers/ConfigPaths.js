@@ -54,15 +54,6 @@ function isZero(value) {
     return value === undefined || value === null || value === 0 || value === false || value === ""
 }
 
-// The fields a rule reads, so a view can follow them.
-function ruleFields(rule) {
-    if (rule === undefined || rule === null)
-        return []
-    if (Array.isArray(rule))
-        return rule.reduce((all, r) => all.concat(ruleFields(r)), [])
-    return [rule.field]
-}
-
 function hex(value, digits) {
     let text = Number(value >>> 0).toString(16).toUpperCase()
     while (text.length < digits)

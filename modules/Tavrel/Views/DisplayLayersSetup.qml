@@ -13,21 +13,9 @@ TvPage {
 
     // Removes a layer after the layer-group entries of every screen that name it.
     function removeLayer(index: int) {
-        const layerId = configEdit.value("screens.layers[" + index + "].layerId") || 0
-        for (const list of [ "screens.screenConfigs", "screens.staticScreenConfigs" ]) {
-            const screens = configEdit.value(list) || []
-            for (let s = 0; s < screens.length; ++s) {
-                const gauges = screens[s].gaugeConfigs || []
-                for (let g = 0; g < gauges.length; ++g) {
-                    const entries = (gauges[g].layerGroupConfig || {}).layerConfigs || []
-                    // From the end, so the positions of the entries still to go stay as read.
-                    for (let e = entries.length - 1; e >= 0; --e) {
-                        if ((entries[e].layerId || 0) === layerId)
-                            configEdit.modify(ConfigurationCommand.Remove, list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
-                    }
-                }
-            }
-        }
+        const layerId = configEdit.value("screens.layers[" + index + "].layerId")
+        configEdit.removeElementsHolding("screens.screenConfigs", "layerConfigs", "layerId", layerId)
+        configEdit.removeElementsHolding("screens.staticScreenConfigs", "layerConfigs", "layerId", layerId)
         configEdit.modify(ConfigurationCommand.Remove, "screens.layers[" + index + "]")
     }
 
