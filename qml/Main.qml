@@ -93,10 +93,6 @@ Rectangle {
                 || key === Qt.Key_Meta || key === Qt.Key_AltGr
     }
 
-    function toggleLiveDrawer() {
-        Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
-    }
-
     // The window's undo keys: on the history undoContext() names when the key comes.
     ConfigEdit { id: lastPart }
 
@@ -124,7 +120,7 @@ Rectangle {
         else if (key === Qt.Key_F7)
             root.leftMenuVisible = !root.leftMenuVisible
         else if (key === Qt.Key_F8)
-            root.toggleLiveDrawer()
+            Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
         else if (key === Qt.Key_F4)
             root.writeToDisplay() // consumed even when it may not write
         // The history of the part of the page last worked in.

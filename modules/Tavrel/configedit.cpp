@@ -1,5 +1,8 @@
 #include "configedit.h"
 
+#include "configrules.h"
+#include "configschema.h"
+#include "protobufreflection.h"
 #include "published.h"
 
 #include <QDebug>
@@ -55,19 +58,67 @@ void ConfigEdit::setConfigType(ConfigurationPresenter::ConfigType type)
     emit configTypeChanged();
 }
 
+namespace {
+
+ConfigurationPresenter *publishedConfig(const QObject *object)
+{
+    QQmlEngine *engine = qmlEngine(object);
+    return engine ? Published(engine->rootContext()).config() : nullptr;
+}
+
+}
+
 ConfigurationPresenter *ConfigEdit::presenter() const
 {
-    QQmlEngine *engine = qmlEngine(this);
-    ConfigurationPresenter *config = engine ? Published(engine->rootContext()).config() : nullptr;
+    ConfigurationPresenter *config = publishedConfig(this);
     if (!config)
         qWarning() << "ConfigEdit: no configuration is published; the change is lost";
     return config;
+}
+
+ConfigRoot *ConfigEdit::document() const
+{
+    ConfigurationPresenter *config = publishedConfig(this);
+    return config ? config->rootForType(m_configType) : nullptr;
+}
+
+QVariant ConfigEdit::value(const QString &path) const
+{
+    const ConfigRoot *root = document();
+    if (!root || !root->hasMessage())
+        return {};
+    return ProtobufReflection::toQmlValue(ConfigSchema::readValue(*root->message(), path));
+}
+
+QVariant ConfigEdit::newIdentifier(const QString &listPath, const QString &name) const
+{
+    const ConfigRoot *root = document();
+    if (!root || !root->hasMessage())
+        return {};
+    return ConfigRules::newIdentifier(*root->message(), listPath, name);
+}
+
+QString ConfigEdit::enumText(const QString &enumName, int number) const
+{
+    return ConfigSchema::enumValueText(document(), enumName, number);
 }
 
 void ConfigEdit::modify(ConfigurationCommand::Cmd cmd, const QString &path, const QVariant &value)
 {
     if (ConfigurationPresenter *config = presenter())
         config->modify(context(), cmd, path, value, m_configType);
+}
+
+void ConfigEdit::removeElementsHolding(const QString &under, const QString &list,
+                                       const QString &field, const QVariant &value)
+{
+    ConfigurationPresenter *config = presenter();
+    ConfigRoot *root = config ? config->rootForType(m_configType) : nullptr;
+    if (!root || !root->hasMessage())
+        return;
+    for (const QString &path :
+         ConfigSchema::elementsHolding(*root->message(), under, list, field, value))
+        config->modify(context(), ConfigurationCommand::Remove, path, QVariant(), m_configType);
 }
 
 void ConfigEdit::undo()

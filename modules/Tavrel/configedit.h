@@ -10,15 +10,17 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// The changes one part of a page makes to the configuration, and their undo:
+/// The changes one part of a page makes to the configuration, their undo, and what the part reads
+/// of the document to make them:
 ///
 ///     ConfigEdit { id: edit; configType: control.configType }
-///     onClicked: edit.modify(ConfigurationCommand.Edit, control.path, 4)
+///     onClicked: edit.modify(ConfigurationCommand.Edit, control.path, (edit.value(control.path) || 0) + 1)
 ///
 /// Each change is recorded under the undo tag of the nearest item up from `context` that has an
 /// "undoTag" (read when the change is made), as the window's "config" records it; `undo` and
 /// `redo` act on that tag's history, and what lies between `startGesture` and `endGesture` is one
-/// step of it, as a drag is.
+/// step of it, as a drag is. The reads are of the document of `configType` as it is when called:
+/// a binding that must follow it reads through a ConfigField or a model instead.
 class ConfigEdit : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,11 @@ public:
     /// Applies one command to the document at `path`.
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant());
+    /// Removes from every list named `list` within what lies at `under` the elements whose field
+    /// `field` holds `value` (see ConfigSchema::elementsHolding): a Remove of each, the last in
+    /// document order first.
+    Q_INVOKABLE void removeElementsHolding(const QString &under, const QString &list,
+                                           const QString &field, const QVariant &value);
     /// Takes back the last change of the context's undo history, or makes the last one taken
     /// back again.
     Q_INVOKABLE void undo();
@@ -51,13 +58,26 @@ public:
     Q_INVOKABLE void startGesture();
     Q_INVOKABLE void endGesture();
 
+    /// The value at `path`, as QML reads it, without changing the document (a message not there
+    /// reads as its defaults); undefined where the path leads nowhere or no document is open.
+    Q_INVOKABLE QVariant value(const QString &path) const;
+    /// The identifier the rules give a new element of the list at `listPath` in its field `name`
+    /// ("identifier"); undefined where that field has no such rule or no document is open.
+    Q_INVOKABLE QVariant newIdentifier(const QString &listPath, const QString &name) const;
+    /// What a page shows for the value `number` of the schema enumeration `enumName`, as the
+    /// hint table writes it (untranslated); empty for a number the enumeration lacks.
+    Q_INVOKABLE QString enumText(const QString &enumName, int number) const;
+
 signals:
     void contextChanged();
     void configTypeChanged();
 
 private:
-    /// The window's "config"; null outside a QML engine or where none is published.
+    /// The window's "config"; null outside a QML engine or where none is published, which is
+    /// told: a change made there is lost.
     ConfigurationPresenter *presenter() const;
+    /// The root of the document of `configType`; null where no configuration is published.
+    ConfigRoot *document() const;
 
     QPointer<QQuickItem> m_context;
     bool m_contextSet = false;

@@ -6,18 +6,21 @@
 
 #include "accesslevel.h"
 #include "bossmodelfilter.h"
+#include "canframelayout.h"
 #include "channelmanager.h"
 #include "channelpreferencespresenter.h"
 #include "channelproperty.h"
 #include "channelunits.h"
 #include "colorvalue.h"
 #include "configchannellistmodel.h"
+#include "configcondition.h"
 #include "configenumlistmodel.h"
 #include "configfield.h"
 #include "configfieldlistmodel.h"
 #include "configlistmodel.h"
 #include "configmapmodel.h"
 #include "configmodel.h"
+#include "confignamedindex.h"
 #include "configproblems.h"
 #include "configroot.h"
 #include "configschema.h"
@@ -51,6 +54,7 @@
 #include "serialconsolelinemodel.h"
 #include "settingspresenter.h"
 #include "staticplotpresenter.h"
+#include "supportedpids.h"
 #include "tablesurfaceplot.h"
 #include "tavrelenum.h"
 #include "toastmanager.h"
@@ -140,6 +144,38 @@ struct ConfigVariantListModelForeign
     Q_GADGET
     QML_FOREIGN(ConfigVariantListModel)
     QML_NAMED_ELEMENT(ConfigVariantListModel)
+};
+
+// Whether a condition of the hint table holds for a message, following its fields.
+struct ConfigConditionForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigCondition)
+    QML_NAMED_ELEMENT(ConfigCondition)
+};
+
+// The bits of a frame by the signals that occupy them.
+struct CanFrameLayoutForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CanFrameLayout)
+    QML_NAMED_ELEMENT(CanFrameLayout)
+};
+
+// The PIDs an OBD-II service reports as supported, from its live masks.
+struct SupportedPidsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SupportedPids)
+    QML_NAMED_ELEMENT(SupportedPids)
+};
+
+// The elements a field that names one of them by a number offers.
+struct ConfigNamedIndexForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigNamedIndex)
+    QML_NAMED_ELEMENT(ConfigNamedIndex)
 };
 
 struct BossModelFilterForeign

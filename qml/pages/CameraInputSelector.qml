@@ -9,11 +9,6 @@ TvPage {
     sections: [ "camera" ]
 
     // The display changes its input on these events at run time.
-    function selectInput(index) {
-        Published.device.broadcastEventWithNotice(page.selectEvents[index], 0,
-                                                  qsTr("Camera input %1 selected on the display").arg(index + 1))
-    }
-
     readonly property list<int> selectEvents: [ TavrelIds.idSelectCameraInput1, TavrelIds.idSelectCameraInput2,
                                           TavrelIds.idSelectCameraInput3, TavrelIds.idSelectCameraInput4 ]
 
@@ -29,13 +24,17 @@ TvPage {
         RowLayout {
             spacing: Style.dimensionSpacing * 2
             Repeater {
-                model: 4
+                model: page.selectEvents
                 delegate: TvButton {
+                    id: selectButton
+                    required property int modelData
                     required property int index
                     objectName: "selectCameraInput" + (index + 1)
                     text: qsTr("Select Camera Input %1").arg(index + 1)
                     enabled: Published.device.connected
-                    onClicked: page.selectInput(index)
+                    onClicked: Published.device.broadcastEventWithNotice(
+                                   selectButton.modelData, 0,
+                                   qsTr("Camera input %1 selected on the display").arg(selectButton.index + 1))
                 }
             }
         }

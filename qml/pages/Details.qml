@@ -21,7 +21,7 @@ TvPage {
         // A number typed half ("-", ".") is none.
         if (!isString && value !== "" && isNaN(value))
             return
-        const entries = ConfigSchema.value(Published.config.root, "constantChannelValues") || []
+        const entries = configEdit.value("constantChannelValues") || []
         let index = entries.findIndex(entry => (entry.channelId || 0) === channelId)
         const adding = index < 0
         if (adding) {

@@ -27,14 +27,11 @@ TvPage {
                 model: Published.device.availableTimeZones
                 textRole: "display"
                 currentIndex: count > 0 ? find(Published.device.timeZone) : -1
-                function chooseZone(index: int) {
-                    Published.device.setTimeZone(zones.textAt(index))
-                }
             }
             // The display reports the zone back once it has taken it.
             Connections {
                 target: zones
-                function onActivated(index: int) { zones.chooseZone(index) }
+                function onActivated(index: int) { Published.device.setTimeZone(zones.textAt(index)) }
             }
             TvText {
                 visible: !Published.device.connected

@@ -5,7 +5,15 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     sections: [ "analog.frequencyConfigs" ]
+
+    // "Frequency Channel 2 - Engine Speed": the input's place, and the channel it feeds once it
+    // has one.
+    function inputTitle(row: int, channel: int): string {
+        const place = qsTr("Frequency Channel %1").arg(row + 1)
+        return channel !== 0 ? place + " - " + Published.channelManager.name(channel) : place
+    }
 
     ConfigScrollArea {
         anchors.fill: parent
@@ -17,8 +25,7 @@ TvPage {
             listPath: "analog.frequencyConfigs"
             fixedCount: true
             canCopy: false
-            titleOf: (read, row) => qsTr("Frequency Channel %1").arg(row + 1)
-                                   + ((read("channelId") || 0) !== 0 ? " - " + inputs.channelNameOf(read("channelId")) : "")
+            titleOf: (read, row) => page.inputTitle(row, read("channelId") || 0)
             // Each input keeps an undo history of its own.
             detail: FocusUndoScope {
                 undoTag: inputs.currentPath

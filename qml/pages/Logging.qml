@@ -8,26 +8,22 @@ TvPage {
     id: page
     sections: [ "logging" ]
 
-    function configValue(path: string): var {
-        return ConfigSchema.value(Published.config.root, path)
-    }
-
     ConfigEdit { id: configEdit }
 
     // Adds a channel to a group unless the group holds it: at the rate of the group's last channel.
     function addChannel(groupPath: string, channelId: int, rate: var): bool {
-        const channels = ConfigSchema.value(Published.config.root, groupPath + ".channels") || []
+        const channels = configEdit.value(groupPath + ".channels") || []
         if (channels.some(c => (c.channelId || 0) === channelId))
             return false
         const entry = { "channelId": channelId }
-        const lastRate = channels.length > 0 ? page.configValue(groupPath + ".channels[-1].rate") : 0
+        const lastRate = channels.length > 0 ? configEdit.value(groupPath + ".channels[-1].rate") : 0
         entry.rate = rate !== undefined ? rate : (lastRate || 0)
         configEdit.modify(ConfigurationCommand.Append, groupPath + ".channels", entry)
         return true
     }
 
     function addEvent(groupPath: string, eventId: int): bool {
-        const events = ConfigSchema.value(Published.config.root, groupPath + ".events") || []
+        const events = configEdit.value(groupPath + ".events") || []
         if (events.some(e => (e.eventId || 0) === eventId))
             return false
         configEdit.modify(ConfigurationCommand.Append, groupPath + ".events", { "eventId": eventId })

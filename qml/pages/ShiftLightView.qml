@@ -42,10 +42,6 @@ TvPage {
 
     ConfigEdit { id: configEdit }
 
-    function fieldValue(path: string): var {
-        return ConfigSchema.value(Published.config.root, path)
-    }
-
     ConfigListModel {
         id: gears
         root: Published.config.root
@@ -71,7 +67,7 @@ TvPage {
             title: qsTr("Please choose a color")
             DocumentBound.type: ConfigurationPresenter.Function
             Component.onCompleted: {
-                const current = page.fieldValue(page.choosingPath)
+                const current = configEdit.value(page.choosingPath)
                 color = current ? current : "black"
                 open()
             }

@@ -50,31 +50,11 @@ ColumnLayout {
     readonly property real detectionRadius: startupMethod.value === 2 ? (detectionRadiusField.value || 0) : 0
     readonly property real mapZoom: track.mapZoom || 0
 
-    // The number of the type of the line at a path.
-    function lineType(path: string): int {
-        return ConfigSchema.value(Published.config.root, path + ".lineType") || 0
-    }
-
     // A position picked on the map, one step of the undo history.
     function placeAt(path: string, latitude: real, longitude: real) {
         configEdit.startGesture()
         view.setPosition(path, latitude, longitude)
         configEdit.endGesture()
-    }
-
-    // Each element with the path of its message, for the map to report positions by; a line also
-    // with its type's number (the document's text names it).
-    function withPaths(list: var, name: string): var {
-        const result = []
-        const elements = list || []
-        for (let i = 0; i < elements.length; ++i) {
-            const path = trackPath + "." + name + "[" + i + "]"
-            const element = Object.assign({}, elements[i], { "path": path })
-            if (name === "lines")
-                element.lineType = view.lineType(path)
-            result.push(element)
-        }
-        return result
     }
 
     function setPosition(path: string, latitude: real, longitude: real) {
@@ -174,8 +154,9 @@ ColumnLayout {
         longitude: view.track.long || 0
         zoom: Math.max(view.minZoom, view.mapZoom)
         detectionRadius: view.detectionRadius
-        lines: view.withPaths(view.track.lines, "lines")
-        zones: view.withPaths(view.track.zones, "zones")
+        trackPath: view.trackPath
+        lines: view.track.lines || []
+        zones: view.track.zones || []
         selectedLine: view.showingZones ? -1 : view.selectedLine
         selectedZone: view.showingZones ? view.selectedZone : -1
         // A position while the display has a 2-D fix or better, from values still coming in.

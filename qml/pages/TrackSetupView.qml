@@ -11,10 +11,6 @@ TvPage {
     id: page
     sections: [ "location" ]
 
-    // The event of each fixed line type; a custom line's event is the user's.
-    readonly property var beaconEvents: ({ 0: TavrelIds.idLapBeacon2, 1: TavrelIds.idLapBeacon2,
-                                           2: TavrelIds.idFinishBeacon2, 3: TavrelIds.idSectorBeacon2 })
-
     // What the selected track's lists have selected, for the map beside them.
     property int trackTab: 0
     property int selectedLine: -1
@@ -25,8 +21,8 @@ TvPage {
 
     // Removes a track; a default location that named it names none from then on.
     function removeTrack(index: int) {
-        const id = ConfigSchema.value(Published.config.root, "location.locations[" + index + "].id") || 0
-        const defaultId = ConfigSchema.value(Published.config.root, "location.defaultLocationId") || 0
+        const id = configEdit.value("location.locations[" + index + "].id") || 0
+        const defaultId = configEdit.value("location.defaultLocationId") || 0
         if (id === defaultId)
             configEdit.modify(ConfigurationCommand.Edit, "location.defaultLocationId", -1)
         configEdit.modify(ConfigurationCommand.Remove, "location.locations[" + index + "]")
@@ -123,11 +119,10 @@ TvPage {
                             Component.onCompleted: page.selectedLine = currentIndex
                             addText: qsTr("Add Line")
                             newElement: function (count) {
+                                // The event of the line's type is the presenter's to write.
                                 const first = count === 0
-                                const type = first ? 0 : 3
                                 return { "name": first ? qsTr("Start Line") : qsTr("Sector %1").arg(count + 1),
-                                         "lineType": type, "eventId": page.beaconEvents[type],
-                                         "hysType": 2, "hysTime": 1.0 }
+                                         "lineType": first ? 0 : 3, "hysType": 2, "hysTime": 1.0 }
                             }
                         }
                     }

@@ -28,9 +28,7 @@ ColumnLayout {
         return sets.hexadecimal ? "0x" + Number(id >>> 0).toString(16).toUpperCase() : String(id)
     }
 
-    function configValue(path: string): var {
-        return ConfigSchema.value(Published.config.root, path)
-    }
+    ConfigEdit { id: configEdit }
 
     // The start values of a new signal: the first one's are fixed; a further one continues the last
     // signal of the message.
@@ -39,7 +37,7 @@ ColumnLayout {
             return { "channelId": 0, "bitStart": 0, "length": 16, "endianness": 0, "factor": 1,
                      "isSigned": false, "offset": 0, "multiplexing": 0, "multiplexor": false,
                      "multiplexed": false }
-        const last = sets.configValue(signalsPath + "[-1]") || {}
+        const last = configEdit.value(signalsPath + "[-1]") || {}
         const element = {}
         for (const name of [ "channelId", "length", "factor", "offset", "multiplexing" ])
             element[name] = last[name] || 0

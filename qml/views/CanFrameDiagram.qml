@@ -3,9 +3,8 @@ import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
 
-// The bits of a CAN or LIN frame, byte by byte, each coloured by the signal that occupies it:
-// a little-endian signal runs up from its start bit into the next byte, a big-endian one up to
-// bit 7 and on at bit 0 of the byte before.
+// The bits of a CAN or LIN frame, byte by byte, each coloured by the signal that occupies it
+// (CanFrameLayout).
 ColumnLayout {
     id: diagram
 
@@ -18,29 +17,11 @@ ColumnLayout {
 
     spacing: 1
 
-    ConfigVariantListModel {
-        id: signalList
+    CanFrameLayout {
+        id: layout
         root: Published.config.root
         path: diagram.signalsPath
-    }
-
-    // The signal index of every bit of the frame, -1 for a free one.
-    readonly property list<int> owners: {
-        const owners = new Array(diagram.shownBytes * 8).fill(-1)
-        const list = signalList.list
-        for (let s = 0; s < list.length; ++s) {
-            const signal = list[s]
-            let bit = signal.bitStart || 0
-            const big = signal.endianness === 1 || signal.endianness === "BigEndian"
-            for (let n = 0; n < (signal.length || 0) && bit >= 0 && bit < owners.length; ++n) {
-                owners[bit] = s
-                if (!big || bit % 8 !== 7)
-                    ++bit
-                else
-                    bit -= 15
-            }
-        }
-        return owners
+        bytes: diagram.shownBytes
     }
 
     Repeater {
@@ -62,7 +43,7 @@ ColumnLayout {
                     // Bit 7 of the byte stands on the left.
                     readonly property int bit: byteRow.byteIndex * 8 + 7 - index
                     // A byte made for a longer frame is drawn before the owners are counted anew.
-                    readonly property int owner: bit < diagram.owners.length ? diagram.owners[bit] : -1
+                    readonly property int owner: bit < layout.owners.length ? layout.owners[bit] : -1
                     implicitWidth: 26
                     implicitHeight: 18
                     color: owner >= 0 ? diagram.palette[owner % diagram.palette.length] : Style.colorBackgroundAlt

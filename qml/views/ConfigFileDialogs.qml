@@ -12,7 +12,7 @@ QtObject {
     readonly property OpenConfig openDialog: OpenConfig {
         objectName: "openConfigDialog"
         onAccepted: {
-            dialogs.keepFolderOf(file)
+            Published.settingsPresenter.keepFolder("configPath", file)
             Published.device.loadConfiguration(file)
         }
         // Only the user's own moves count: a missing folder opens at the nearest one above it.
@@ -24,15 +24,11 @@ QtObject {
         // Saves the configuration open when it was opened, or none.
         DocumentBound.type: ConfigurationPresenter.Function
         onAccepted: {
-            dialogs.keepFolderOf(file)
+            Published.settingsPresenter.keepFolder("configPath", file)
             Published.device.saveConfiguration(file)
         }
         // Only the user's own moves count: a missing folder opens at the nearest one above it.
         onFolderChanged: if (visible) Published.settingsPresenter.configPath = folder
-    }
-
-    function keepFolderOf(file: url) {
-        Published.settingsPresenter.keepFolder("configPath", file)
     }
 
     function followConfigPath() {

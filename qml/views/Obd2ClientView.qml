@@ -116,7 +116,6 @@ ColumnLayout {
             Obd2SupportedPids {
                 Layout.fillWidth: true
                 position: services.currentIndex
-                serviceChannel: client.serviceChannel
             }
             TvText {
                 color: Style.colorForegroundActive

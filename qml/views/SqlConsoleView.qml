@@ -16,12 +16,11 @@ FocusScope {
     // Each column at least as wide as its name.
     property list<real> headerWidths: []
 
-    function savedQuery() {
-        return Published.settingsPresenter.read(console_.querySetting)
-    }
-
-    function execute() {
-        Published.channelManager.sqlQuery(queryField.text)
+    // The last statement typed, back in the field.
+    function restoreQuery() {
+        const saved = Published.settingsPresenter.read(console_.querySetting)
+        if (saved !== undefined)
+            queryField.text = saved
     }
 
     function measureHeaders() {
@@ -64,19 +63,15 @@ FocusScope {
                 // Escape leaves the statement alone.
                 shownText: text
                 placeholderText: "SELECT * FROM units"
-                Component.onCompleted: {
-                    const saved = console_.savedQuery()
-                    if (saved !== undefined)
-                        text = saved
-                }
+                Component.onCompleted: console_.restoreQuery()
                 onTextChanged: Published.settingsPresenter.write(console_.querySetting, text)
-                onAccepted: console_.execute()
+                onAccepted: Published.channelManager.sqlQuery(queryField.text)
             }
 
             TvButton {
                 objectName: "sqlExecuteButton"
                 text: qsTr("Execute")
-                onClicked: console_.execute()
+                onClicked: Published.channelManager.sqlQuery(queryField.text)
             }
         }
 

@@ -450,10 +450,10 @@ void TestConfigPages::edits()
         QVERIFY(invoke(picker, "choose", Q_ARG(QVariant, input)));
     } else if (QQuickItem *named = itemNamed(control, QStringLiteral("configNamedIndex"))) {
         // The entries are the elements of the list that the field's hints name.
-        const QVariantList entries = named->parentItem()->property("entries").toList();
+        const QVariantList values = named->parentItem()->property("values").toList();
         qsizetype index = -1;
-        for (qsizetype i = 0; i < entries.size() && index < 0; ++i) {
-            if (entries.at(i).toMap().value(QStringLiteral("value")) == input)
+        for (qsizetype i = 0; i < values.size() && index < 0; ++i) {
+            if (values.at(i).toLongLong() == input.toLongLong())
                 index = i;
         }
         QVERIFY2(index >= 0, qPrintable(path + " offers no element " + input.toString()));

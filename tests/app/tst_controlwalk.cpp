@@ -2888,7 +2888,7 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
         if (role == QLatin1String("configOptions"))
             shownValue = control->property("options").toList().value(current).toMap().value(QStringLiteral("value"));
         else if (role == QLatin1String("configNamedIndex"))
-            shownValue = control->property("entries").toList().value(current).toMap().value(QStringLiteral("value"));
+            shownValue = control->property("values").toList().value(current);
         else
             QMetaObject::invokeMethod(box, "valueAt", Q_RETURN_ARG(QVariant, shownValue), Q_ARG(int, current));
         const QVariant held = control->property("value");
@@ -2911,7 +2911,7 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
     if (role == QLatin1String("configOptions"))
         *expected = control->property("options").toList().value(index).toMap().value(QStringLiteral("value"));
     else if (role == QLatin1String("configNamedIndex"))
-        *expected = control->property("entries").toList().value(index).toMap().value(QStringLiteral("value"));
+        *expected = control->property("values").toList().value(index);
     else if (role == QLatin1String("configFile"))
         *expected = control->property("choices").toList().value(index);
     else

@@ -146,8 +146,7 @@ void TestPageExtras::trackMapOverTilesOfTheConfiguredServer()
     QCOMPARE(map->zoom(), 15.0);
     QCOMPARE(map->lines().size(), 3);
     QCOMPARE(map->zones().size(), 1);
-    QCOMPARE(map->lines().first().toMap().value("path").toString(),
-             QStringLiteral("location.locations[0].lines[0]"));
+    QCOMPARE(map->trackPath(), QStringLiteral("location.locations[0]"));
     // Auto-selection by GPS: the detection circle is drawn.
     QCOMPARE(map->detectionRadius(), 1000.0);
 

@@ -37,10 +37,11 @@ const QString catalogueJson = QStringLiteral(R"({
   "userChannels": {
     "channels": [
       { "id": %1, "name": "Boost", "units": "kPa", "decPlaces": 1, "variableName": "boost",
-        "displayMin": 0, "displayMax": 300, "lowpassFrequencyHz": 5 },
-      { "id": %2, "name": "Gear", "enumerationText": "0=N;1=First;2=Second", "variableName": "gear" },
-      { "id": %2, "name": "Gear again", "variableName": "gear2", "decPlaces": 2 } ],
-    "events": [ { "id": %3, "name": "Shift", "variableName": "shift" } ] },
+        "displayMin": 0, "displayMax": 300, "lowpassFrequencyHz": 5, "category": "User" },
+      { "id": %2, "name": "Gear", "enumerationText": "0=N;1=First;2=Second", "variableName": "gear",
+        "category": "User" },
+      { "id": %2, "name": "Gear again", "variableName": "gear2", "decPlaces": 2, "category": "User" } ],
+    "events": [ { "id": %3, "name": "Shift", "variableName": "shift", "category": "User" } ] },
   "userEnums": { "enums": [
       { "id": 1, "name": "Modes", "values": [ { "value": 0, "name": "Off", "shortName": "O" },
                                               { "value": 1, "name": "On" } ] },
@@ -215,6 +216,11 @@ void TestCatalogueHandOver::followsEdits_data()
             << QStringList { QStringLiteral("edit enumAssociations.associations[2].channelId %1")
                                      .arg(userBit | 1) }
             << QStringList { "association 2" };
+    // The name, then the category a name gives a channel that has none, as two changes of it.
+    QTest::newRow("a channel without a category named")
+            << QStringList { "edit userChannels.channels[0].category \"\"",
+                             "edit userChannels.channels[0].name \"Turbo\"" }
+            << QStringList { "channel 0", "channel 0" };
     QTest::newRow("the same value again") << QStringList { "edit userChannels.channels[0].name \"Boost\"" }
                                           << QStringList {};
     QTest::newRow("a channel added") << QStringList { "append userChannels.channels {\"name\": \"New\"}" }

@@ -513,8 +513,8 @@ void TestConfigCommands::verbs_data()
     // The hand-over to the channel catalogue follows a command that changed its sections.
     QTest::newRow("append a user channel")
             << Cmd::Append << Type::Function << "userChannels.channels"
-            << QVariant(QVariantMap { { "name", "Mine" } }) << "userChannels.channels"
-            << R"({"userChannels":{"channels":[{"name":"Mine"}]}})"
+            << QVariant(QVariantMap { { "name", "Mine" }, { "category", "User" } }) << "userChannels.channels"
+            << R"({"userChannels":{"channels":[{"name":"Mine","category":"User"}]}})"
             << QStringList { "insert userChannels.channels 0 0", "inserted userChannels.channels",
                              "config", "userChannels" }
             << none;

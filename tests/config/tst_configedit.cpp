@@ -1,11 +1,14 @@
 // The edits a part of a page makes through ConfigEdit, made from QML as the pages make them: each
 // lands at its path in its document under the undo tag of the nearest item that has one, undo and
-// redo act on that history alone, and a gesture is one step of it.
+// redo act on that history alone, and a gesture is one step of it. What the part reads through it
+// is of the document of its type.
 
+#include "configschema.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "messages_dash.pb.h"
+#include "protofill.h"
 #include "sampleconfig.h"
 #include "tavreltypes.h"
 #include "undorecord.h"
@@ -74,6 +77,11 @@ private slots:
     void undoAndRedoActOnTheFieldsHistory();
     void gestureIsOneStep();
     void changeWithoutAPresenterIsRefused();
+    void readsTheDocumentOfItsType_data();
+    void readsTheDocumentOfItsType();
+    void readsNothingWithoutAPresenter();
+    void removesTheElementsHoldingAValue_data();
+    void removesTheElementsHoldingAValue();
 
 private:
     QObject *edit(const QString &name) const;
@@ -251,6 +259,141 @@ void TestConfigEdit::changeWithoutAPresenterIsRefused()
                          "ConfigEdit: no configuration is published; the change is lost");
     modify(edit("pageEdit"), ConfigurationCommand::Edit, brightness, 42);
     QCOMPARE(m_config->read(brightness), QVariant(80));
+}
+
+void TestConfigEdit::readsTheDocumentOfItsType_data()
+{
+    QTest::addColumn<QString>("editName");
+    // "value", "newIdentifier" or "enumText", and its arguments.
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("a value") << "pageEdit" << "value" << QStringList { brightness } << QVariant(80);
+    QTest::newRow("a value of the device's document")
+            << "deviceEdit" << "value" << QStringList { "wifi.ssid" } << QVariant("home");
+    QTest::newRow("a path of the other document")
+            << "deviceEdit" << "value" << QStringList { brightness } << QVariant();
+    QTest::newRow("a message not there reads as its defaults")
+            << "pageEdit" << "value" << QStringList { "speedFusionConfig.enabled" } << QVariant(false);
+    QTest::newRow("a field of an element, an enumeration by its number")
+            << "pageEdit" << "value" << QStringList { "screens.screenConfigs[1].gaugeConfigs[1].type" }
+            << QVariant(1);
+    QTest::newRow("a new layer's id")
+            << "pageEdit" << "newIdentifier" << QStringList { "screens.layers", "layerId" } << QVariant(0);
+    QTest::newRow("a new user channel's id")
+            << "fieldEdit" << "newIdentifier" << QStringList { "userChannels.channels", "id" }
+            << QVariant(285212672u);
+    QTest::newRow("a field that is no identifier")
+            << "pageEdit" << "newIdentifier" << QStringList { "screens.layers", "name" } << QVariant();
+    QTest::newRow("a value of an enumeration")
+            << "pageEdit" << "enumText" << QStringList { "GaugeType", "13" } << QVariant("Layer Group");
+    QTest::newRow("a number the enumeration lacks")
+            << "pageEdit" << "enumText" << QStringList { "GaugeType", "99" } << QVariant("");
+}
+
+// As the pages call them from QML.
+void TestConfigEdit::readsTheDocumentOfItsType()
+{
+    QFETCH(QString, editName);
+    QFETCH(QString, read);
+    QFETCH(QStringList, arguments);
+    QFETCH(QVariant, expected);
+
+    QVariant found;
+    bool called = false;
+    if (read == QLatin1String("value")) {
+        called = QMetaObject::invokeMethod(edit(editName), "value", Q_RETURN_ARG(QVariant, found),
+                                           Q_ARG(QString, arguments.at(0)));
+    } else if (read == QLatin1String("newIdentifier")) {
+        called = QMetaObject::invokeMethod(edit(editName), "newIdentifier",
+                                           Q_RETURN_ARG(QVariant, found),
+                                           Q_ARG(QString, arguments.at(0)),
+                                           Q_ARG(QString, arguments.at(1)));
+    } else {
+        QString text;
+        called = QMetaObject::invokeMethod(edit(editName), "enumText", Q_RETURN_ARG(QString, text),
+                                           Q_ARG(QString, arguments.at(0)),
+                                           Q_ARG(int, arguments.at(1).toInt()));
+        found = text;
+    }
+    QVERIFY2(called, qPrintable("ConfigEdit has no " + read));
+    QCOMPARE(found.isValid(), expected.isValid());
+    QCOMPARE(found.toString(), expected.toString());
+}
+
+void TestConfigEdit::readsNothingWithoutAPresenter()
+{
+    m_engine->rootContext()->setContextProperty("config", nullptr);
+    QVariant found = 1;
+    QVERIFY(QMetaObject::invokeMethod(edit("pageEdit"), "value", Q_RETURN_ARG(QVariant, found),
+                                      Q_ARG(QString, brightness)));
+    QVERIFY(!found.isValid());
+    QString text = "x";
+    QVERIFY(QMetaObject::invokeMethod(edit("pageEdit"), "enumText", Q_RETURN_ARG(QString, text),
+                                      Q_ARG(QString, "GaugeType"), Q_ARG(int, 6)));
+    QVERIFY(text.isEmpty());
+}
+
+void TestConfigEdit::removesTheElementsHoldingAValue_data()
+{
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("found");
+
+    const QString group = "screens.screenConfigs[%1].gaugeConfigs[%2].layerGroupConfig.layerConfigs[%3]";
+    QTest::newRow("a layer's entries on the screens, the last first")
+            << "screens.screenConfigs" << QVariant(1)
+            << QStringList { group.arg(0).arg(2).arg(0), group.arg(0).arg(0).arg(2),
+                             group.arg(0).arg(0).arg(0) };
+    QTest::newRow("another list")
+            << "screens.staticScreenConfigs" << QVariant(1)
+            << QStringList { "screens.staticScreenConfigs[0].gaugeConfigs[0].layerGroupConfig.layerConfigs[0]" };
+    QTest::newRow("a number of another type, within a message")
+            << "screens" << QVariant(2.0)
+            << QStringList { group.arg(1).arg(0).arg(0), group.arg(0).arg(0).arg(1) };
+    QTest::newRow("no entry holds it") << "screens" << QVariant(7) << QStringList();
+    QTest::newRow("a path that leads nowhere") << "screens.nothing" << QVariant(1) << QStringList();
+}
+
+// As a page removes what refers to an element it removes: every element found goes, and only
+// those, however the removal of one moves the others.
+void TestConfigEdit::removesTheElementsHoldingAValue()
+{
+    QFETCH(QString, under);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, found);
+    const auto entries = [](const QString &ids) {
+        QStringList entry;
+        for (const QString &id : ids.split(u','))
+            entry.append(QStringLiteral(R"({ "layerId": %1 })").arg(id));
+        return QStringLiteral(R"({ "type": "LayerGroup", "layerGroupConfig": { "layerConfigs": [ %1 ] } })")
+                .arg(entry.join(u','));
+    };
+    const QString json = QStringLiteral(R"({ "screens": {
+        "screenConfigs": [ { "gaugeConfigs": [ %1, { "type": "Text" }, %2 ] }, { "gaugeConfigs": [ %3 ] } ],
+        "staticScreenConfigs": [ { "gaugeConfigs": [ %2 ] } ],
+        "layers": [ { "layerId": 1 }, { "layerId": 2 } ] } })")
+                                 .arg(entries("1,2,1"), entries("1"), entries("2"));
+    m_config->setBinaryConfiguration(std::shared_ptr<google::protobuf::Message>(
+            TestSupport::parseJson(api::DashFunctionConfig(), json).release()));
+    const google::protobuf::Message &document = *m_config->root()->message();
+    QCOMPARE(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value), found);
+
+    const auto holding = [&document](int layer) {
+        return ConfigSchema::elementsHolding(document, "screens", "layerConfigs", "layerId", layer).size();
+    };
+    const qsizetype before = holding(1) + holding(2);
+    if (!QMetaObject::invokeMethod(edit("pageEdit"), "removeElementsHolding", Q_ARG(QString, under),
+                                   Q_ARG(QString, "layerConfigs"), Q_ARG(QString, "layerId"),
+                                   Q_ARG(QVariant, value)))
+        qFatal("ConfigEdit has no removeElementsHolding(under, list, field, value)");
+    QVERIFY2(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value).isEmpty(),
+             "an element holding the value is left");
+    // Those found went, and no other.
+    QCOMPARE(holding(1) + holding(2), before - found.size());
+    // Each removal is a step of the page's history.
+    QCOMPARE(m_config->undoRecords("page").size(), found.size());
 }
 
 QTEST_MAIN(TestConfigEdit)

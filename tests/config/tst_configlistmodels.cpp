@@ -433,9 +433,10 @@ void TestConfigListModels::channelRolesTranslated()
     model->roleNames();
     ModelLog log(model.get());
 
-    m_config->modify(Cmd::Edit, "userChannels.channels[2].name", "Tyre Temp Front Left");
+    // A channel of a category, which its name leaves as it is.
+    m_config->modify(Cmd::Edit, "userChannels.channels[0].name", "Boost Aim");
     // The field's channel role, and the element's own role, which has no counterpart.
-    QCOMPARE(log.take(), QStringList({ QStringLiteral("changed 2 2 [%1,257]").arg(Name) }));
+    QCOMPARE(log.take(), QStringList({ QStringLiteral("changed 0 0 [%1,257]").arg(Name) }));
 
     // The id feeds every role made from its bits.
     m_config->modify(Cmd::Edit, "userChannels.channels[0].id", 0x20000007u);
@@ -453,7 +454,8 @@ void TestConfigListModels::channelRolesTranslated()
     QCOMPARE(log.take(), QStringList({ "changed 0 2 []" }));
 
     // The path role of the base has no channel counterpart and passes as it is.
-    m_config->modify(Cmd::Append, "userChannels.channels", QVariantMap { { "name", "Lambda" } });
+    m_config->modify(Cmd::Append, "userChannels.channels",
+                     QVariantMap { { "name", "Lambda" }, { "category", "User" } });
     QCOMPARE(log.take(), QStringList({ "inserted 3 3", "changed 0 3 [256]", "length 4" }));
 }
 

@@ -237,6 +237,10 @@ void TestConfigReads::readingEveryPathChangesNothing()
             schema.fields(root, path);
             schema.messageHints(root, path);
         });
+        expectUnchanged("elementsHolding", path, [&] {
+            ConfigSchema::elementsHolding(*document, path, QStringLiteral("layerConfigs"),
+                                          QStringLiteral("layerId"), 0);
+        });
         expectUnchanged("Copy and FileSave", path, [&] {
             presenter.modify(Cmd::Copy, path, QVariant(), kind);
             presenter.modify(Cmd::FileSave, path,
@@ -261,6 +265,10 @@ void TestConfigReads::readingEveryPathChangesNothing()
         expectUnchanged("problems", path, [&] { schema.problems(root, { path }); });
     }
     for (const QString &path : paths.messageLists) {
+        expectUnchanged("elementsHolding", path, [&] {
+            ConfigSchema::elementsHolding(*document, path, QStringLiteral("layerConfigs"),
+                                          QStringLiteral("layerId"), 0);
+        });
         expectUnchanged("ConfigMapModel", path, [&] {
             ConfigMapModel model;
             model.setRoot(root);

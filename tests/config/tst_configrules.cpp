@@ -850,54 +850,57 @@ void TestConfigRules::setsOfAnEdit_data()
             << QStringList();
 }
 
-// The values the table ties to an edit, which the page writes with it as one step.
+// The values the table ties to an edit, which the presenter writes with it as one step.
 void TestConfigRules::setsOfAnEdit()
 {
     QFETCH(QString, json);
     QFETCH(QString, path);
     QFETCH(QVariant, value);
     QFETCH(QStringList, effects);
-    std::shared_ptr<Message> root(document(json).release());
+    const auto root = document(json);
     QVERIFY(root);
-    ConfigRoot config(0, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor());
-    config.setMessage(root);
     QStringList found;
-    for (const QVariant &effect : ConfigSchema().setsFor(&config, path, value)) {
-        const QVariantMap map = effect.toMap();
-        found += map.value("path").toString() + " = "
-                + (map.contains("variableNameOf")
-                           ? "name of " + map.value("variableNameOf").toString()
-                           : map.value("value").toString());
-    }
+    const auto variableName = [](quint32 channel) { return QStringLiteral("name of %1").arg(channel); };
+    for (const ConfigRules::Write &tie : ConfigRules::ties(*root, path, value, variableName))
+        found += tie.path + " = " + tie.value.toString();
     QCOMPARE(found, effects);
+    // Without a catalogue no variable name is written, and the other values still are.
+    QStringList unnamed;
+    for (const ConfigRules::Write &tie : ConfigRules::ties(*root, path, value, {}))
+        unnamed += tie.path + " = " + tie.value.toString();
+    effects.removeIf([](const QString &effect) { return effect.contains(QLatin1String("name of")); });
+    QCOMPARE(unnamed, effects);
 }
 
 void TestConfigRules::setsOfANewElement_data()
 {
-    QTest::addColumn<QVariantMap>("element");
+    QTest::addColumn<QString>("element");
     QTest::addColumn<QVariantMap>("expected");
 
-    const QVariantMap bar { { "type", 1 }, { "w", 200 } };
-    QTest::newRow("a type with no rule") << bar << bar;
+    const QString text = "screens.screenConfigs[0].gaugeConfigs[1].textConfig.";
+    QTest::newRow("a type with no rule") << R"({ "type": "Bar", "w": 200 })" << QVariantMap();
     QTest::newRow("a text gauge")
-            << QVariantMap { { "type", 6 } }
-            << QVariantMap { { "type", 6 }, { "textConfig.pixelSize", 24 },
-                             { "textConfig.colour", "#ffffff" } };
+            << R"({ "type": "Text" })"
+            << QVariantMap { { text + "pixelSize", 24 }, { text + "colour", "#ffffff" } };
     QTest::newRow("a font size given")
-            << QVariantMap { { "type", 6 }, { "textConfig.pixelSize", 30 } }
-            << QVariantMap { { "type", 6 }, { "textConfig.pixelSize", 30 },
-                             { "textConfig.colour", "#ffffff" } };
+            << R"({ "type": "Text", "textConfig": { "pixelSize": 30 } })"
+            << QVariantMap { { text + "colour", "#ffffff" } };
 }
 
-// A new element takes what choosing its starting value in the field would write.
+// A new element takes what choosing the values it starts with in its fields would write, within
+// itself; the elements before it are left as they are.
 void TestConfigRules::setsOfANewElement()
 {
-    QFETCH(QVariantMap, element);
+    QFETCH(QString, element);
     QFETCH(QVariantMap, expected);
-    ConfigRoot config(0, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor());
-    config.setMessage(std::make_shared<api::DashFunctionConfig>());
-    const QVariantMap made = ConfigSchema().withSets(
-            &config, "screens.screenConfigs[0].gaugeConfigs[0].type", element);
+    const auto root = document(QStringLiteral(R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [
+                                                    { "type": "Text" }, %1 ] } ] } })")
+                                       .arg(element));
+    QVERIFY(root);
+    QVariantMap made;
+    for (const ConfigRules::Write &tie :
+         ConfigRules::tiesOfNew(*root, "screens.screenConfigs[0].gaugeConfigs", 1, 1, {}))
+        made.insert(tie.path, tie.value);
     QCOMPARE(made.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(made.value(it.key()).toString(), it.value().toString());

@@ -1,9 +1,10 @@
-// The rules that write values with a change, on every path a change takes: an edit, an element
-// removed, added, duplicated, pasted or loaded from a fragment file, a DBC import, and a screen or
-// layer imported. Each row makes its changes as the pages do, through the presenter's verbs (or the
+// The rules that write values with a change, on every path a change takes: an edit (with the values
+// the table ties to it), an element removed, added, duplicated, pasted or loaded from a fragment
+// file, a DBC import, and a screen or layer imported. Each row makes its changes as the pages do, through the presenter's verbs (or the
 // import's second half), and reads the document back; the last change is then undone and redone
 // as one step.
 
+#include "channelmanager.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "configschema.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -58,6 +60,9 @@ QString groups(const QStringList &entries)
             .arg(gauges.join(u','));
 }
 
+// A user channel of the document, whose variable name the catalogue takes from there.
+constexpr quint32 userChannel = (1u << 28) | 1;
+
 const QString defaultEntry = QStringLiteral(R"({ "layerId": 0, "isDefaultLayer": true })");
 const QString plainEntry = QStringLiteral(R"({ "layerId": 1 })");
 
@@ -68,6 +73,7 @@ class TestConfigRuleWrites : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyVerbKeepsTheRules_data();
     void everyVerbKeepsTheRules();
 
@@ -77,8 +83,14 @@ private:
     bool run(const QString &step);
 
     QTemporaryDir m_files;
+    std::unique_ptr<ChannelManager> m_catalogue;
     std::unique_ptr<ConfigurationPresenter> m_presenter;
 };
+
+void TestConfigRuleWrites::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestConfigRuleWrites::everyVerbKeepsTheRules_data()
 {
@@ -122,6 +134,36 @@ void TestConfigRuleWrites::everyVerbKeepsTheRules_data()
             << QVariantMap { { "speedFusionConfig.sigmaTheta", 0.2 },
                              { "speedFusionConfig.sigmaBa", 0.0 } };
 
+    // Edit: the values the table ties to the new one ("sets"), written by whoever made the edit.
+    const QString gauge = R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [ %1 ] } ] } })";
+    const QString text = "screens.screenConfigs[0].gaugeConfigs[0].textConfig.";
+    QTest::newRow("edit: a gauge's type writes the values it starts with")
+            << gauge.arg("{}") << QStringList { "edit screens.screenConfigs[0].gaugeConfigs[0].type 6" }
+            << QVariantMap { { "screens.screenConfigs[0].gaugeConfigs[0].type", 6 },
+                             { text + "pixelSize", 24 }, { text + "colour", "#ffffff" } };
+    QTest::newRow("edit: a value the field it ties holds already stays")
+            << gauge.arg(R"({ "textConfig": { "pixelSize": 30 } })")
+            << QStringList { "edit screens.screenConfigs[0].gaugeConfigs[0].type 6" }
+            << QVariantMap { { text + "pixelSize", 30 }, { text + "colour", "#ffffff" } };
+    QTest::newRow("edit: a tie beyond the field's message")
+            << R"({ "analog": { "voltageConfigs": [ { "hwConfig": { "range": "High15V" } } ] } })"
+            << QStringList { "edit analog.voltageConfigs[0].typeConfig.type 1" }
+            << QVariantMap { { "analog.voltageConfigs[0].typeConfig.type", 1 },
+                             { "analog.voltageConfigs[0].hwConfig.range", 0 } };
+    QTest::newRow("edit: an input takes its channel's variable name")
+            << QStringLiteral(R"({ "userChannels": { "channels": [ { "id": %1, "name": "Boost",
+                                                                      "variableName": "boost" } ] },
+                                   "math": { "groups": [ { "expressions": [ { "inputs": [ { "name": "x" } ] } ] } ] } })")
+                       .arg(userChannel)
+            << QStringList { "edit math.groups[0].expressions[0].inputs[0].channelId " + QString::number(userChannel) }
+            << QVariantMap { { "math.groups[0].expressions[0].inputs[0].channelId", userChannel },
+                             { "math.groups[0].expressions[0].inputs[0].name", "boost" } };
+    QTest::newRow("edit: a channel named takes the user's category")
+            << R"({ "userChannels": { "channels": [ { "id": 268435457 } ] } })"
+            << QStringList { R"(edit userChannels.channels[0].name "Oil")" }
+            << QVariantMap { { "userChannels.channels[0].name", "Oil" },
+                             { "userChannels.channels[0].category", "User" } };
+
     // Remove: a group that keeps entries keeps a Default.
     QTest::newRow("remove: the Default's entry gives it to the first left")
             << groups({ plainEntry + u',' + defaultEntry + u',' + R"({ "layerId": 2 })" })
@@ -147,6 +189,21 @@ void TestConfigRuleWrites::everyVerbKeepsTheRules_data()
             << R"({ "location": { "locations": [ { "id": 0 }, { "id": 2 } ] } })"
             << QStringList { R"(append location.locations { "name": "New Track", "id": 2 })" }
             << QVariantMap { { "location.locations[2].id", 1 }, { "location.locations[1].id", 2 } };
+
+    // Append: a new element starts as choosing the values it holds would leave it.
+    QTest::newRow("append: a new text gauge starts with its type's values")
+            << gauge.arg("{}")
+            << QStringList { R"(append screens.screenConfigs[0].gaugeConfigs { "type": 6, "w": 200 })" }
+            << QVariantMap { { "screens.screenConfigs[0].gaugeConfigs[1].textConfig.pixelSize", 24 },
+                             { "screens.screenConfigs[0].gaugeConfigs[1].textConfig.colour", "#ffffff" },
+                             { "screens.screenConfigs[0].gaugeConfigs[1].w", 200 },
+                             { "screens.screenConfigs[0].gaugeConfigs[0].textConfig.pixelSize", 0 } };
+    QTest::newRow("append: a new line takes its type's event")
+            << R"({ "location": { "locations": [ { "id": 0 } ] } })"
+            << QStringList { R"(append location.locations[0].lines { "name": "Sector 2", "lineType": 3 })",
+                             R"(append location.locations[0].lines { "name": "Start" })" }
+            << QVariantMap { { "location.locations[0].lines[0].eventId", 553716355u },
+                             { "location.locations[0].lines[1].eventId", 553716354u } };
 
     // Duplicate.
     QTest::newRow("duplicate: the copy of the Default is none")
@@ -356,9 +413,17 @@ void TestConfigRuleWrites::everyVerbKeepsTheRules()
     QFETCH(QString, json);
     QFETCH(QStringList, steps);
     QFETCH(QVariantMap, expected);
-    m_presenter = std::make_unique<ConfigurationPresenter>(nullptr, QStringLiteral("api"),
+    m_presenter.reset();
+    // The catalogue that names channels, following the document's user channels as the
+    // application's does.
+    m_catalogue = std::make_unique<ChannelManager>(QStringLiteral("display_"), QStringLiteral("en_GB"));
+    m_presenter = std::make_unique<ConfigurationPresenter>(m_catalogue.get(), QStringLiteral("api"),
                                                            api::EnumReflectionAnchor_descriptor());
     ConfigurationPresenter &presenter = *m_presenter;
+    QObject::connect(&presenter, &ConfigurationPresenter::userChannelsChanged, m_catalogue.get(),
+                     &ChannelManager::setUserChannelsFromProtobuf);
+    QObject::connect(&presenter, &ConfigurationPresenter::userChannelChanged, m_catalogue.get(),
+                     &ChannelManager::setUserChannelFromProtobuf);
     presenter.setBinaryConfiguration(document(json));
     const auto held = [&presenter] { return presenter.root()->message()->SerializeAsString(); };
 

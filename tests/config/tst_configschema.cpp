@@ -1,5 +1,6 @@
 #include "configenumlistmodel.h"
 #include "configroot.h"
+#include "configrules.h"
 #include "configschema.h"
 #include "constants.pb.h"
 #include "messages_dash.pb.h"
@@ -309,7 +310,8 @@ void TestConfigSchema::rulesOfTheTable()
     const FieldDescriptor *descriptor = type->FindFieldByName(parts.last().toStdString());
     QVERIFY(descriptor);
     const QVariant condition = ConfigSchema::hints(descriptor).value(rule);
-    QCOMPARE(ConfigSchema().ruleHolds(condition, values), holds);
+    QCOMPARE(ConfigRules::holds(condition, [&values](const QString &name) { return values.value(name); }),
+             holds);
 }
 
 void TestConfigSchema::setsNameTheirValues_data()

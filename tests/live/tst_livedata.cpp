@@ -5,6 +5,7 @@
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
 #include "realtimechannelvaluesmodel.h"
+#include "supportedpids.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
@@ -632,6 +633,64 @@ private slots:
         emit fx.channels.channelPropertiesChanged();
         QCOMPARE(log.take(), QStringList { "changed 0-0 [257,256,258]" });
         QCOMPARE(model.roleNames().value(LiveEventListModel::TimeStampRole), "timeStamp");
+    }
+
+    void supportedPidsOfTheMasks_data()
+    {
+        QTest::addColumn<QVariantList>("masks"); // per range; invalid: not received
+        QTest::addColumn<QList<int>>("pids");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("none received") << QVariantList { QVariant(), QVariant() } << QList<int>()
+                                       << QString();
+        QTest::newRow("the first range's first and last bits")
+                << QVariantList { 0x80000001u } << QList<int> { 0x01, 0x20 } << "0x01, 0x20";
+        QTest::newRow("a later range, the earlier not received")
+                << QVariantList { QVariant(), QVariant(), 0x40000000u } << QList<int> { 0x42 }
+                << "0x42";
+        // A value may arrive as a number of any type, the top bit set.
+        QTest::newRow("a mask as a real number")
+                << QVariantList { 0.0, double(0x88000000u) } << QList<int> { 0x21, 0x25 }
+                << "0x21, 0x25";
+        QTest::newRow("every bit of the last range")
+                << QVariantList { QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                  QVariant(), 0xffffffffu }
+                << [] { QList<int> all; for (int pid = 0xC1; pid <= 0xE0; ++pid) all.append(pid); return all; }()
+                << QString();
+    }
+
+    // The masks of the service at position 2 (instance 3), as the display sends them.
+    void supportedPidsOfTheMasks()
+    {
+        QFETCH(QVariantList, masks);
+        QFETCH(QList<int>, pids);
+        QFETCH(QString, text);
+        Fixture fx;
+        RealtimeChannelData store(&fx.channels);
+        QList<int> firstService;
+        LiveValues sent;
+        for (qsizetype range = 0; range < masks.size(); ++range) {
+            const TavrelId first = TavrelId::make(quint16(3000 + range), 1);
+            firstService.append(int(first.raw()));
+            if (masks.at(range).isValid())
+                sent.append({ first.withIndex(3), masks.at(range) });
+            // Another service's masks are not this one's.
+            sent.append({ first.withIndex(4), 0xffffffffu });
+        }
+        SupportedPids supported;
+        supported.setMaskChannels(firstService);
+        supported.setService(2);
+        supported.setRealTimeDataSource(&store);
+        QSignalSpy changed(&supported, &SupportedPids::pidsChanged);
+        store.realtimeChannelValuesUpdate(0, sent);
+        QCOMPARE(supported.pids(), pids);
+        QCOMPARE(changed.count(), pids.isEmpty() ? 0 : 1);
+        if (!text.isEmpty())
+            QCOMPARE(supported.text(), text);
+
+        // A service past the sixteenth has no channels.
+        supported.setService(16);
+        QVERIFY(supported.pids().isEmpty());
     }
 };
 

@@ -62,6 +62,9 @@ private slots:
     void positionsDrawnWhereTheProjectionPutsThem();
     void tilesOrTheGrid();
     void dragOfALineEnd();
+    void lineDrawnInItsTypesColour_data();
+    void lineDrawnInItsTypesColour();
+    void positionsReportedUnderTheTracksPath();
     void dragOfTheEmptyMapMovesTheView();
     void pickReportsTheClickedPosition();
 
@@ -116,13 +119,12 @@ TrackMap *TestTrackMap::showMap()
     map->setLatitude(-33.79);
     map->setLongitude(150.88);
     map->setZoom(16);
-    map->setLines({ QVariantMap { { "path", "location.locations[0].lines[0]" },
-                                  { "name", "Start Line" },
+    map->setTrackPath("location.locations[0]");
+    map->setLines({ QVariantMap { { "name", "Start Line" },
                                   { "lineType", 0 },
                                   { "a", position(-33.7895, 150.8795) },
                                   { "b", position(-33.7905, 150.8805) } } });
-    map->setZones({ QVariantMap { { "path", "location.locations[0].zones[0]" },
-                                  { "name", "Pits" },
+    map->setZones({ QVariantMap { { "name", "Pits" },
                                   { "vertices", QVariantList { position(-33.7910, 150.8810),
                                                                position(-33.7910, 150.8815),
                                                                position(-33.7915, 150.8815) } } } });
@@ -340,6 +342,58 @@ void TestTrackMap::dragOfALineEnd()
     QCOMPARE(started.size(), 2);
     QCOMPARE(started.last().first().toString(), QStringLiteral("location.locations[0].zones[0].vertices[2]"));
     QCOMPARE(finished.size(), 2);
+}
+
+void TestTrackMap::lineDrawnInItsTypesColour_data()
+{
+    QTest::addColumn<QVariant>("lineType");
+    QTest::addColumn<QColor>("colour");
+    const QColor startFinish(0x2e, 0xcc, 0x71);
+    QTest::newRow("start and finish, by its number") << QVariant(0) << startFinish;
+    // The document's text leaves out a value of 0.
+    QTest::newRow("start and finish, left out") << QVariant() << startFinish;
+    QTest::newRow("start, by its name") << QVariant("StartLine") << startFinish;
+    QTest::newRow("finish, by its name") << QVariant("FinishLine") << QColor(0xe7, 0x4c, 0x3c);
+    QTest::newRow("sector, by its name") << QVariant("SectorLine") << QColor(0xf1, 0xc4, 0x0f);
+    QTest::newRow("the user's own, by its number") << QVariant(100) << QColor(0xb0, 0x6c, 0xe6);
+}
+
+// A line's type as the track's configuration holds it, by number or by the schema's name.
+void TestTrackMap::lineDrawnInItsTypesColour()
+{
+    QFETCH(QVariant, lineType);
+    QFETCH(QColor, colour);
+    TrackMap *map = showMap();
+    QVERIFY(map);
+    QVariantMap line { { "a", position(-33.7895, 150.8795) }, { "b", position(-33.7905, 150.8805) } };
+    if (lineType.isValid())
+        line.insert("lineType", lineType);
+    map->setLines({ line });
+    // A quarter of the way from A: clear of the ends' handles and of the name.
+    const QPointF on = (3 * map->pointOf(-33.7895, 150.8795) + map->pointOf(-33.7905, 150.8805)) / 4;
+    QTRY_VERIFY2(near(m_window->grabWindow().pixel(on.toPoint()), colour),
+                 qPrintable(QColor(m_window->grabWindow().pixel(on.toPoint())).name()));
+}
+
+// Each line and zone is reported as the element of the track's lists it is, under the track's
+// path as it is now.
+void TestTrackMap::positionsReportedUnderTheTracksPath()
+{
+    TrackMap *map = showMap();
+    QVERIFY(map);
+    map->setTrackPath("location.locations[3]");
+    QSignalSpy started(map, &TrackMap::dragStarted);
+    for (const QPoint from : { map->pointOf(-33.7895, 150.8795).toPoint(),
+                               map->pointOf(-33.7910, 150.8810).toPoint() }) {
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(m_window.get(), from + QPoint(10, 5));
+        QTest::mouseMove(m_window.get(), from + QPoint(20, 10));
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from + QPoint(20, 10));
+    }
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(started.at(0).first().toString(), QStringLiteral("location.locations[3].lines[0].a"));
+    QCOMPARE(started.at(1).first().toString(),
+             QStringLiteral("location.locations[3].zones[0].vertices[0]"));
 }
 
 void TestTrackMap::dragOfTheEmptyMapMovesTheView()

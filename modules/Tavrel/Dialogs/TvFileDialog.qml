@@ -13,15 +13,14 @@ Platform.FileDialog {
 
     property string folderSetting
 
-    function keptFolder(): url { return Published.settingsPresenter.keptFolder(dialog.folderSetting) }
-    function keepFolderOf(chosen: url) { Published.settingsPresenter.keepFolder(dialog.folderSetting, chosen) }
-
-    folder: keptFolder()
+    folder: Published.settingsPresenter.keptFolder(dialog.folderSetting)
     // Another dialog of the setting may have kept a folder since this one was made.
     onVisibleChanged: {
         if (visible)
-            dialog.folder = dialog.keptFolder()
+            dialog.folder = Published.settingsPresenter.keptFolder(dialog.folderSetting)
     }
 
-    onAccepted: dialog.keepFolderOf(fileMode === Platform.FileDialog.OpenFiles ? files[0] : file)
+    onAccepted: Published.settingsPresenter.keepFolder(dialog.folderSetting,
+                                                       dialog.fileMode === Platform.FileDialog.OpenFiles
+                                                       ? dialog.files[0] : dialog.file)
 }

@@ -59,32 +59,16 @@ FocusScope {
     // The user wrote a value through this control.
     signal edited(var newValue)
 
-    // Writes a value and the values the hint table ties to it ("sets"), as one undo step. The
-    // presenter's Edit writes with it what the rules decide for every edit: the mark one element
-    // of a list holds cleared on the others ("exclusive"), and the values the page showed for the
-    // other fields of a message the edit brings into the document ("fallback").
+    // Writes a value through the presenter's Edit, which writes with it, as one undo step, what
+    // the rules decide for every edit: the values the hint table ties to the new one ("sets"), the
+    // mark one element of a list holds cleared on the others ("exclusive"), and the values the page
+    // showed for the other fields of a message the edit brings into the document ("fallback").
     function write(newValue) {
         // The value shown, entered again in whatever form, is no edit.
         if (field.holds(newValue))
             return
-        const effects = []
-        for (const tied of ConfigSchema.setsFor(control.root, control.path, newValue)) {
-            effects.push([ tied.path, tied.variableNameOf !== undefined
-                                      ? control.variableNameOf(tied.variableNameOf) : tied.value ])
-        }
-        const grouped = effects.length > 0
-        if (grouped)
-            controlEdit.startGesture()
         controlEdit.modify(ConfigurationCommand.Edit, control.path, newValue)
-        for (const [path, value] of effects)
-            controlEdit.modify(ConfigurationCommand.Edit, path, value)
-        if (grouped)
-            controlEdit.endGesture()
         control.edited(newValue)
-    }
-
-    function variableNameOf(channelId: int): string {
-        return Published.channelManager.variableName(channelId)
     }
 
     ConfigEdit {

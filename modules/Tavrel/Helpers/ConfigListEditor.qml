@@ -122,14 +122,14 @@ Item {
         if (list.paneWidthKey !== "")
             Published.settingsPresenter.write(list.paneWidthKey, list.paneWidth)
     }
-    function keptPaneWidth(): var {
-        return Published.settingsPresenter.read(list.paneWidthKey)
-    }
-    Component.onCompleted: {
-        const kept = list.paneWidthKey !== "" ? list.keptPaneWidth() : undefined
+    function restorePaneWidth() {
+        if (list.paneWidthKey === "")
+            return
+        const kept = Published.settingsPresenter.read(list.paneWidthKey)
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
     }
+    Component.onCompleted: list.restorePaneWidth()
 
     signal added(int index)
     signal pasted(int index)
@@ -151,11 +151,6 @@ Item {
         configEdit.startGesture()
         change()
         configEdit.endGesture()
-    }
-
-    // The name of a channel, for the titles of the elements.
-    function channelNameOf(id: int): string {
-        return Published.channelManager.name(id)
     }
 
     function add() {
@@ -247,7 +242,7 @@ Item {
         return ConfigPaths.title(ConfigPaths.text(template), {
             read: read,
             row: row,
-            channelName: id => list.channelNameOf(id),
+            catalogue: Published.channelManager,
             elementName: (field, value) => list.elementName(field, value)
         })
     }
@@ -256,13 +251,9 @@ Item {
     // and by the key that the field's hints give ("indexList", "indexKey"; no key: by position).
     function elementName(fieldName, value) {
         const info = list.elementFields.find(field => field.name === fieldName) || {}
-        const elements = info.indexList ? ConfigSchema.value(list.root, info.indexList) || [] : []
-        for (let i = 0; i < elements.length; ++i) {
-            const key = info.indexKey ? (elements[i][info.indexKey] || 0) : i
-            if (key === value)
-                return elements[i].name || String(key)
-        }
-        return qsTr("None")
+        const name = info.indexList ? ConfigSchema.elementName(list.root, info.indexList, info.indexKey || "", value)
+                                    : ""
+        return name || qsTr("None")
     }
 
     implicitWidth: 640
@@ -275,7 +266,7 @@ Item {
     // A page that checks a section holding the list has found them already; a list on no such
     // page checks its own elements.
     readonly property TvPage coveringPage: {
-        for (let item = list.parent; item; item = item.parent) {
+        for (var item = list.parent; item; item = item.parent) {
             const page = item as TvPage
             if (page) {
                 const covered = page.root === list.root && page.sections.some(section =>
@@ -502,7 +493,7 @@ Item {
                                         path: rowItem.path + "." + modelData.name })
                                     spacing: Style.dimensionSpacing
                                     visible: rowRule.holds
-                                    ConfigRule {
+                                    ConfigCondition {
                                         id: rowRule
                                         root: list.root
                                         messagePath: rowItem.path

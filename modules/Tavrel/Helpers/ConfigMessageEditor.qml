@@ -28,17 +28,7 @@ ColumnLayout {
     readonly property bool showsDeveloperFields: Published.access.developer
     readonly property var fields: {
         revision
-        const all = ConfigSchema.fields(editor.root, editor.path)
-        let chosen = all
-        if (editor.only.length > 0) {
-            chosen = []
-            for (let i = 0; i < editor.only.length; ++i) {
-                const found = all.find(f => f.name === editor.only[i])
-                if (found)
-                    chosen.push(found)
-            }
-        }
-        return chosen.filter(f => editor.exclude.indexOf(f.name) < 0)
+        return ConfigSchema.chosenFields(editor.root, editor.path, editor.only, editor.exclude)
                      .map(f => editor.overrides[f.name] ? Object.assign({}, f, editor.overrides[f.name]) : f)
                      .map(f => editor.labels[f.name] ? Object.assign({}, f, { "label": editor.labels[f.name] }) : f)
                      .filter(f => f.developer !== true || editor.showsDeveloperFields)
@@ -67,13 +57,13 @@ ColumnLayout {
             // A note under a field of a row lies over the rows after it.
             z: editor.fields.length - index
 
-            ConfigRule {
+            ConfigCondition {
                 id: shownRule
                 root: editor.root
                 messagePath: editor.path
                 condition: row.modelData.when
             }
-            ConfigRule {
+            ConfigCondition {
                 id: enabledRule
                 root: editor.root
                 messagePath: editor.path

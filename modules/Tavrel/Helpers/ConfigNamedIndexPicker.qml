@@ -13,25 +13,19 @@ ConfigControl {
     readonly property string listPath: info.indexList || ""
     readonly property string keyField: info.indexKey || ""
     readonly property bool allowsNone: keyField !== ""
+    // The number each entry of the box stands for, in its order.
+    readonly property var values: elements.values
 
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight
 
-    ConfigVariantListModel {
+    ConfigNamedIndex {
         id: elements
         root: control.root
-        path: control.listPath
-    }
-
-    readonly property var entries: {
-        const list = control.allowsNone ? [ { text: qsTr("None"), value: -1 } ] : []
-        const items = elements.list
-        for (let i = 0; i < items.length; ++i) {
-            const item = items[i]
-            const key = control.keyField === "" ? i : (item[control.keyField] || 0)
-            list.push({ text: item.name || String(key), value: key })
-        }
-        return list
+        listPath: control.listPath
+        keyField: control.keyField
+        noneText: control.allowsNone ? qsTr("None") : ""
+        value: control.value
     }
 
     TvComboBox {
@@ -41,17 +35,11 @@ ConfigControl {
         focus: true
         implicitWidth: 200
         enabled: !control.readOnly
-        model: control.entries.map(entry => entry.text)
-        currentIndex: {
-            const value = control.value === undefined ? 0 : control.value
-            for (let i = 0; i < control.entries.length; ++i)
-                if (control.entries[i].value === value)
-                    return i
-            return -1
-        }
+        model: elements.texts
+        currentIndex: elements.index
     }
     Connections {
         target: box
-        function onActivated(index: int) { control.write(control.entries[index].value) }
+        function onActivated(index: int) { control.write(elements.values[index]) }
     }
 }

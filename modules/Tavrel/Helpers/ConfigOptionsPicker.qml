@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 import Tavrel.UIComponents
 import "ConfigPaths.js" as ConfigPaths
 
@@ -12,15 +13,6 @@ ConfigControl {
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight
 
-    function indexOf(value) {
-        for (let i = 0; i < options.length; ++i) {
-            const option = options[i].value
-            if (option === value || (option === false && value === undefined))
-                return i
-        }
-        return -1
-    }
-
     TvComboBox {
         id: box
         objectName: "configOptions"
@@ -29,7 +21,7 @@ ConfigControl {
         implicitWidth: 200
         enabled: !control.readOnly
         model: control.options.map(option => ConfigPaths.text(option.text))
-        currentIndex: control.indexOf(control.value)
+        currentIndex: ConfigSchema.optionIndex(control.options, control.value)
     }
     Connections {
         target: box

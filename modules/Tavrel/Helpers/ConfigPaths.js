@@ -54,15 +54,6 @@ function isZero(value) {
     return value === undefined || value === null || value === 0 || value === false || value === ""
 }
 
-// The fields a rule reads, so a view can follow them.
-function ruleFields(rule) {
-    if (rule === undefined || rule === null)
-        return []
-    if (Array.isArray(rule))
-        return rule.reduce((all, r) => all.concat(ruleFields(r)), [])
-    return [rule.field]
-}
-
 function hex(value, digits) {
     let text = Number(value >>> 0).toString(16).toUpperCase()
     while (text.length < digits)
@@ -104,7 +95,8 @@ function splitOnce(text, separator) {
 // field picks), "arrow:a:b" (both channels' names joined by an arrow once both are set),
 // "when:field:text" and "unless:field:text" (the text, "$" standing for the value, when the field
 // is set, or not set).
-// `context` gives read(field), row, channelName(id) and elementName(field, value).
+// `context` gives read(field), row, the channel `catalogue` (its name(id)) and
+// elementName(field, value).
 function title(template, context) {
     let out = ""
     let i = 0
@@ -136,7 +128,7 @@ function token(body, context) {
     case "channel":
     case "event": {
         const id = context.read(arg)
-        text = isZero(id) ? "" : context.channelName(id)
+        text = isZero(id) ? "" : context.catalogue.name(id)
         break
     }
     case "hex":
@@ -152,7 +144,7 @@ function token(body, context) {
         const [a, b] = arg.split(":")
         const from = context.read(a), to = context.read(b)
         if (!isZero(from) && !isZero(to))
-            text = context.channelName(from) + " → " + context.channelName(to)
+            text = context.catalogue.name(from) + " → " + context.catalogue.name(to)
         break
     }
     case "when":

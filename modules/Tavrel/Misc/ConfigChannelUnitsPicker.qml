@@ -23,10 +23,8 @@ TvComboBox {
     }
 
     // The base unit and every unit it converts into; nothing while the channel has no unit.
-    readonly property list<string> choices: root.units !== "" ? root.unitsOf(root.channelId) : []
-    function unitsOf(channelId: int): list<string> {
-        return Published.channelManager.availableUnits(channelId)
-    }
+    readonly property list<string> choices: root.units !== "" ? Published.channelManager.availableUnits(root.channelId)
+                                                              : []
 
     model: root.choices
     currentIndex: root.choices.indexOf(root.units)

@@ -13,15 +13,7 @@ TvPage {
                                         qsTr("Four"), qsTr("Five"), qsTr("Six"), qsTr("Seven"),
                                         qsTr("Eight"), qsTr("Nine"), qsTr("Ten") ]
 
-    // The smallest compile-error index that no expression of any group uses, as the rules give
-    // it; 0 is never given. A copied expression that repeats another's takes a new one there too.
-    function newErrorChannelIndex(listPath: string): var {
-        return ConfigSchema.newIdentifier(Published.config.root, listPath, "errorChannelIndex")
-    }
-
-    function openLink(link: string) {
-        Published.helpPresenter.openAddress(link)
-    }
+    ConfigEdit { id: configEdit }
 
     // The display's compile-error channel of an expression: the first instance's id with the index
     // in the instance bits; only indices the 8 instance bits hold name a channel.
@@ -46,7 +38,7 @@ TvPage {
         }
         Connections {
             target: languageLink
-            function onLinkActivated(link: string) { page.openLink(link) }
+            function onLinkActivated(link: string) { Published.helpPresenter.openAddress(link) }
         }
 
         ConfigFieldRow {
@@ -82,8 +74,12 @@ TvPage {
                     addText: qsTr("Add Expression")
                     exportText: qsTr("Save Expression")
                     importText: qsTr("Import Expression")
+                    // The smallest compile-error index that no expression of any group uses, as the
+                    // rules give it; 0 is never given. A copied expression that repeats another's
+                    // takes a new one there too.
                     newElement: function (count) {
-                        return { "name": qsTr("New Expression"), "errorChannelIndex": page.newErrorChannelIndex(expressions.listPath) }
+                        return { "name": qsTr("New Expression"),
+                                 "errorChannelIndex": configEdit.newIdentifier(expressions.listPath, "errorChannelIndex") }
                     }
                     detail: MathExpressionEditor {
                         path: expressions.currentPath

@@ -14,10 +14,17 @@ TvPage {
 
     sections: [ basePath ]
 
-    // The identifier of a new entry, as the rules give it: the smallest base identifier that no
-    // entry of the same kind uses, with the user bit, the event bit for events and the version bit.
-    function newIdentifier() {
-        return ConfigSchema.newIdentifier(Published.config.root, page.basePath, "id")
+    ConfigEdit { id: configEdit }
+
+    // A new entry. Its identifier as the rules give it: the smallest base identifier that no
+    // entry of the same kind uses, with the user bit, the event bit for events and the version
+    // bit.
+    function newEntry(): var {
+        const element = { "id": configEdit.newIdentifier(page.basePath, "id"), "category": "User",
+                          "name": page.isEvent ? qsTr("New Event") : qsTr("New Channel") }
+        if (!page.isEvent)
+            element.color = "#FFFFFF"
+        return element
     }
 
     ConfigScrollArea {
@@ -29,13 +36,7 @@ TvPage {
             Layout.fillWidth: true
             listPath: page.basePath
             addText: page.isEvent ? qsTr("Add Event") : qsTr("Add Channel")
-            newElement: function (count) {
-                const element = { "id": page.newIdentifier(), "category": "User",
-                                  "name": page.isEvent ? qsTr("New Event") : qsTr("New Channel") }
-                if (!page.isEvent)
-                    element.color = "#FFFFFF"
-                return element
-            }
+            newElement: function (count) { return page.newEntry() }
             // Events offer their name only.
             detailOnly: page.isEvent ? [ "name" ] : []
         }

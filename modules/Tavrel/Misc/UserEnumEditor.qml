@@ -12,12 +12,7 @@ TvPage {
     // A new enumeration takes the smallest number (bits 0-19) no enumeration uses, with bit 20; a
     // new value one more than the largest of its enumeration, or 0 for the first: as the rules
     // give them.
-    function newEnumId() {
-        return ConfigSchema.newIdentifier(Published.config.root, "userEnums.enums", "id")
-    }
-    function newValue(listPath: string): var {
-        return ConfigSchema.newIdentifier(Published.config.root, listPath, "value")
-    }
+    ConfigEdit { id: configEdit }
 
     // A DBC file's value tables become new enumerations at the end of the list.
     DbcFileDialog {
@@ -41,7 +36,7 @@ TvPage {
             Layout.fillWidth: true
             listPath: "userEnums.enums"
             addText: qsTr("Add Enum")
-            newElement: function (count) { return { "id": page.newEnumId(), "name": qsTr("New Enum") } }
+            newElement: function (count) { return { "id": configEdit.newIdentifier("userEnums.enums", "id"), "name": qsTr("New Enum") } }
             detail: ColumnLayout {
                 ConfigFieldRow {
                     Layout.fillWidth: true
@@ -58,7 +53,7 @@ TvPage {
                     listPath: enums.currentPath + ".values"
                     addText: qsTr("Add Value")
                     layout: "rows"
-                    newElement: function (count) { return { "value": page.newValue(listPath) } }
+                    newElement: function (count) { return { "value": configEdit.newIdentifier(listPath, "value") } }
                 }
             }
         }

@@ -9,35 +9,13 @@ TvPage {
     id: page
     sections: [ "screens.layers" ]
 
-    // The smallest layer id, 0 or more, that no layer uses, as the rules give it. A duplicate
-    // takes one there too.
-    function freeLayerId() {
-        return ConfigSchema.newIdentifier(Published.config.root, "screens.layers", "layerId")
-    }
-
-    function configValue(path: string): var {
-        return ConfigSchema.value(Published.config.root, path)
-    }
-
     ConfigEdit { id: configEdit }
 
     // Removes a layer after the layer-group entries of every screen that name it.
     function removeLayer(index: int) {
-        const layerId = ConfigSchema.value(Published.config.root, "screens.layers[" + index + "].layerId") || 0
-        for (const list of [ "screens.screenConfigs", "screens.staticScreenConfigs" ]) {
-            const screens = page.configValue(list) || []
-            for (let s = 0; s < screens.length; ++s) {
-                const gauges = screens[s].gaugeConfigs || []
-                for (let g = 0; g < gauges.length; ++g) {
-                    const entries = (gauges[g].layerGroupConfig || {}).layerConfigs || []
-                    // From the end, so the positions of the entries still to go stay as read.
-                    for (let e = entries.length - 1; e >= 0; --e) {
-                        if ((entries[e].layerId || 0) === layerId)
-                            configEdit.modify(ConfigurationCommand.Remove, list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
-                    }
-                }
-            }
-        }
+        const layerId = configEdit.value("screens.layers[" + index + "].layerId")
+        configEdit.removeElementsHolding("screens.screenConfigs", "layerConfigs", "layerId", layerId)
+        configEdit.removeElementsHolding("screens.staticScreenConfigs", "layerConfigs", "layerId", layerId)
         configEdit.modify(ConfigurationCommand.Remove, "screens.layers[" + index + "]")
     }
 
@@ -62,8 +40,10 @@ TvPage {
             addText: qsTr("New Layer")
             removeText: qsTr("Delete Layer")
             titleOf: (read, row) => read("name") || qsTr("New Layer")
+            // The smallest layer id, 0 or more, that no layer uses, as the rules give it. A
+            // duplicate takes one there too.
             newElement: function (count) {
-                return { "layerId": page.freeLayerId(), "width": 600, "height": 600, "name": qsTr("New Layer") }
+                return { "layerId": configEdit.newIdentifier("screens.layers", "layerId"), "width": 600, "height": 600, "name": qsTr("New Layer") }
             }
             removeElement: function (index) { page.removeLayer(index) }
 
@@ -73,7 +53,7 @@ TvPage {
                 enabled: layers.currentIndex >= 0
                 onClicked: {
                     const before = layers.count
-                    const name = page.configValue(layers.currentPath + ".name") || ""
+                    const name = configEdit.value(layers.currentPath + ".name") || ""
                     configEdit.modify(ConfigurationCommand.Duplicate, layers.currentPath, { "name": qsTr("Copy of ") + name })
                     if (layers.count > before)
                         layers.currentIndex = layers.count - 1

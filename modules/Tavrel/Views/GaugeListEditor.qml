@@ -44,27 +44,25 @@ GridLayout {
 
     // "Dial - Engine Speed", "Image - logo.png", "Text - \"Coolant\"".
     function gaugeTitle(read, row) {
-        const type = read("type") || 0
-        const typeText = editor.typeText(type)
+        return editor.titleOf(read("type") || 0, read("channelId") || 0, read("imageConfig_fileName") || "",
+                              read("layerGroupConfig_name") || "", read("textConfig_text") || "")
+    }
+    function titleOf(type: int, channel: int, image: string, group: string, text: string): string {
+        const typeText = qsTranslate("SchemaHints", configEdit.enumText("GaugeType", type))
         if (type === GaugeType.NoGauge)
             return typeText
         if (type === GaugeType.Image)
-            return typeText + " - " + (read("imageConfig_fileName") || "")
+            return typeText + " - " + image
         if (type === GaugeType.LayerGroup)
-            return typeText + " - " + (read("layerGroupConfig_name") || "")
-        const channel = read("channelId") || 0
-        if (channel === 0 || !editor.channelKnown(channel))
-            return type === GaugeType.Text ? typeText + " - \"" + (read("textConfig_text") || "") + "\"" : typeText
-        return typeText + " - " + editor.channelName(channel)
+            return typeText + " - " + group
+        if (channel !== 0 && Published.channelManager.hasChannel(channel))
+            return typeText + " - " + Published.channelManager.name(channel)
+        if (type === GaugeType.Text)
+            return typeText + " - \"" + text + "\""
+        return typeText
     }
 
-    function typeText(type: int): string {
-        return qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", type))
-    }
-    function channelKnown(channel: int): bool { return Published.channelManager.hasChannel(channel) }
-    function channelName(channel: int): string { return Published.channelManager.name(channel) }
     function imageSize(fileName: string) { return Published.files.readImageSize(fileName) }
-    function valueAt(path: string): var { return ConfigSchema.value(Published.config.root, path) }
 
     ConfigEdit { id: configEdit }
 
@@ -90,14 +88,9 @@ GridLayout {
             menu.popup(parentItem, x, y)
     }
 
-    // The values a gauge of its type needs to draw at all (a font size, a colour), as choosing the
-    // type in the settings writes them.
-    function withStartValues(gauge: var): var {
-        return ConfigSchema.withSets(Published.config.root, editor.listPath + "[0].type", gauge)
-    }
-
+    // A field of the selected gauge.
     function readGauge(field: string): var {
-        return ConfigSchema.value(Published.config.root, gauges.currentPath + "." + field)
+        return configEdit.value(gauges.currentPath + "." + field)
     }
 
     // Edits of the selected gauge as one undo step; fields left undefined stay as they are.
@@ -146,7 +139,7 @@ GridLayout {
             return found
         }
         if (traits.sizing === GaugeSizing.ToLargestLayer) {
-            const layers = editor.valueAt("screens.layers") || []
+            const layers = configEdit.value("screens.layers") || []
             let found = null
             for (const entry of (readGauge(traits.sizedBy) || [])) {
                 const id = entry.layerId || 0
@@ -275,7 +268,7 @@ GridLayout {
             pasteAtEnd: true
             titleOf: editor.gaugeTitle
             groupBy: "type"
-            groupTitle: type => editor.typeText(type)
+            groupTitle: type => qsTranslate("SchemaHints", configEdit.enumText("GaugeType", type))
             fieldOverrides: editor.excludedTypes.length > 0 ? ({ "type": { "excludeValues": editor.excludedTypes } })
                                                             : ({})
             detail: GaugeSettings {
@@ -284,18 +277,20 @@ GridLayout {
             }
             newElement: function (count) {
                 const selected = gauges.currentIndex >= 0
-                        ? (editor.valueAt(gauges.currentPath + ".type") || 0) : 0
+                        ? (configEdit.value(gauges.currentPath + ".type") || 0) : 0
                 // A type the place cannot hold is not carried over.
                 const type = editor.excludedTypes.indexOf(selected) < 0 ? selected : 0
-                return editor.withStartValues({ "xPos": Math.round(editor.areaWidth / 2 - 100),
-                                                "yPos": Math.round(editor.areaHeight / 2 - 100),
-                                                "w": 200, "h": 200, "zLayer": 0, "type": type,
-                                                "testValueMin": 0, "testValueMax": 100, "opacity": 100 })
+                // The values a gauge of its type needs to draw at all (a font size, a colour) are
+                // the presenter's to write, as choosing the type in the settings writes them.
+                return { "xPos": Math.round(editor.areaWidth / 2 - 100),
+                         "yPos": Math.round(editor.areaHeight / 2 - 100),
+                         "w": 200, "h": 200, "zLayer": 0, "type": type,
+                         "testValueMin": 0, "testValueMax": 100, "opacity": 100 }
             }
             onPasted: (index) => {
                 const path = editor.listPath + "[" + index + "]"
                 for (const field of [ "xPos", "yPos" ])
-                    configEdit.modify(ConfigurationCommand.Edit, path + "." + field, (editor.valueAt(path + "." + field) || 0) + 20)
+                    configEdit.modify(ConfigurationCommand.Edit, path + "." + field, (configEdit.value(path + "." + field) || 0) + 20)
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configroot.h"
+#include "configrules.h"
 #include "configurationcommand.h"
 #include "documentidentity.h"
 
@@ -230,6 +231,12 @@ private:
     /// What is recorded of a command that replaces a whole message, taken before it runs.
     std::optional<UndoRecord> replacedMessage(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
                                               const QString &path, const QVariant &value);
+    /// Executes one verb on one root with what the rules write with it, adding the records that
+    /// take it back to `kept` unless replaying. False when it left the document as it was.
+    bool applyVerb(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
+                   const QVariant &value, bool replaying, QList<UndoRecord> &kept);
+    /// The channels' variable names, as the catalogue gives them; none without a catalogue.
+    ConfigRules::VariableNames variableNames() const;
     void keepRecords(const QString &undoTag, ConfigRoot *root, QList<UndoRecord> records);
     /// Writes what the rules write with a change the verb made; the records that take it back.
     QList<UndoRecord> keepRules(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,

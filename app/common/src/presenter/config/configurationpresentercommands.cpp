@@ -2,6 +2,7 @@
 // for undo, and announced.
 #include "configurationpresenter.h"
 
+#include "channelmanagercommon.h"
 #include "configurationpresenterdetail.h"
 #include "configrules.h"
 #include "configschema.h"
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include <QDebug>
+#include <QPointer>
 #include <QQuickItem>
 
 using google::protobuf::FieldDescriptor;
@@ -98,6 +100,36 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
                                           ConfigurationCommand::Cmd cmd, const QString &path,
                                           const QVariant &value, bool replaying)
 {
+    // The values the field's "sets" rules tie to its new one, read as the document stands before
+    // it: each is then written as an edit of its own, with the rules of that edit, and the whole
+    // is one step of the history.
+    const QList<ConfigRules::Write> ties = !replaying && cmd == ConfigurationCommand::Edit
+                    && root->message()
+            ? ConfigRules::ties(*root->message(), path, value, variableNames())
+            : QList<ConfigRules::Write>();
+    QList<UndoRecord> records;
+    if (!applyVerb(root, cmd, path, value, replaying, records))
+        return false;
+    for (const ConfigRules::Write &tie : ties)
+        applyVerb(root, ConfigurationCommand::Edit, tie.path, tie.value, false, records);
+    if (!replaying)
+        keepRecords(undoTag, root, records);
+    return true;
+}
+
+ConfigRules::VariableNames ConfigurationPresenter::variableNames() const
+{
+    if (!m_channelManager)
+        return {};
+    return [catalogue = QPointer<ChannelManagerCommon>(m_channelManager)](quint32 channel) {
+        return catalogue ? catalogue->variableName(channel) : QString();
+    };
+}
+
+bool ConfigurationPresenter::applyVerb(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
+                                       const QString &path, const QVariant &value, bool replaying,
+                                       QList<UndoRecord> &kept)
+{
     // A replay keeps no records: the history keeps the reverse of what it does. A command that
     // sets a message that was not set is taken back by unsetting it again, whatever it did inside.
     ElementIds &ids = idsFor(root);
@@ -164,7 +196,7 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
         }
         for (UndoRecord &record : records)
             record.command = cmd;
-        keepRecords(undoTag, root, records);
+        kept += records;
     }
     announce(root, cmd, path, value);
     return true;
@@ -212,9 +244,13 @@ QList<UndoRecord> ConfigurationPresenter::keepRules(ConfigRoot *root, Configurat
     // A resize grows a list by elements left at their defaults, as the display takes them.
     if (cmd == ConfigurationCommand::Resize)
         return records;
-    for (const Capture::Insertion &rows : added)
+    for (const Capture::Insertion &rows : added) {
         write(ConfigRules::afterArrival(*root->message(), rows.listPath, rows.first, rows.count,
                                         how));
+        if (how == ConfigRules::Arrival::Added)
+            write(ConfigRules::tiesOfNew(*root->message(), rows.listPath, rows.first, rows.count,
+                                         variableNames()));
+    }
     // A fragment loaded over a message, or over an element, replaced it whole. One loaded over
     // the whole document is opened as it is, as a configuration file is.
     if (cmd == ConfigurationCommand::FileLoad && added.isEmpty() && !path.isEmpty())

@@ -1,5 +1,7 @@
 #include "trackmap.h"
 
+#include "constants.pb.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,16 @@ QColor lineColour(int type)
     default:
         return QColor(0xb0, 0x6c, 0xe6);
     }
+}
+
+// A line's type as its configuration gives it: by its number, or by the schema's name of it, as
+// the document's text spells it.
+int lineTypeOf(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value.toInt();
+    api::SectorLineType type = api::StartFinishLine;
+    return api::SectorLineType_Parse(value.toString().toStdString(), &type) ? int(type) : 0;
 }
 
 WebMercator::Coordinate coordinateValue(const QVariant &value)
@@ -121,21 +133,23 @@ void TrackMap::setDetectionRadius(double radius)
     refresh();
 }
 
+void TrackMap::setTrackPath(const QString &path)
+{
+    if (m_trackPath == path)
+        return;
+    m_trackPath = path;
+    emit trackPathChanged();
+    readGeometry();
+    refresh();
+}
+
 void TrackMap::setLines(const QVariantList &lines)
 {
     if (m_linesValue == lines)
         return;
     m_linesValue = lines;
-    m_lines.clear();
-    for (const QVariant &value : lines) {
-        const QVariantMap line = value.toMap();
-        m_lines.append({ line.value(QStringLiteral("path")).toString(),
-                         line.value(QStringLiteral("name")).toString(),
-                         line.value(QStringLiteral("lineType")).toInt(),
-                         coordinateValue(line.value(QStringLiteral("a"))),
-                         coordinateValue(line.value(QStringLiteral("b"))) });
-    }
     emit linesChanged();
+    readGeometry();
     refresh();
 }
 
@@ -144,18 +158,32 @@ void TrackMap::setZones(const QVariantList &zones)
     if (m_zonesValue == zones)
         return;
     m_zonesValue = zones;
+    emit zonesChanged();
+    readGeometry();
+    refresh();
+}
+
+void TrackMap::readGeometry()
+{
+    const auto elementPath = [this](const char *list, qsizetype index) {
+        return QStringLiteral("%1.%2[%3]").arg(m_trackPath, QLatin1String(list)).arg(index);
+    };
+    m_lines.clear();
+    for (qsizetype i = 0; i < m_linesValue.size(); ++i) {
+        const QVariantMap line = m_linesValue.at(i).toMap();
+        m_lines.append({ elementPath("lines", i), line.value(QStringLiteral("name")).toString(),
+                         lineTypeOf(line.value(QStringLiteral("lineType"))),
+                         coordinateValue(line.value(QStringLiteral("a"))),
+                         coordinateValue(line.value(QStringLiteral("b"))) });
+    }
     m_zones.clear();
-    for (const QVariant &value : zones) {
-        const QVariantMap zone = value.toMap();
-        Zone entry { zone.value(QStringLiteral("path")).toString(),
-                     zone.value(QStringLiteral("name")).toString(),
-                     {} };
+    for (qsizetype i = 0; i < m_zonesValue.size(); ++i) {
+        const QVariantMap zone = m_zonesValue.at(i).toMap();
+        Zone entry { elementPath("zones", i), zone.value(QStringLiteral("name")).toString(), {} };
         for (const QVariant &vertex : zone.value(QStringLiteral("vertices")).toList())
             entry.vertices.append(coordinateValue(vertex));
         m_zones.append(entry);
     }
-    emit zonesChanged();
-    refresh();
 }
 
 void TrackMap::setSelectedLine(int line)

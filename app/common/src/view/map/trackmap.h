@@ -13,7 +13,7 @@
 /// A street map of one track: its position, detection circle, lines and zones and the vehicle's
 /// live position over the tiles of a tile cache (or a plain grid), on which positions are picked
 /// and line ends and zone vertices dragged. Positions are reported by the configuration path of
-/// the message holding their "lat" and "long".
+/// the message holding their "lat" and "long": a line's or zone's under the track's path.
 class TrackMap : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -23,6 +23,11 @@ class TrackMap : public QQuickPaintedItem
     Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
     Q_PROPERTY(double detectionRadius READ detectionRadius WRITE setDetectionRadius NOTIFY
                        detectionRadiusChanged)
+    /// The track's path in the configuration: line `i` stands at `<trackPath>.lines[i]`, zone `i`
+    /// at `<trackPath>.zones[i]`.
+    Q_PROPERTY(QString trackPath READ trackPath WRITE setTrackPath NOTIFY trackPathChanged)
+    /// The track's lines and zones as its configuration holds them: a line's "name", "lineType"
+    /// (its number, or the schema's name of it), "a" and "b"; a zone's "name" and "vertices".
     Q_PROPERTY(QVariantList lines READ lines WRITE setLines NOTIFY linesChanged)
     Q_PROPERTY(QVariantList zones READ zones WRITE setZones NOTIFY zonesChanged)
     Q_PROPERTY(int selectedLine READ selectedLine WRITE setSelectedLine NOTIFY selectedLineChanged)
@@ -54,6 +59,8 @@ public:
     void setZoom(double zoom);
     double detectionRadius() const { return m_detectionRadius; }
     void setDetectionRadius(double radius);
+    QString trackPath() const { return m_trackPath; }
+    void setTrackPath(const QString &path);
     QVariantList lines() const { return m_linesValue; }
     void setLines(const QVariantList &lines);
     QVariantList zones() const { return m_zonesValue; }
@@ -87,6 +94,7 @@ signals:
     void longitudeChanged(double longitude);
     void zoomChanged(double zoom);
     void detectionRadiusChanged(double radius);
+    void trackPathChanged();
     void linesChanged();
     void zonesChanged();
     void selectedLineChanged(int line);
@@ -145,6 +153,8 @@ private:
     /// The draggable handles, the selected line's and zone's first.
     QList<Handle> handles() const;
     std::optional<Handle> handleAt(QPointF point) const;
+    /// The lines and zones drawn, from their values under the track's path.
+    void readGeometry();
     void refresh();
     void paintTiles(QPainter *painter) const;
     void paintGeometry(QPainter *painter) const;
@@ -157,6 +167,7 @@ private:
     std::optional<WebMercator::Coordinate> m_movedCentre;
     double m_zoom = 4;
     double m_detectionRadius = 0;
+    QString m_trackPath;
     QVariantList m_linesValue;
     QVariantList m_zonesValue;
     QList<Line> m_lines;

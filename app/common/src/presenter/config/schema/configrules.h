@@ -114,6 +114,13 @@ public:
         QString path;
         QVariant value;
     };
+    /// The variable name of a channel, as the channel catalogue gives it.
+    using VariableNames = std::function<QString(quint32 channelId)>;
+    /// The values the "sets" rules of the field at `path` tie to `value`, as paths of the
+    /// document, read from the document before the field takes the value. A channel's variable
+    /// name is `variableName`'s; without one, a rule that writes a name writes nothing.
+    static QList<Write> ties(const google::protobuf::Message &root, const QString &path,
+                             const QVariant &value, const VariableNames &variableName);
     /// How elements came into a list: made new (added by the page, or read from a DBC file),
     /// copied from an element of the document (Duplicate), or brought from elsewhere (pasted,
     /// loaded from a fragment file, imported with a screen or layer), whose identifiers must also
@@ -141,6 +148,12 @@ public:
     /// whole.
     static QList<Write> afterReplacement(const google::protobuf::Message &root,
                                          const QString &messagePath);
+    /// The values the "sets" rules of the fields of `count` elements made new in the list at
+    /// `listPath` at `first` tie to the values those fields hold, read after they came: a new
+    /// element starts as choosing its values in its fields would leave it. Only what lies within
+    /// the element is written.
+    static QList<Write> tiesOfNew(const google::protobuf::Message &root, const QString &listPath,
+                                  int first, int count, const VariableNames &variableName);
     /// The marks one element of a list holds ("exclusive") that the element at `elementPath`
     /// holds: what its removal takes from its list.
     static QStringList marksOf(const google::protobuf::Message &root, const QString &elementPath);

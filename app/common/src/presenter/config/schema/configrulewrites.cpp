@@ -539,6 +539,57 @@ QList<ConfigRules::Write> ConfigRules::afterRemoval(const Message &root, const Q
     return writes;
 }
 
+QList<ConfigRules::Write> ConfigRules::ties(const Message &root, const QString &path,
+                                            const QVariant &value,
+                                            const VariableNames &variableName)
+{
+    const ConfigSchema::Location location = ConfigSchema::locate(root.GetDescriptor(), path);
+    const auto read = [&root, &path](const QString &relative) {
+        return ConfigSchema::readValue(root, relativePath(path, relative));
+    };
+    QList<Write> writes;
+    for (const Effect &effect : sets(location.field, value, read)) {
+        if (!effect.channelName)
+            writes.append({ relativePath(path, effect.path), effect.value });
+        else if (variableName)
+            writes.append({ relativePath(path, effect.path), variableName(effect.value.toUInt()) });
+    }
+    return writes;
+}
+
+QList<ConfigRules::Write> ConfigRules::tiesOfNew(const Message &root, const QString &listPath,
+                                                 int first, int count,
+                                                 const VariableNames &variableName)
+{
+    using namespace ConfigRulesParts;
+    Target target;
+    if (!listAt(root, listPath, target))
+        return {};
+    const Message &holder = *target.chain.constLast().message;
+    const Reflection *reflection = holder.GetReflection();
+    if (first < 0 || count <= 0 || first + count > reflection->FieldSize(holder, target.field))
+        return {};
+    const Descriptor *type = target.field->message_type();
+    QList<Write> writes;
+    for (int index = first; index < first + count; ++index) {
+        const Message &element = reflection->GetRepeatedMessage(holder, target.field, index);
+        const QString elementPath = indexedPath(target.path, index);
+        for (int i = 0; i < type->field_count(); ++i) {
+            const FieldDescriptor *field = type->field(i);
+            if (field->is_repeated() || field->message_type())
+                continue;
+            const QString fieldPath = elementPath + u'.' + nameText(field);
+            for (const Write &tie : ties(root, fieldPath,
+                                         ProtobufReflection::fieldToVariant(element, field),
+                                         variableName)) {
+                if (tie.path.startsWith(elementPath + u'.'))
+                    writes.append(tie);
+            }
+        }
+    }
+    return writes;
+}
+
 QVariant ConfigRules::newIdentifier(const Message &root, const QString &listPath,
                                     const QString &name)
 {

@@ -1,11 +1,13 @@
 #include "configschema.h"
 
 #include "configenumlistmodel.h"
+#include "confignamedindex.h"
 #include "configrules.h"
 #include "fieldkinds.h"
 #include "languagechanges.h"
 #include "protobufreflection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <google/protobuf/descriptor.h>
@@ -616,6 +618,80 @@ QVariant ConfigSchema::readValue(const Message &root, const QString &path)
     return {};
 }
 
+namespace {
+
+bool sameHeld(const QVariant &held, const QVariant &value)
+{
+    bool heldNumber = false;
+    bool valueNumber = false;
+    const double a = held.toDouble(&heldNumber);
+    const double b = value.toDouble(&valueNumber);
+    if (heldNumber && valueNumber && held.typeId() != QMetaType::QString
+        && value.typeId() != QMetaType::QString)
+        return a == b;
+    return held.toString() == value.toString();
+}
+
+// Walks the messages within `message` (at `path`), adding the paths of the elements of lists named
+// `list` whose `field` holds `value`, in document order.
+void collectHolding(const Message &message, const QString &path, const std::string &list,
+                    const std::string &field, const QVariant &value, QStringList &found)
+{
+    const Descriptor *type = message.GetDescriptor();
+    const Reflection *reflection = message.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *member = type->field(i);
+        if (member->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        const QString memberPath = (path.isEmpty() ? QString() : path + u'.')
+                + QString::fromStdString(member->name());
+        if (!member->is_repeated()) {
+            if (reflection->HasField(message, member))
+                collectHolding(reflection->GetMessage(message, member), memberPath, list, field,
+                               value, found);
+            continue;
+        }
+        const FieldDescriptor *key =
+                member->name() == list ? member->message_type()->FindFieldByName(field) : nullptr;
+        for (int index = 0; index < reflection->FieldSize(message, member); ++index) {
+            const Message &element = reflection->GetRepeatedMessage(message, member, index);
+            const QString elementPath = memberPath + u'[' + QString::number(index) + u']';
+            if (key && !key->is_repeated()
+                && sameHeld(ProtobufReflection::fieldToVariant(element, key), value))
+                found.append(elementPath);
+            collectHolding(element, elementPath, list, field, value, found);
+        }
+    }
+}
+
+}
+
+QStringList ConfigSchema::elementsHolding(const Message &root, const QString &under,
+                                          const QString &list, const QString &field,
+                                          const QVariant &value)
+{
+    QStringList found;
+    const std::string listName = list.toStdString();
+    const std::string fieldName = field.toStdString();
+    const ProtobufReflection::PathParts parts = ProtobufReflection::splitPath(under);
+    const Message *holder = ProtobufReflection::findMessage(&root, parts.messagePath);
+    const FieldDescriptor *named = holder && !under.isEmpty()
+            ? ProtobufReflection::findField(*holder, parts.segment)
+            : nullptr;
+    if (named && named->is_repeated() && named->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+        // A list: each of its elements, as a message within which to look.
+        const Reflection *reflection = holder->GetReflection();
+        for (int index = 0; index < reflection->FieldSize(*holder, named); ++index)
+            collectHolding(reflection->GetRepeatedMessage(*holder, named, index),
+                           under + u'[' + QString::number(index) + u']', listName, fieldName,
+                           value, found);
+    } else if (const Message *message = ProtobufReflection::findMessage(&root, under)) {
+        collectHolding(*message, under, listName, fieldName, value, found);
+    }
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
 bool ConfigSchema::holderPresent(const Message &root, const QString &path)
 {
     if (path.isEmpty())
@@ -694,51 +770,63 @@ QVariantList ConfigSchema::gatheredByGroup(const QVariantList &fields)
     return gathered;
 }
 
+QVariantList ConfigSchema::chosenFields(ConfigRoot *root, const QString &messagePath,
+                                        const QStringList &only, const QStringList &exclude) const
+{
+    const QVariantList all = fields(root, messagePath);
+    const auto nameOf = [](const QVariant &field) {
+        return field.toMap().value(QStringLiteral("name")).toString();
+    };
+    QVariantList chosen;
+    if (only.isEmpty()) {
+        chosen = all;
+    } else {
+        for (const QString &name : only) {
+            const auto found = std::find_if(all.cbegin(), all.cend(), [&](const QVariant &field) {
+                return nameOf(field) == name;
+            });
+            if (found != all.cend())
+                chosen.append(*found);
+        }
+    }
+    chosen.removeIf([&](const QVariant &field) { return exclude.contains(nameOf(field)); });
+    return chosen;
+}
+
+int ConfigSchema::optionIndex(const QVariantList &options, const QVariant &value) const
+{
+    enum Kind { None, Flag, Number, Text };
+    const auto kindOf = [](const QVariant &v) {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            return Flag;
+        case QMetaType::QString:
+            return Text;
+        case QMetaType::UnknownType:
+        case QMetaType::Nullptr:
+            return None;
+        default:
+            return v.canConvert<double>() ? Number : None;
+        }
+    };
+    const QVariant wanted = kindOf(value) == None ? QVariant(false) : value;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QVariant option = options.at(i).toMap().value(QStringLiteral("value"));
+        const Kind kind = kindOf(option);
+        if (kind == None || kind != kindOf(wanted))
+            continue;
+        if (kind == Number ? option.toDouble() == wanted.toDouble() : option == wanted)
+            return int(i);
+    }
+    return -1;
+}
+
 QVariantMap ConfigSchema::field(ConfigRoot *root, const QString &path) const
 {
     if (!root || !root->hasMessage())
         return {};
     const Location location = locate(root->message()->GetDescriptor(), path);
     return location.field ? describe(location.field, path) : QVariantMap();
-}
-
-QVariantList ConfigSchema::setsFor(ConfigRoot *root, const QString &path,
-                                   const QVariant &newValue) const
-{
-    QVariantList effects;
-    if (!root || !root->hasMessage())
-        return effects;
-    const Message &document = *root->message();
-    const Location location = locate(document.GetDescriptor(), path);
-    const auto read = [&document, &path](const QString &relative) {
-        return readValue(document, ConfigRules::relativePath(path, relative));
-    };
-    for (const ConfigRules::Effect &effect : ConfigRules::sets(location.field, newValue, read)) {
-        QVariantMap entry { { QStringLiteral("path"),
-                              ConfigRules::relativePath(path, effect.path) } };
-        entry.insert(effect.channelName ? QStringLiteral("variableNameOf") : QStringLiteral("value"),
-                     effect.value);
-        effects.append(entry);
-    }
-    return effects;
-}
-
-QVariantMap ConfigSchema::withSets(ConfigRoot *root, const QString &fieldPath,
-                                   QVariantMap element) const
-{
-    if (!root || !root->hasMessage())
-        return element;
-    const Location location = locate(root->message()->GetDescriptor(), fieldPath);
-    if (!location.field)
-        return element;
-    const QVariant value = element.value(QString::fromStdString(location.field->name()));
-    const auto read = [&element](const QString &relative) { return element.value(relative); };
-    for (const ConfigRules::Effect &effect : ConfigRules::sets(location.field, value, read)) {
-        // Only what lies within the element: it is not in the document yet.
-        if (!effect.channelName && !effect.path.startsWith(QLatin1String("../")))
-            element.insert(effect.path, effect.value);
-    }
-    return element;
 }
 
 QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) const
@@ -763,11 +851,6 @@ QVariant ConfigSchema::newIdentifier(ConfigRoot *root, const QString &listPath,
     if (!root || !root->hasMessage())
         return {};
     return ConfigRules::newIdentifier(*root->message(), listPath, name);
-}
-
-bool ConfigSchema::ruleHolds(const QVariant &rule, const QVariantMap &values) const
-{
-    return ConfigRules::holds(rule, [&values](const QString &field) { return values.value(field); });
 }
 
 QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const
@@ -810,12 +893,27 @@ QString ConfigSchema::schemaPath(ConfigRoot *root, const QString &path) const
     return segments.join(u'.');
 }
 
-QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const
+QString ConfigSchema::elementName(ConfigRoot *root, const QString &listPath,
+                                  const QString &keyField, const QVariant &value) const
+{
+    if (!root || !root->hasMessage() || listPath.isEmpty())
+        return {};
+    const QVariant elements =
+            ProtobufReflection::toQmlValue(readValue(*root->message(), listPath));
+    return ConfigNamedIndex::textOf(ConfigNamedIndex::entriesOf(elements.toList(), keyField), value);
+}
+
+QString ConfigSchema::enumValueText(ConfigRoot *root, const QString &enumName, int number)
 {
     const google::protobuf::EnumDescriptor *enumeration = findEnum(root, enumName);
     const google::protobuf::EnumValueDescriptor *value =
             enumeration ? enumeration->FindValueByNumber(number) : nullptr;
     return value ? enumLabel(value) : QString();
+}
+
+QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const
+{
+    return enumValueText(root, enumName, number);
 }
 
 QVariantList ConfigSchema::enumOptions(ConfigRoot *root, const QString &enumName) const

@@ -79,11 +79,22 @@ public:
     /// The document itself always is; a path that leads nowhere is not.
     static bool holderPresent(const google::protobuf::Message &root, const QString &path);
 
+    /// The paths of the elements of every list named `list` within what lies at `under` (a
+    /// message, or a list of messages, of the document) whose field `field` holds `value`, the
+    /// last in document order first: removed in that order, each path names its element until it
+    /// goes. A number is matched by its value, whatever its type.
+    static QStringList elementsHolding(const google::protobuf::Message &root, const QString &under,
+                                       const QString &list, const QString &field,
+                                       const QVariant &value);
+
     /// A field name made readable: "autoAcknowledgeDurationS" reads "Auto Acknowledge Duration (s)".
     static QString readableName(const QString &name);
     /// What a page shows for a value of an enumeration: the table's label ("Start Logging"), or
     /// where it has none the value's name in words.
     static QString enumLabel(const google::protobuf::EnumValueDescriptor *value);
+    /// What a page shows for the value `number` of the schema enumeration `enumName` (as
+    /// `enumLabel` gives it), found through the root's schema; empty for a number it lacks.
+    static QString enumValueText(ConfigRoot *root, const QString &enumName, int number);
     /// The whole table of the pages' texts and rules as read: "messages" and "enums". Its texts
     /// are the source texts; the pages translate them where they show them.
     static QJsonObject hints();
@@ -100,6 +111,14 @@ public slots:
     /// gives it; hidden fields and fields of unused layouts are left out. Empty while the root
     /// holds no document.
     QVariantList fields(ConfigRoot *root, const QString &messagePath) const;
+    /// The `fields` of the message at the path that a page lays out: those `only` names, in its
+    /// order, where it names any, less those `exclude` names.
+    QVariantList chosenFields(ConfigRoot *root, const QString &messagePath, const QStringList &only,
+                              const QStringList &exclude) const;
+    /// The place among a field's "options" (each a "text" and the "value" it stores) of the one
+    /// that stores `value`, an unset value standing for false; -1 where none does. A value matches
+    /// one of its own kind only: a number a number, a flag a flag, a text a text.
+    int optionIndex(const QVariantList &options, const QVariant &value) const;
     /// How the field editor edits a field of the kind: its row of `fieldKinds`.
     ConfigFieldKind fieldKind(const QString &kind) const;
     /// One field, as `describe` gives it; empty when the path leads to no field.
@@ -113,24 +132,18 @@ public slots:
     /// The values under the paths (sections of the document) that the display cannot use, in
     /// document order, each as "path", "label" and "reason" (see ConfigRules).
     QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
-    /// The values the "sets" rules of the field at the path tie to its new value (see
-    /// ConfigRules::sets), each as "path" and "value", or "path" and "variableNameOf" (the
-    /// channel whose variable name is written). An edit writes them with the value, as one step.
-    QVariantList setsFor(ConfigRoot *root, const QString &path, const QVariant &newValue) const;
-    /// A new element of a list, as values keyed by paths within it, with the values the "sets"
-    /// rules of one of its fields (at `fieldPath`, in any element of the list) tie to the value
-    /// it starts with: what choosing that value in the field would write.
-    QVariantMap withSets(ConfigRoot *root, const QString &fieldPath, QVariantMap element) const;
     /// The identifier a new element of the list at `listPath` takes in its field `name`, as the
     /// rules give it (ConfigRules::newIdentifier); invalid where the field has no "identifier".
     QVariant newIdentifier(ConfigRoot *root, const QString &listPath, const QString &name) const;
-    /// Whether a "when" rule of a field's hints holds for the values of the fields it reads, keyed
-    /// by the names the rule gives them; the rules behind `problems` decide it alike.
-    bool ruleHolds(const QVariant &rule, const QVariantMap &values) const;
     /// The path with each field name spelt as the schema spells it, matched without regard to
     /// case where the exact name is not a field: the display writes the system summary's
     /// description paths in lower case ("canbuses[0].name"). Unchanged when a name is no field.
     QString schemaPath(ConfigRoot *root, const QString &path) const;
+    /// What a field that names an element of the list at `listPath` by a number shows for `value`
+    /// (see ConfigNamedIndex): the element's name, or its number where it has none; empty where no
+    /// element stands for the value.
+    QString elementName(ConfigRoot *root, const QString &listPath, const QString &keyField,
+                        const QVariant &value) const;
     /// Text of a value of a schema enumeration, as `enumLabel` gives it; empty for a number the
     /// enumeration lacks.
     QString enumText(ConfigRoot *root, const QString &enumName, int number) const;
