@@ -192,6 +192,7 @@ private slots:
         QTest::newRow("one character") << "A" << "41";
         QTest::newRow("GPGGA sentence")
                 << "GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,," << "76";
+        QTest::newRow("beyond Latin-1") << QStringLiteral("A\u03A9") << "3E8";
     }
 
     void serialConsoleChecksumAndColours()
@@ -205,21 +206,19 @@ private slots:
         QQuickWindow window;
         auto view = create(engine, "SerialConsoleView", window);
         QVERIFY(view);
-        QString result;
-        QMetaObject::invokeMethod(view.get(), "nmeaChecksum", Q_RETURN_ARG(QString, result),
-                                  Q_ARG(QString, body));
-        QCOMPARE(result, checksum);
+        QCOMPARE(SerialConsolePresenter::nmeaChecksum(body), checksum);
 
         // The helper sends the trimmed body with "$", "*" and its checksum; the preview follows.
         QQuickItem *field = findNamed(view.get(), QStringLiteral("nmeaBody"));
-        QCOMPARE(findNamed(view.get(), QStringLiteral("nmeaPreview"))->property("text").toString(),
-                 QStringLiteral("*??"));
+        QQuickItem *preview = findNamed(view.get(), QStringLiteral("nmeaPreview"));
+        QCOMPARE(preview->property("text").toString(), QStringLiteral("*??"));
         field->setProperty("text", QStringLiteral("  ") + body + QStringLiteral(" "));
+        QCOMPARE(preview->property("text").toString(), "*" + checksum);
         QSignalSpy sent(&console, &SerialConsolePresenter::sendDataRequested);
         QMetaObject::invokeMethod(view.get(), "sendNmea");
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.at(0).at(0).toByteArray(),
-                 QStringLiteral("$%1*%2\r\n").arg(body, checksum).toLatin1());
+                 QStringLiteral("$%1*%2\r\n").arg(body, checksum).toLocal8Bit());
         QCOMPARE(field->property("text").toString(), QString());
     }
 

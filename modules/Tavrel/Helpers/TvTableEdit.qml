@@ -80,21 +80,11 @@ ColumnLayout {
         return Math.abs(number) < 1e21 ? number.toFixed(decimals) : String(number)
     }
 
-    // The header interval that holds a live value: the last breakpoint at or below it.
-    function liveIndex(model, orientation, count, live) {
-        if (!live.valid || count === 0)
-            return -1
-        const value = Number(live.value)
-        let found = 0
-        for (let i = 0; i < count; ++i)
-            if (Number(model.headerData(i, orientation)) <= value)
-                found = i
-        return found
-    }
-    readonly property int liveColumn: cells.columnChannelId !== 0
-                                      ? liveIndex(cells, Qt.Horizontal, grid.columns, columnLive) : -1
-    readonly property int liveRow: cells.rowChannelId !== 0
-                                   ? liveIndex(cells, Qt.Vertical, grid.rows, rowLive) : -1
+    // The header intervals that hold the axis channels' live values.
+    readonly property int liveColumn: cells.columnChannelId !== 0 && columnLive.valid && grid.columns > 0
+                                      ? cells.breakpointAt(Qt.Horizontal, Number(columnLive.value)) : -1
+    readonly property int liveRow: cells.rowChannelId !== 0 && rowLive.valid && grid.rows > 0
+                                   ? cells.breakpointAt(Qt.Vertical, Number(rowLive.value)) : -1
 
     FragmentFileDialog {
         id: saveTable
