@@ -51,12 +51,15 @@ ColumnLayout {
 
         root: Published.config.root
         path: settings.traits.sizing === GaugeSizing.AsImage ? settings.path + "." + settings.traits.sizedBy : ""
-        onValueChanged: (name) => {
-            if (settings.path === seenGauge && name !== seenName && name)
-                settings.fitToImage(name)
-            seenGauge = settings.path
-            seenName = name
-        }
+        onValueChanged: settings.followSizingImage()
+    }
+
+    function followSizingImage() {
+        const name = sizingImage.value
+        if (settings.path === sizingImage.seenGauge && name !== sizingImage.seenName && name)
+            settings.fitToImage(name)
+        sizingImage.seenGauge = settings.path
+        sizingImage.seenName = name
     }
 
     function fitToImage(fileName: string) {

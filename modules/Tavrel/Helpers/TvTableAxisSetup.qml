@@ -80,8 +80,8 @@ Dialog {
                                      + "Start (%2).").arg(maximum).arg(start))
             return false
         }
-        const asked = Math.floor((maximum - start) / step + 1e-9) + 1
-        const count = Math.min(setup.maxCells, asked)
+        var asked = Math.floor((maximum - start) / step + 1e-9) + 1
+        var count = Math.min(setup.maxCells, asked)
         if (asked > count)
             UserMessage.failure(qsTr("%1 breakpoints were asked for, but an axis holds at most %2: "
                                      + "the axis ends at %3 instead of %4.")
@@ -91,7 +91,7 @@ Dialog {
         // One step of the undo history.
         setup.edit.startGesture()
         setup.resizeAxis(columns, count)
-        for (let i = 0; i < count; ++i)
+        for (var i = 0; i < count; ++i)
             setup.setBreakpoint(columns, i, Number((start + i * step).toPrecision(12)))
         setup.edit.endGesture()
         return true
@@ -122,7 +122,13 @@ Dialog {
                     Layout.fillWidth: true
                     configType: setup.configType
                     path: setup.path + "." + axis.modelData.channel
-                    onEdited: (id) => { if (id === 0) setup.clearAxis(axis.modelData.columns) }
+                }
+                Connections {
+                    target: channel
+                    function onEdited(newValue: var) {
+                        if (newValue === 0)
+                            setup.clearAxis(axis.modelData.columns)
+                    }
                 }
                 ConfigField {
                     id: count

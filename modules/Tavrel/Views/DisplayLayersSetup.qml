@@ -46,12 +46,16 @@ TvPage {
         anchors.fill: parent
 
         ScreenExchangeBar {
+            id: layerExchange
             objectName: "layerExchange"
             listPath: "screens.layers"
             nameFilter: qsTr("Tavrel Layer Files (*.vxlayer)")
             // The layer shown is the one exported.
             currentIndex: layers.currentIndex
-            onChosen: index => layers.currentIndex = index
+        }
+        Connections {
+            target: layerExchange
+            function onChosen(index: int) { layers.currentIndex = index }
         }
 
         ConfigTabbedList {

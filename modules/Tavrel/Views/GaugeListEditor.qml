@@ -292,10 +292,14 @@ GridLayout {
                                                 "w": 200, "h": 200, "zLayer": 0, "type": type,
                                                 "testValueMin": 0, "testValueMax": 100, "opacity": 100 })
             }
-            onPasted: (index) => {
+        }
+        // A pasted gauge lies a little below and right of its original.
+        Connections {
+            target: gauges
+            function onPasted(index: int) {
                 const path = editor.listPath + "[" + index + "]"
-                for (const field of [ "xPos", "yPos" ])
-                    configEdit.modify(ConfigurationCommand.Edit, path + "." + field, (editor.valueAt(path + "." + field) || 0) + 20)
+                configEdit.modify(ConfigurationCommand.Edit, path + ".xPos", (editor.valueAt(path + ".xPos") || 0) + 20)
+                configEdit.modify(ConfigurationCommand.Edit, path + ".yPos", (editor.valueAt(path + ".yPos") || 0) + 20)
             }
         }
     }
