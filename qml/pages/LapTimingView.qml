@@ -24,14 +24,16 @@ TvPage {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("Track files (*.trk)") ]
         folderSetting: "trackSetupPath"
-        onAccepted: {
-            const failure = page.collections.addFileToDevice(importDialog.file, "laptiming")
-            if (failure !== "") {
-                const path = decodeURIComponent(importDialog.file.toString())
-                UserMessage.failure(qsTr("The track file %1 could not be imported: %2.")
-                                    .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
-            }
-        }
+        onAccepted: page.importTrack(importDialog.file)
+    }
+
+    function importTrack(file: url) {
+        const failure = page.collections.addFileToDevice(file, "laptiming")
+        if (failure === "")
+            return
+        const path = decodeURIComponent(file.toString())
+        UserMessage.failure(qsTr("The track file %1 could not be imported: %2.")
+                            .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
     }
 
     TvFileDialog {
@@ -81,9 +83,9 @@ TvPage {
         // A rewritten file shows its new record; a removed one none.
         function onDataChanged() { page.recordRevision++ }
         function onRowsRemoved() {
-            let present = false
-            for (let row = 0; row < byLocation.count; ++row)
-                present = present || byLocation.get(row).filePath === page.selectedPath
+            var present = false
+            for (var row = 0; row < byLocation.count; ++row)
+                present = present || byLocation.get(row, "filePath") === page.selectedPath
             if (!present)
                 page.selectedPath = ""
         }
