@@ -82,7 +82,7 @@ INTENDED = [
      " or an object inside it has an id: then the engine makes it at once, with the control. These"
      " controls name such an item by its id and mean it to be made at once; the warning states"
      " that trade, no fault"),
-    (r"^modules/Tavrel/Helpers/ConfigTabbedList\.qml$",
+    (r"^modules/Tavrel/Helpers/Config(TabbedList|ListEditor)\.qml$",
      r'^Property "(newElement|removeElement)" is a variant property',
      "the functions that make and remove an element are handed in by the list's user"),
 ]

@@ -145,58 +145,52 @@ Item {
         configType: list.configType
     }
 
-    // Whatever a verb of the list changes, with what the page does after it, is one step of the
-    // page's undo history.
-    function oneStep(change: var) {
-        configEdit.startGesture()
-        change()
-        configEdit.endGesture()
-    }
-
     // The name of a channel, for the titles of the elements.
     function channelNameOf(id: int): string {
         return Published.channelManager.name(id)
     }
 
+    // Whatever a verb of the list changes, with what the page does after it, is one step of the
+    // page's undo history.
     function add() {
-        list.oneStep(() => {
-            const before = list.count
-            configEdit.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
-            if (list.count > before) {
-                // Lists of the new element that the display cannot use empty start with entries.
-                const lists = list.hints.newLists || {}
-                for (const name in lists) {
-                    const path = ConfigPaths.element(list.listPath, before) + "." + name
-                    for (const entry of lists[name])
-                        configEdit.modify(ConfigurationCommand.Append, path, entry)
-                }
-                list.currentIndex = list.count - 1
-                list.added(list.currentIndex)
+        configEdit.startGesture()
+        var before = list.count
+        configEdit.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+        if (list.count > before) {
+            // Lists of the new element that the display cannot use empty start with entries.
+            var lists = list.hints.newLists || {}
+            for (var name in lists) {
+                var path = ConfigPaths.element(list.listPath, before) + "." + name
+                for (var i = 0; i < lists[name].length; ++i)
+                    configEdit.modify(ConfigurationCommand.Append, path, lists[name][i])
             }
-        })
+            list.currentIndex = list.count - 1
+            list.added(list.currentIndex)
+        }
+        configEdit.endGesture()
     }
 
     function duplicate() {
         if (list.currentIndex < 0)
             return
-        list.oneStep(() => {
-            const before = list.count
-            configEdit.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
-            if (list.count > before)
-                list.currentIndex = list.count - 1
-        })
+        configEdit.startGesture()
+        const before = list.count
+        configEdit.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
+        if (list.count > before)
+            list.currentIndex = list.count - 1
+        configEdit.endGesture()
     }
 
     function remove() {
         if (list.currentIndex < 0)
             return
         const index = list.currentIndex
-        list.oneStep(() => {
-            if (list.removeElement)
-                list.removeElement(index)
-            else
-                configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
-        })
+        configEdit.startGesture()
+        if (list.removeElement)
+            list.removeElement(index)
+        else
+            configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
+        configEdit.endGesture()
         list.currentIndex = Math.min(index, list.count - 1)
     }
 
@@ -226,15 +220,15 @@ Item {
     }
 
     function paste() {
-        list.oneStep(() => {
-            const before = list.count
-            const at = list.pasteAtEnd ? -1 : list.currentIndex
-            configEdit.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
-            if (list.count > before) {
-                list.currentIndex = at >= 0 ? at + 1 : list.count - 1
-                list.pasted(list.currentIndex)
-            }
-        })
+        configEdit.startGesture()
+        var before = list.count
+        var at = list.pasteAtEnd ? -1 : list.currentIndex
+        configEdit.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
+        if (list.count > before) {
+            list.currentIndex = at >= 0 ? at + 1 : list.count - 1
+            list.pasted(list.currentIndex)
+        }
+        configEdit.endGesture()
     }
 
     function titleFor(read, row) {
