@@ -71,9 +71,9 @@ TvPage {
 
     ConfigEdit { id: configEdit }
     property int recordRevision: 0
-    readonly property var record: {
-        recordRevision
-        return selectedPath !== "" ? Published.trackFiles.trackRecord(selectedPath) : null
+    readonly property trackRecord record: {
+        page.recordRevision
+        return Published.trackFiles.trackRecord(page.selectedPath)
     }
 
     // Follows the page's own sorted list of the files, which is there whatever the published
@@ -228,13 +228,13 @@ TvPage {
                 border.color: Style.colorBorder
 
                 TvText {
-                    visible: page.record === null
+                    visible: page.selectedPath === ""
                     anchors.centerIn: parent
                     color: Style.colorForegroundDisabled
                     text: qsTr("Select a track file to see its record.")
                 }
                 TvText {
-                    visible: page.record !== null && !page.record.valid
+                    visible: page.selectedPath !== "" && !page.record.valid
                     anchors.centerIn: parent
                     color: Style.colorError
                     text: qsTr("The file holds no readable track record.")
@@ -248,7 +248,7 @@ TvPage {
                                                                 latLabel.implicitWidth,
                                                                 longLabel.implicitWidth,
                                                                 bestLapLabel.implicitWidth)
-                    visible: page.record !== null && page.record.valid === true
+                    visible: page.record.valid
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.top: parent.top
@@ -263,28 +263,28 @@ TvPage {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.location : ""
+                        text: page.record.location
                     }
                     TvText { id: latLabel; text: qsTr("Lat (°)") }
                     TvText {
                         objectName: "recordLat"
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.lat.toFixed(6) : ""
+                        text: page.record.valid ? page.record.latitude.toFixed(6) : ""
                     }
                     TvText { id: longLabel; text: qsTr("Long (°)") }
                     TvText {
                         objectName: "recordLong"
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.long.toFixed(6) : ""
+                        text: page.record.valid ? page.record.longitude.toFixed(6) : ""
                     }
                     TvText { id: bestLapLabel; text: qsTr("Best Lap Time") }
                     TvText {
                         objectName: "recordBestLap"
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.bestLapTime.toFixed(3) : ""
+                        text: page.record.valid ? page.record.bestLapTime.toFixed(3) : ""
                     }
                     Repeater {
-                        model: page.record && page.record.valid ? page.record.sectorTimes : []
+                        model: page.record.sectorTimes
                         delegate: RowLayout {
                             id: sector
                             required property real modelData
