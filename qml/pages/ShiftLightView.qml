@@ -71,7 +71,7 @@ TvPage {
             title: qsTr("Please choose a color")
             DocumentBound.type: ConfigurationPresenter.Function
             Component.onCompleted: {
-                const current = page.fieldValue(page.choosingPath)
+                var current = page.fieldValue(page.choosingPath)
                 color = current ? current : "black"
                 open()
             }

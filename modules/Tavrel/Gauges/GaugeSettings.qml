@@ -28,7 +28,7 @@ ColumnLayout {
     // lays out its fields once per gauge shown, not once more for a new but equal list.
     readonly property string typeFieldNames: typeSettingsFields().map(f => f.name).join(" ")
     readonly property string typePath: {
-        const shown = typeSettingsFields().find(f => f.when.equals === settings.type)
+        var shown = typeSettingsFields().find(f => f.when.equals === settings.type)
         return shown ? settings.path + "." + shown.name : ""
     }
 

@@ -22,7 +22,7 @@ ColumnLayout {
     readonly property string valuesPath: path + ".values"
     // The output channel is the sibling channel field of the input that holds the table.
     readonly property string outputPath: {
-        const owner = ConfigPaths.parent(path)
+        var owner = ConfigPaths.parent(path)
         return ConfigSchema.field(root, ConfigPaths.child(owner, "outputChannelId")).name !== undefined
                 ? ConfigPaths.child(owner, "outputChannelId") : ConfigPaths.child(owner, "channelId")
     }
@@ -214,7 +214,7 @@ ColumnLayout {
                         // channel at the seven digits a point holds.
                         readonly property int places: outputUnits.places
                         readonly property real shownValue: {
-                            const shown = outputUnits.toShown(point.output || 0)
+                            var shown = outputUnits.toShown(point.output || 0)
                             return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
                         }
                         // The channel whose unit the number is in.
@@ -224,7 +224,7 @@ ColumnLayout {
                         text: shownText
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
-                            const typed = Number(text)
+                            var typed = Number(text)
                             // A number that reads as the one shown leaves the point as it is.
                             if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
                                 configEdit.modify(ConfigurationCommand.Edit, point.path + ".output",

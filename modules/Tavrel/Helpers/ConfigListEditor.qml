@@ -28,7 +28,7 @@ Item {
     }
     readonly property var elementFields: {
         elementsRevision
-        const fields = ConfigSchema.fields(list.root, list.listPath + "[0]")
+        var fields = ConfigSchema.fields(list.root, list.listPath + "[0]")
         return fields.map(f => list.fieldOverrides[f.name] ? Object.assign({}, f, list.fieldOverrides[f.name]) : f)
     }
     // Per-field changes of what the schema says of the elements' fields, by field name.
@@ -126,7 +126,7 @@ Item {
         return Published.settingsPresenter.read(list.paneWidthKey)
     }
     Component.onCompleted: {
-        const kept = list.paneWidthKey !== "" ? list.keptPaneWidth() : undefined
+        var kept = list.paneWidthKey !== "" ? list.keptPaneWidth() : undefined
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
     }
@@ -659,8 +659,8 @@ Item {
                                                                                Math.floor(y / entry.height)))
                             }
                             onReleased: {
-                                const from = titles.dragFrom
-                                const to = titles.dragTo
+                                var from = titles.dragFrom
+                                var to = titles.dragTo
                                 titles.dragFrom = -1
                                 titles.dragTo = -1
                                 if (from < 0)
@@ -676,12 +676,12 @@ Item {
                     }
                     // Up and down the titles as shown.
                     Keys.onUpPressed: {
-                        const at = list.viewRow(list.currentIndex)
+                        var at = list.viewRow(list.currentIndex)
                         if (at > 0)
                             list.currentIndex = list.sourceRow(at - 1)
                     }
                     Keys.onDownPressed: {
-                        const at = list.viewRow(list.currentIndex)
+                        var at = list.viewRow(list.currentIndex)
                         if (at < list.count - 1)
                             list.currentIndex = list.sourceRow(at + 1)
                     }

@@ -149,7 +149,7 @@ Item {
                 // Return picks the first entry that matches what was typed.
                 onAccepted: {
                     list.applyPattern()
-                    const row = list.nextRow(-1, 1)
+                    var row = list.nextRow(-1, 1)
                     if (row >= 0)
                         picker.choose(list.idAt(row))
                 }

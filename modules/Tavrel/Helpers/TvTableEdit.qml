@@ -249,7 +249,7 @@ ColumnLayout {
                         text: shown
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
-                            const number = Number(text)
+                            var number = Number(text)
                             // A number that reads as the cell's value, at the places shown, leaves
                             // the cell as it is.
                             if (!isNaN(number) && (cell.display === undefined

@@ -271,7 +271,7 @@ FocusScope {
                                     horizontalAlignment: TextInput.AlignRight
                                     validator: IntValidator { bottom: 0; top: 12 }
                                     onEditingFinished: {
-                                        const places = parseInt(text)
+                                        var places = parseInt(text)
                                         if (places !== row.decimalPlaces)
                                             root.presenter.overrideDecimalPlaces(row.channelId, places)
                                         text = Qt.binding(() => shownText)
@@ -310,7 +310,7 @@ FocusScope {
                                         locale: "C"
                                     }
                                     onEditingFinished: {
-                                        const hz = Number(text)
+                                        var hz = Number(text)
                                         if (hz !== row.lowpassFilterHz)
                                             root.presenter.overrideLowpassFilterHz(row.channelId, hz)
                                         text = Qt.binding(() => shownText)

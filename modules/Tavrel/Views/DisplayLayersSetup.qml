@@ -76,8 +76,8 @@ TvPage {
                 text: qsTr("Duplicate Layer")
                 enabled: layers.currentIndex >= 0
                 onClicked: {
-                    const before = layers.count
-                    const name = page.configValue(layers.currentPath + ".name") || ""
+                    var before = layers.count
+                    var name = page.configValue(layers.currentPath + ".name") || ""
                     configEdit.modify(ConfigurationCommand.Duplicate, layers.currentPath, { "name": qsTr("Copy of ") + name })
                     if (layers.count > before)
                         layers.currentIndex = layers.count - 1

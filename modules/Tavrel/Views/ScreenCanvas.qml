@@ -41,6 +41,29 @@ Rectangle {
     readonly property string currentPath: canvas.currentIndex >= 0
                                           ? canvas.listPath + "[" + canvas.currentIndex + "]" : ""
     readonly property int currentType: canvas.currentItem ? canvas.currentItem.gaugeType : GaugeType.NoGauge
+    // The gauge drawn topmost at a point of the canvas, taken for a drag.
+    function grabAt(at: point) {
+        canvas.forceActiveFocus()
+        canvas.dragIndex = view.gaugeAt(at.x, at.y)
+        if (canvas.dragIndex < 0)
+            return
+        canvas.selected(canvas.dragIndex)
+        const item = view.gaugeItem(canvas.dragIndex)
+        canvas.dragStart = Qt.point(item.x, item.y)
+    }
+
+    function dropDragged() {
+        const index = canvas.dragIndex
+        const item = view.gaugeItem(index)
+        canvas.dragIndex = -1
+        canvas.dropTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
+        view.restoreGauge(index)
+    }
+
+    function halfPixel(v: real): real {
+        return Math.round(v * 2) / 2
+    }
+
     function snap(v: real): real {
         return canvas.snapToGrid ? Math.round(v / 10) * 10 : Math.round(v)
     }
@@ -245,21 +268,20 @@ Rectangle {
                     pivot.grouping = false
                 }
             }
-            onTranslationChanged: {
-                if (!active)
-                    return
-                const halfPixel = v => Math.round(v * 2) / 2
-                const nx = halfPixel(pivot.start.x + translation.x / view.scaleFactor)
-                const ny = halfPixel(pivot.start.y + translation.y / view.scaleFactor)
-                if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
-                    configEdit.startGesture()
-                    pivot.grouping = true
-                }
-                if (nx !== pivot.pivotX)
-                    configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
-                if (ny !== pivot.pivotY)
-                    configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
+            onTranslationChanged: if (active) pivot.dragTo(translation)
+        }
+
+        function dragTo(translation: vector2d) {
+            var nx = canvas.halfPixel(pivot.start.x + translation.x / view.scaleFactor)
+            var ny = canvas.halfPixel(pivot.start.y + translation.y / view.scaleFactor)
+            if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
+                configEdit.startGesture()
+                pivot.grouping = true
             }
+            if (nx !== pivot.pivotX)
+                configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
+            if (ny !== pivot.pivotY)
+                configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
         }
     }
 
@@ -276,22 +298,10 @@ Rectangle {
         // The page does not scroll away under a gauge being dragged.
         grabPermissions: PointerHandler.CanTakeOverFromAnything
         onActiveChanged: {
-            if (active) {
-                canvas.forceActiveFocus()
-                const at = centroid.pressPosition
-                canvas.dragIndex = view.gaugeAt(at.x, at.y)
-                if (canvas.dragIndex < 0)
-                    return
-                canvas.selected(canvas.dragIndex)
-                const item = view.gaugeItem(canvas.dragIndex)
-                canvas.dragStart = Qt.point(item.x, item.y)
-            } else if (canvas.dragIndex >= 0) {
-                const index = canvas.dragIndex
-                const item = view.gaugeItem(index)
-                canvas.dragIndex = -1
-                canvas.dropTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
-                view.restoreGauge(index)
-            }
+            if (active)
+                canvas.grabAt(centroid.pressPosition)
+            else if (canvas.dragIndex >= 0)
+                canvas.dropDragged()
         }
         onTranslationChanged: {
             if (active && canvas.dragIndex >= 0)
