@@ -161,22 +161,23 @@ TvPage {
                 }
                 delegate: Rectangle {
                     id: row
+                    readonly property LapTimingView view: page
                     required property string fileName
                     required property string filePath
                     width: ListView.view.width
                     height: 34
                     radius: Style.dimensionControlRadius
-                    color: page.selectedPath === row.filePath ? Style.colorLayer2 : Style.colorBackgroundAlt
-                    border.color: page.selectedPath === row.filePath ? Style.colorPrimary : "transparent"
+                    color: row.view.selectedPath === row.filePath ? Style.colorLayer2 : Style.colorBackgroundAlt
+                    border.color: row.view.selectedPath === row.filePath ? Style.colorPrimary : "transparent"
 
-                    TapHandler { onTapped: page.selectedPath = row.filePath }
+                    TapHandler { onTapped: row.view.selectedPath = row.filePath }
 
                     // The keys on one of the row's controls choose its file, as a click does.
                     FocusScope {
                         anchors.fill: parent
                         onActiveFocusChanged: {
                             if (activeFocus)
-                                page.selectedPath = row.filePath
+                                row.view.selectedPath = row.filePath
                         }
 
                         RowLayout {
@@ -186,12 +187,12 @@ TvPage {
                             TvText {
                                 Layout.fillWidth: true
                                 color: Style.colorForegroundActive
-                                text: row.fileName + (page.specificFile && startupFile.value === row.fileName
+                                text: row.fileName + (row.view.specificFile && startupFile.value === row.fileName
                                                       ? " " + qsTr("(Startup File)") : "")
                             }
                             TvCheckBox {
                                 objectName: "startupFileCheck"
-                                visible: page.specificFile
+                                visible: row.view.specificFile
                                 text: qsTr("Startup File")
                                 checked: startupFile.value === row.fileName
                                 onToggled: configEdit.modify(ConfigurationCommand.Edit, "lapTimingConfig.startupFileName",
@@ -201,7 +202,7 @@ TvPage {
                                 objectName: "exportTrackButton"
                                 text: qsTr("Export...")
                                 onClicked: {
-                                    page.exporting = row.filePath
+                                    row.view.exporting = row.filePath
                                     exportDialog.open()
                                 }
                             }

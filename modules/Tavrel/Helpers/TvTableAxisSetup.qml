@@ -106,6 +106,7 @@ Dialog {
                        headers: "rowHeaders", count: "rowCount" } ]
             delegate: ColumnLayout {
                 id: axis
+                readonly property TvTableAxisSetup dialog: setup
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
@@ -120,34 +121,34 @@ Dialog {
                     id: channel
                     objectName: "axisChannel"
                     Layout.fillWidth: true
-                    configType: setup.configType
-                    path: setup.path + "." + axis.modelData.channel
+                    configType: axis.dialog.configType
+                    path: axis.dialog.path + "." + axis.modelData.channel
                 }
                 Connections {
                     target: channel
                     function onEdited(newValue: var) {
                         if (newValue === 0)
-                            setup.clearAxis(axis.modelData.columns)
+                            axis.dialog.clearAxis(axis.modelData.columns)
                     }
                 }
                 ConfigField {
                     id: count
                     root: Published.config.root
-                    path: setup.path + "." + axis.modelData.count
+                    path: axis.dialog.path + "." + axis.modelData.count
                 }
                 RowLayout {
                     TvText { text: qsTr("Cells") }
                     TvSpinBox {
                         objectName: "axisCells"
                         from: 1
-                        to: setup.maxCells
+                        to: axis.dialog.maxCells
                         editable: true
                         value: count.value || 0
-                        onValueModified: setup.resizeAxis(axis.modelData.columns, value)
+                        onValueModified: axis.dialog.resizeAxis(axis.modelData.columns, value)
                     }
                     TvButton {
                         text: qsTr("Clear")
-                        onClicked: setup.clearAxis(axis.modelData.columns)
+                        onClicked: axis.dialog.clearAxis(axis.modelData.columns)
                     }
                 }
                 GridLayout {
@@ -162,7 +163,7 @@ Dialog {
                         objectName: "generateAxis"
                         Layout.columnSpan: 2
                         text: qsTr("Generate")
-                        onClicked: setup.generate(axis.modelData.columns, Number(start.text),
+                        onClicked: axis.dialog.generate(axis.modelData.columns, Number(start.text),
                                                   Number(step.text), Number(maximum.text))
                     }
                 }
@@ -172,11 +173,12 @@ Dialog {
                     clip: true
                     model: ConfigFieldListModel {
                         root: Published.config.root
-                        path: setup.path + "." + axis.modelData.headers
+                        path: axis.dialog.path + "." + axis.modelData.headers
                     }
                     ScrollBar.vertical: TvScrollBar { }
                     delegate: RowLayout {
                         id: breakpointRow
+                        readonly property TvTableAxisSetup dialog: axis.dialog
                         required property int index
                         TvText {
                             Layout.preferredWidth: 30
@@ -186,9 +188,9 @@ Dialog {
                             objectName: "axisBreakpoint"
                             Layout.preferredWidth: 100
                             cell: true
-                            configType: setup.configType
-                            path: setup.path + "." + axis.modelData.headers + "[" + breakpointRow.index + "]"
-                            onEdited: setup.sortAxis(axis.modelData.columns)
+                            configType: breakpointRow.dialog.configType
+                            path: breakpointRow.dialog.path + "." + axis.modelData.headers + "[" + breakpointRow.index + "]"
+                            onEdited: breakpointRow.dialog.sortAxis(axis.modelData.columns)
                         }
                     }
                 }

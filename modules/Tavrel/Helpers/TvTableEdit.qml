@@ -160,16 +160,18 @@ ColumnLayout {
                 syncView: grid
                 clip: true
                 delegate: Rectangle {
+                    id: columnCell
+                    readonly property TvTableEdit editor: table
                     required property var display
                     required property int index
                     implicitWidth: 70
                     implicitHeight: 26
-                    color: index === table.liveColumn ? Style.colorPrimary : Style.colorLayer2
+                    color: index === columnCell.editor.liveColumn ? Style.colorPrimary : Style.colorLayer2
                     border.color: Style.colorBorder
                     TvText {
                         anchors.centerIn: parent
                         color: Style.colorForegroundActive
-                        text: table.fixedText(parent.display, 2)
+                        text: columnCell.editor.fixedText(parent.display, 2)
                     }
                 }
             }
@@ -181,16 +183,18 @@ ColumnLayout {
                 syncView: grid
                 clip: true
                 delegate: Rectangle {
+                    id: rowCell
+                    readonly property TvTableEdit editor: table
                     required property var display
                     required property int index
                     implicitWidth: 70
                     implicitHeight: 26
-                    color: index === table.liveRow ? Style.colorPrimary : Style.colorLayer2
+                    color: index === rowCell.editor.liveRow ? Style.colorPrimary : Style.colorLayer2
                     border.color: Style.colorBorder
                     TvText {
                         anchors.centerIn: parent
                         color: Style.colorForegroundActive
-                        text: table.fixedText(parent.display, 2)
+                        text: rowCell.editor.fixedText(parent.display, 2)
                     }
                 }
             }
@@ -206,15 +210,16 @@ ColumnLayout {
                 ScrollBar.vertical: TvScrollBar { }
                 delegate: Rectangle {
                     id: cell
+                    readonly property TvTableEdit editor: table
                     required property var display
                     required property var cellColors
                     required property int row
                     required property int column
-                    readonly property bool live: (table.liveColumn < 0 || column === table.liveColumn)
-                                                 && (table.liveRow < 0 || row === table.liveRow)
-                                                 && (table.liveColumn >= 0 || table.liveRow >= 0)
-                    readonly property bool selected: column >= table.selX1 && column < table.selX2
-                                                     && row >= table.selY1 && row < table.selY2
+                    readonly property bool live: (cell.editor.liveColumn < 0 || column === cell.editor.liveColumn)
+                                                 && (cell.editor.liveRow < 0 || row === cell.editor.liveRow)
+                                                 && (cell.editor.liveColumn >= 0 || cell.editor.liveRow >= 0)
+                    readonly property bool selected: column >= cell.editor.selX1 && column < cell.editor.selX2
+                                                     && row >= cell.editor.selY1 && row < cell.editor.selY2
                     implicitWidth: 70
                     implicitHeight: 26
                     color: cellColors ? cellColors[0] : "transparent"
@@ -241,11 +246,11 @@ ColumnLayout {
                         onActiveFocusChanged: {
                             if (!activeFocus)
                                 return
-                            table.select(cell.column, cell.row, cell.column, cell.row)
+                            cell.editor.select(cell.column, cell.row, cell.column, cell.row)
                             Qt.callLater(input.selectAll)
                         }
                         readonly property string shown: cell.display === undefined ? ""
-                                                        : table.fixedText(cell.display, table.decimals)
+                                                        : cell.editor.fixedText(cell.display, cell.editor.decimals)
                         text: shown
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
@@ -253,8 +258,8 @@ ColumnLayout {
                             // A number that reads as the cell's value, at the places shown, leaves
                             // the cell as it is.
                             if (!isNaN(number) && (cell.display === undefined
-                                    || !ConfigSchema.sameNumber(number, Number(cell.display), table.decimals)))
-                                table.setCell(cell.row, cell.column, number)
+                                    || !ConfigSchema.sameNumber(number, Number(cell.display), cell.editor.decimals)))
+                                cell.editor.setCell(cell.row, cell.column, number)
                             text = Qt.binding(() => input.shown)
                         }
                         Keys.onPressed: (event) => {
