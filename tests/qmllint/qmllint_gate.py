@@ -68,7 +68,8 @@ SUPPRESSIONS = [
      "Qt 6.4's qmllint tells a QStringList from a list<string>, which are the same type"),
     (r"", r'^Property "[^"]*" not found on type "QVariantMap"',
      "Qt 6.4's qmllint takes a key of a map value for a member of its type"),
-    (r"", r'^Property "[^"]*" not found on type "QVariantList"|^Type is a list\. You cannot access',
+    (r"", r'^Property "[^"]*" not found on type "(QVariantList|QList<[^"]*>)"'
+          r'|^Type is a list\. You cannot access',
      "Qt 6.4's type information lists no JavaScript array methods of list values"),
     (r"", r'QtWebSockets/plugins\.qmltypes:.*Meta object revision and export version differ'
           r'|^Warnings occurred while importing module "QtWebSockets"',
