@@ -188,16 +188,25 @@ Rectangle {
 
     // The topmost open popup that takes the keys, as its item in the window's overlay; null when
     // none is open.
-    function openDialog() {
-        const overlay = T.Overlay.overlay
+    function openDialog(): Item {
+        var overlay = T.Overlay.overlay
         if (!overlay)
             return null
-        for (let i = overlay.children.length - 1; i >= 0; --i) {
-            const child = overlay.children[i]
+        for (var i = overlay.children.length - 1; i >= 0; --i) {
+            var child = overlay.children[i]
             if (child.visible && child.focus)
                 return child
         }
         return null
+    }
+
+    // The keys go back to the page, or to a dialog the menu opened.
+    function focusAfterMenu() {
+        const popup = root.openDialog()
+        if (popup)
+            popup.forceActiveFocus()
+        else if (pageLoader.item)
+            (pageLoader.item as Item).forceActiveFocus()
     }
 
     Connections {
@@ -306,14 +315,7 @@ Rectangle {
                 Layout.minimumWidth: implicitWidth
                 focusTarget: root
                 windowShown: root.firstFrameShown
-                // The keys go back to the page, or to a dialog the menu opened.
-                onMenuClosed: {
-                    const popup = root.openDialog()
-                    if (popup)
-                        popup.forceActiveFocus()
-                    else if (pageLoader.item)
-                        pageLoader.item.forceActiveFocus()
-                }
+                onMenuClosed: root.focusAfterMenu()
                 onOpenConfigRequested: root.openConfiguration()
                 onSaveConfigAsRequested: root.saveConfigurationAs()
                 onOpenReleaseNotesRequested: root.showReleaseNotes()
@@ -693,7 +695,7 @@ Rectangle {
 
         Connections {
             target: Published.status
-            function onNewMessage(message) {
+            function onNewMessage(message: string) {
                 bannerText.text = message
                 bannerTimer.restart()
                 slideOut.stop()
@@ -751,7 +753,7 @@ Rectangle {
     // A history that changed since it was last seen opens by itself.
     Connections {
         target: Published.releaseNotesPresenter
-        function onHasNewNotesChanged(hasNewNotes) {
+        function onHasNewNotesChanged(hasNewNotes: bool) {
             if (hasNewNotes)
                 root.showReleaseNotes()
         }

@@ -21,6 +21,7 @@ Item {
         spacing: 4
 
         ColorSlider {
+            id: hueSlider
             width: parent.width
             label: "H"
             value: root.hue
@@ -34,12 +35,17 @@ Item {
                 GradientStop { position: 300 / 360; color: "#ff00ff" }
                 GradientStop { position: 1; color: "#ff0000" }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.hsva(newValue, root.current.hsvSaturation, root.current.hsvValue, root.current.a)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: hueSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.hsva(newValue, root.current.hsvSaturation, root.current.hsvValue, root.current.a)
+            }
         }
 
         ColorSlider {
+            id: saturationSlider
             width: parent.width
             label: "S"
             value: root.current.hsvSaturation
@@ -48,12 +54,17 @@ Item {
                 GradientStop { position: 0; color: Qt.hsva(root.hue, 0, root.current.hsvValue, root.current.a) }
                 GradientStop { position: 1; color: root.current }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.hsva(root.hue, newValue, root.current.hsvValue, root.current.a)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: saturationSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.hsva(root.hue, newValue, root.current.hsvValue, root.current.a)
+            }
         }
 
         ColorSlider {
+            id: valueSlider
             width: parent.width
             label: "V"
             value: root.current.hsvValue
@@ -62,12 +73,17 @@ Item {
                 GradientStop { position: 0; color: Qt.hsva(root.hue, root.current.hsvSaturation, 0, root.current.a) }
                 GradientStop { position: 1; color: root.current }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.hsva(root.hue, root.current.hsvSaturation, newValue, root.current.a)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: valueSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.hsva(root.hue, root.current.hsvSaturation, newValue, root.current.a)
+            }
         }
 
         ColorSlider {
+            id: alphaSlider
             width: parent.width
             label: "A"
             value: root.current.a
@@ -76,9 +92,13 @@ Item {
                 GradientStop { position: 0; color: Qt.hsva(root.hue, root.current.hsvSaturation, root.current.hsvValue, 0) }
                 GradientStop { position: 1; color: root.current }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.hsva(root.hue, root.current.hsvSaturation, root.current.hsvValue, newValue)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: alphaSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.hsva(root.hue, root.current.hsvSaturation, root.current.hsvValue, newValue)
+            }
         }
     }
 }

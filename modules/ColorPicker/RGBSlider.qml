@@ -19,6 +19,7 @@ Item {
         spacing: 4
 
         ColorSlider {
+            id: redSlider
             width: parent.width
             label: "R"
             value: root.current.r
@@ -27,12 +28,17 @@ Item {
                 GradientStop { position: 0; color: Qt.rgba(0, root.current.g, root.current.b, 1) }
                 GradientStop { position: 1; color: Qt.rgba(1, root.current.g, root.current.b, 1) }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.rgba(newValue, root.current.g, root.current.b, root.current.a)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: redSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.rgba(newValue, root.current.g, root.current.b, root.current.a)
+            }
         }
 
         ColorSlider {
+            id: greenSlider
             width: parent.width
             label: "G"
             value: root.current.g
@@ -41,12 +47,17 @@ Item {
                 GradientStop { position: 0; color: Qt.rgba(root.current.r, 0, root.current.b, 1) }
                 GradientStop { position: 1; color: Qt.rgba(root.current.r, 1, root.current.b, 1) }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.rgba(root.current.r, newValue, root.current.b, root.current.a)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: greenSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.rgba(root.current.r, newValue, root.current.b, root.current.a)
+            }
         }
 
         ColorSlider {
+            id: blueSlider
             width: parent.width
             label: "B"
             value: root.current.b
@@ -55,12 +66,17 @@ Item {
                 GradientStop { position: 0; color: Qt.rgba(root.current.r, root.current.g, 0, 1) }
                 GradientStop { position: 1; color: Qt.rgba(root.current.r, root.current.g, 1, 1) }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.rgba(root.current.r, root.current.g, newValue, root.current.a)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: blueSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.rgba(root.current.r, root.current.g, newValue, root.current.a)
+            }
         }
 
         ColorSlider {
+            id: alphaSlider
             width: parent.width
             label: "A"
             value: root.current.a
@@ -69,9 +85,13 @@ Item {
                 GradientStop { position: 0; color: Qt.rgba(root.current.r, root.current.g, root.current.b, 0) }
                 GradientStop { position: 1; color: Qt.rgba(root.current.r, root.current.g, root.current.b, 1) }
             }
-            onValueModified: (newValue) => root.backend.currentColor
-                             = Qt.rgba(root.current.r, root.current.g, root.current.b, newValue)
             onEditFinished: root.editFinished()
+        }
+        Connections {
+            target: alphaSlider
+            function onValueModified(newValue: real) {
+                root.backend.currentColor = Qt.rgba(root.current.r, root.current.g, root.current.b, newValue)
+            }
         }
     }
 }

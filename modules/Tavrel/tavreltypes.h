@@ -552,6 +552,22 @@ struct TrackFilesPresenterForeign
     QML_ANONYMOUS
 };
 
+// A frame of the CAN monitor's send form, or why it gives none.
+struct CanFrameEntryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CanFrameEntry)
+    QML_VALUE_TYPE(canFrameEntry)
+};
+
+// A track file's record, as the lap-timing page reads it.
+struct TrackRecordForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrackRecord)
+    QML_VALUE_TYPE(trackRecord)
+};
+
 struct TvQuickViewForeign
 {
     Q_GADGET

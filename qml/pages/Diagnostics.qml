@@ -40,7 +40,7 @@ TvPage {
 
     Connections {
         target: Published.device
-        function onEventBroadcastFinished(eventId, sent, reason) {
+        function onEventBroadcastFinished(eventId: int, sent: bool, reason: string) {
             if (page.outcomes[eventId] === undefined)
                 return
             const next = Object.assign({}, page.refusals)

@@ -24,14 +24,16 @@ TvPage {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("Track files (*.trk)") ]
         folderSetting: "trackSetupPath"
-        onAccepted: {
-            const failure = page.collections.addFileToDevice(importDialog.file, "laptiming")
-            if (failure !== "") {
-                const path = decodeURIComponent(importDialog.file.toString())
-                UserMessage.failure(qsTr("The track file %1 could not be imported: %2.")
-                                    .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
-            }
-        }
+        onAccepted: page.importTrack(importDialog.file)
+    }
+
+    function importTrack(file: url) {
+        const failure = page.collections.addFileToDevice(file, "laptiming")
+        if (failure === "")
+            return
+        const path = decodeURIComponent(file.toString())
+        UserMessage.failure(qsTr("The track file %1 could not be imported: %2.")
+                            .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
     }
 
     TvFileDialog {
@@ -69,9 +71,9 @@ TvPage {
 
     ConfigEdit { id: configEdit }
     property int recordRevision: 0
-    readonly property var record: {
-        recordRevision
-        return selectedPath !== "" ? Published.trackFiles.trackRecord(selectedPath) : null
+    readonly property trackRecord record: {
+        page.recordRevision
+        return Published.trackFiles.trackRecord(page.selectedPath)
     }
 
     // Follows the page's own sorted list of the files, which is there whatever the published
@@ -81,9 +83,9 @@ TvPage {
         // A rewritten file shows its new record; a removed one none.
         function onDataChanged() { page.recordRevision++ }
         function onRowsRemoved() {
-            let present = false
-            for (let row = 0; row < byLocation.count; ++row)
-                present = present || byLocation.get(row).filePath === page.selectedPath
+            var present = false
+            for (var row = 0; row < byLocation.count; ++row)
+                present = present || byLocation.get(row, "filePath") === page.selectedPath
             if (!present)
                 page.selectedPath = ""
         }
@@ -159,22 +161,23 @@ TvPage {
                 }
                 delegate: Rectangle {
                     id: row
+                    readonly property LapTimingView view: page
                     required property string fileName
                     required property string filePath
                     width: ListView.view.width
                     height: 34
                     radius: Style.dimensionControlRadius
-                    color: page.selectedPath === row.filePath ? Style.colorLayer2 : Style.colorBackgroundAlt
-                    border.color: page.selectedPath === row.filePath ? Style.colorPrimary : "transparent"
+                    color: row.view.selectedPath === row.filePath ? Style.colorLayer2 : Style.colorBackgroundAlt
+                    border.color: row.view.selectedPath === row.filePath ? Style.colorPrimary : "transparent"
 
-                    TapHandler { onTapped: page.selectedPath = row.filePath }
+                    TapHandler { onTapped: row.view.selectedPath = row.filePath }
 
                     // The keys on one of the row's controls choose its file, as a click does.
                     FocusScope {
                         anchors.fill: parent
                         onActiveFocusChanged: {
                             if (activeFocus)
-                                page.selectedPath = row.filePath
+                                row.view.selectedPath = row.filePath
                         }
 
                         RowLayout {
@@ -184,12 +187,12 @@ TvPage {
                             TvText {
                                 Layout.fillWidth: true
                                 color: Style.colorForegroundActive
-                                text: row.fileName + (page.specificFile && startupFile.value === row.fileName
+                                text: row.fileName + (row.view.specificFile && startupFile.value === row.fileName
                                                       ? " " + qsTr("(Startup File)") : "")
                             }
                             TvCheckBox {
                                 objectName: "startupFileCheck"
-                                visible: page.specificFile
+                                visible: row.view.specificFile
                                 text: qsTr("Startup File")
                                 checked: startupFile.value === row.fileName
                                 onToggled: configEdit.modify(ConfigurationCommand.Edit, "lapTimingConfig.startupFileName",
@@ -199,7 +202,7 @@ TvPage {
                                 objectName: "exportTrackButton"
                                 text: qsTr("Export...")
                                 onClicked: {
-                                    page.exporting = row.filePath
+                                    row.view.exporting = row.filePath
                                     exportDialog.open()
                                 }
                             }
@@ -226,13 +229,13 @@ TvPage {
                 border.color: Style.colorBorder
 
                 TvText {
-                    visible: page.record === null
+                    visible: page.selectedPath === ""
                     anchors.centerIn: parent
                     color: Style.colorForegroundDisabled
                     text: qsTr("Select a track file to see its record.")
                 }
                 TvText {
-                    visible: page.record !== null && !page.record.valid
+                    visible: page.selectedPath !== "" && !page.record.valid
                     anchors.centerIn: parent
                     color: Style.colorError
                     text: qsTr("The file holds no readable track record.")
@@ -246,7 +249,7 @@ TvPage {
                                                                 latLabel.implicitWidth,
                                                                 longLabel.implicitWidth,
                                                                 bestLapLabel.implicitWidth)
-                    visible: page.record !== null && page.record.valid === true
+                    visible: page.record.valid
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.top: parent.top
@@ -261,28 +264,28 @@ TvPage {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.location : ""
+                        text: page.record.location
                     }
                     TvText { id: latLabel; text: qsTr("Lat (°)") }
                     TvText {
                         objectName: "recordLat"
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.lat.toFixed(6) : ""
+                        text: page.record.valid ? page.record.latitude.toFixed(6) : ""
                     }
                     TvText { id: longLabel; text: qsTr("Long (°)") }
                     TvText {
                         objectName: "recordLong"
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.long.toFixed(6) : ""
+                        text: page.record.valid ? page.record.longitude.toFixed(6) : ""
                     }
                     TvText { id: bestLapLabel; text: qsTr("Best Lap Time") }
                     TvText {
                         objectName: "recordBestLap"
                         color: Style.colorForegroundActive
-                        text: page.record && page.record.valid ? page.record.bestLapTime.toFixed(3) : ""
+                        text: page.record.valid ? page.record.bestLapTime.toFixed(3) : ""
                     }
                     Repeater {
-                        model: page.record && page.record.valid ? page.record.sectorTimes : []
+                        model: page.record.sectorTimes
                         delegate: RowLayout {
                             id: sector
                             required property real modelData

@@ -34,24 +34,32 @@ TvPage {
         Layout.fillHeight: true
         Layout.minimumHeight: 80
 
+        // The value stored under the key, undefined where none or no readable one is.
+        function storedValue(key: string): var {
+            const text = livePlot.storedSetting(key)
+            if (typeof text !== "string" || text === "")
+                return undefined
+            try {
+                return JSON.parse(text)
+            } catch (error) {
+                console.warn("Ignoring the stored setting liveplot" + number + key)
+                return undefined
+            }
+        }
+
         Component.onCompleted: {
-            const stored = {}
-            for (let i = 0; i < keys.length; ++i) {
-                const text = livePlot.storedSetting(keys[i])
-                if (typeof text !== "string" || text === "")
-                    continue
-                try {
-                    stored[members[i]] = JSON.parse(text)
-                } catch (error) {
-                    console.warn("Ignoring the stored setting liveplot" + number + keys[i])
-                }
+            var stored = {}
+            for (var i = 0; i < keys.length; ++i) {
+                var value = livePlot.storedValue(keys[i])
+                if (value !== undefined)
+                    stored[members[i]] = value
             }
             loadSettings(stored)
         }
 
         onSettingsChanged: {
-            const current = getSettings()
-            for (let i = 0; i < keys.length; ++i)
+            var current = getSettings()
+            for (var i = 0; i < keys.length; ++i)
                 livePlot.storeSetting(keys[i], JSON.stringify(current[members[i]]))
         }
     }

@@ -30,11 +30,9 @@ TvPage {
         return true
     }
 
-    // The live data list's channels, to add them all at once.
-    Instantiator {
-        id: liveChannels
-        model: Published.liveDataListModel
-        delegate: QtObject { required property var channelID }
+    function addChannels(groupPath: string, channelIds: var, rate: var) {
+        for (var i = 0; i < channelIds.length; ++i)
+            page.addChannel(groupPath, channelIds[i], rate)
     }
 
     ColumnLayout {
@@ -63,11 +61,15 @@ TvPage {
                     exportText: qsTr("Export Group")
                     importText: qsTr("Import Group")
                     detail: ColumnLayout {
+                        id: groupDetail
+                        readonly property Logging loggingPage: page
+                        readonly property ConfigListEditor groupList: groups
+
                         spacing: Style.dimensionSpacing * 2
 
                         ConfigFieldRow {
                             Layout.fillWidth: true
-                            path: groups.currentPath + ".name"
+                            path: groupDetail.groupList.currentPath + ".name"
                         }
 
                         TvTabBar {
@@ -77,7 +79,7 @@ TvPage {
                         }
                         ConfigMessageEditor {
                             Layout.fillWidth: true
-                            path: groups.currentPath + (conditionTabs.currentIndex === 0 ? ".startConditions"
+                            path: groupDetail.groupList.currentPath + (conditionTabs.currentIndex === 0 ? ".startConditions"
                                                                                          : ".stopConditions")
                             only: [ "conditions", "logicOnDelayMs" ]
                         }
@@ -96,18 +98,22 @@ TvPage {
                                 ConfigListEditor {
                                     objectName: "loggedChannelList"
                                     Layout.fillWidth: true
-                                    listPath: groups.currentPath + ".channels"
+                                    listPath: groupDetail.groupList.currentPath + ".channels"
                                     layout: "rows"
                                     canAdd: false
                                     canCopy: false
                                 }
                             }
                             TvCatalogueList {
+                                id: channelCatalogue
                                 Layout.preferredWidth: 260
                                 Layout.preferredHeight: 300
                                 title: qsTr("All Channels")
-                                onChosen: (id, name) => {
-                                    if (!page.addChannel(groups.currentPath, id))
+                            }
+                            Connections {
+                                target: channelCatalogue
+                                function onChosen(channelId: var, name: string) {
+                                    if (!groupDetail.loggingPage.addChannel(groupDetail.groupList.currentPath, channelId))
                                         UserMessage.notice(qsTr("%1 is logged in this group already").arg(name))
                                 }
                             }
@@ -118,11 +124,9 @@ TvPage {
                             TvButton {
                                 objectName: "addAllLiveChannels"
                                 text: qsTr("Add All Live Data Channels at")
-                                onClicked: {
-                                    for (let i = 0; i < liveChannels.count; ++i)
-                                        page.addChannel(groups.currentPath, liveChannels.objectAt(i).channelID,
-                                                        rate.currentValue)
-                                }
+                                onClicked: groupDetail.loggingPage.addChannels(groupDetail.groupList.currentPath,
+                                                                               Published.liveDataListModel.channelIds(),
+                                                                               rate.currentValue)
                             }
                             TvComboBox {
                                 id: rate
@@ -150,19 +154,23 @@ TvPage {
                                 ConfigListEditor {
                                     objectName: "loggedEventList"
                                     Layout.fillWidth: true
-                                    listPath: groups.currentPath + ".events"
+                                    listPath: groupDetail.groupList.currentPath + ".events"
                                     layout: "rows"
                                     canAdd: false
                                     canCopy: false
                                 }
                             }
                             TvCatalogueList {
+                                id: eventCatalogue
                                 Layout.preferredWidth: 260
                                 Layout.preferredHeight: 300
                                 title: qsTr("All Events")
                                 mode: "event"
-                                onChosen: (id, name) => {
-                                    if (!page.addEvent(groups.currentPath, id))
+                            }
+                            Connections {
+                                target: eventCatalogue
+                                function onChosen(channelId: var, name: string) {
+                                    if (!groupDetail.loggingPage.addEvent(groupDetail.groupList.currentPath, channelId))
                                         UserMessage.notice(qsTr("%1 is logged in this group already").arg(name))
                                 }
                             }

@@ -67,7 +67,7 @@ TvPage {
             title: qsTr("Please choose a color")
             DocumentBound.type: ConfigurationPresenter.Function
             Component.onCompleted: {
-                const current = configEdit.value(page.choosingPath)
+                var current = configEdit.value(page.choosingPath)
                 color = current ? current : "black"
                 open()
             }

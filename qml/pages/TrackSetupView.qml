@@ -86,17 +86,20 @@ TvPage {
                 }
                 removeElement: function (index) { page.removeTrack(index) }
                 detail: ColumnLayout {
+                    id: trackDetail
+                    readonly property ConfigListEditor trackList: tracks
+                    readonly property TrackSetupView view: page
                     spacing: Style.dimensionSpacing * 2
                     ConfigMessageEditor {
                         Layout.fillWidth: true
-                        path: tracks.currentPath
+                        path: trackDetail.trackList.currentPath
                         exclude: [ "lines", "zones" ]
                     }
                     TvTabBar {
                         id: trackTabs
                         objectName: "trackTabs"
-                        currentIndex: page.trackTab
-                        onCurrentIndexChanged: page.trackTab = currentIndex
+                        currentIndex: trackDetail.view.trackTab
+                        onCurrentIndexChanged: trackDetail.view.trackTab = currentIndex
                         TvTabButton { text: qsTr("Sectors") }
                         TvTabButton { text: qsTr("Zones") }
                     }
@@ -114,9 +117,9 @@ TvPage {
                             Layout.fillWidth: true
                             layout: "detail"
                             stacked: width < fields.besideWidth
-                            listPath: tracks.currentPath + ".lines"
-                            onCurrentIndexChanged: page.selectedLine = currentIndex
-                            Component.onCompleted: page.selectedLine = currentIndex
+                            listPath: trackDetail.trackList.currentPath + ".lines"
+                            onCurrentIndexChanged: trackDetail.view.selectedLine = currentIndex
+                            Component.onCompleted: trackDetail.view.selectedLine = currentIndex
                             addText: qsTr("Add Line")
                             newElement: function (count) {
                                 // The event of the line's type is the presenter's to write.
@@ -133,15 +136,18 @@ TvPage {
                         Layout.fillWidth: true
                         layout: "detail"
                         stacked: width < fields.besideWidth
-                        listPath: tracks.currentPath + ".zones"
-                        onCurrentIndexChanged: page.selectedZone = currentIndex
-                        Component.onCompleted: page.selectedZone = currentIndex
+                        listPath: trackDetail.trackList.currentPath + ".zones"
+                        onCurrentIndexChanged: trackDetail.view.selectedZone = currentIndex
+                        Component.onCompleted: trackDetail.view.selectedZone = currentIndex
                         addText: qsTr("Add Zone")
                         newElement: function (count) { return { "name": qsTr("Zone") + " " + (count + 1) } }
                         detail: ColumnLayout {
+                            id: zoneDetail
+                            readonly property ConfigListEditor zoneList: zones
+                            readonly property TrackSetupView view: page
                             ConfigMessageEditor {
                                 Layout.fillWidth: true
-                                path: zones.currentPath
+                                path: zoneDetail.zoneList.currentPath
                                 exclude: [ "vertices" ]
                             }
                             TvText {
@@ -152,10 +158,10 @@ TvPage {
                                 id: vertices
                                 objectName: "vertexList"
                                 Layout.fillWidth: true
-                                listPath: zones.currentPath + ".vertices"
-                                onCurrentIndexChanged: page.selectedVertex = currentIndex
-                                Component.onCompleted: page.selectedVertex = currentIndex
-                                Component.onDestruction: page.selectedVertex = -1
+                                listPath: zoneDetail.zoneList.currentPath + ".vertices"
+                                onCurrentIndexChanged: zoneDetail.view.selectedVertex = currentIndex
+                                Component.onCompleted: zoneDetail.view.selectedVertex = currentIndex
+                                Component.onDestruction: zoneDetail.view.selectedVertex = -1
                             }
                             TvText {
                                 visible: vertices.count < 3

@@ -23,39 +23,12 @@ Item {
         return hexadecimal ? ("0" + value.toString(16).toUpperCase()).slice(-2) : value.toString()
     }
 
-    // A number in the chosen base, or NaN for anything else.
-    function parseNumber(text: string): real {
-        const t = text.trim()
-        if (!(hexadecimal ? /^[0-9a-fA-F]+$/ : /^[0-9]+$/).test(t))
-            return NaN
-        return parseInt(t, hexadecimal ? 16 : 10)
-    }
-
-    // The frame of the form, or a reason why it cannot be sent.
-    function frameOf(bus: string, addressText: string, dataText: string): var {
-        if (bus.length === 0)
-            return { error: qsTr("Choose a bus") }
-        const address = parseNumber(addressText)
-        if (isNaN(address) || address > 0x1FFFFFFF)
-            return { error: qsTr("Invalid identifier") }
-        const parts = dataText.trim().split(/[\s,]+/).filter(p => p.length > 0)
-        if (parts.length > 8)
-            return { error: qsTr("At most 8 data bytes") }
-        const bytes = []
-        for (const part of parts) {
-            const value = parseNumber(part)
-            if (isNaN(value) || value > 255)
-                return { error: qsTr("Invalid data byte: ") + part }
-            bytes.push(value)
-        }
-        return { bus: bus, address: address, data: bytes }
-    }
-
     function send() {
-        const frame = frameOf(busField.editText, idField.text, dataField.text)
-        sendError = frame.error || ""
-        if (sendError.length === 0)
-            sendFrame(frame.bus, frame.address, frame.data)
+        const frame = Published.device.canFrameOf(busField.editText, idField.text, dataField.text,
+                                                  view.hexadecimal)
+        view.sendError = frame.error
+        if (frame.error === "")
+            view.sendFrame(frame.bus, frame.address, frame.data)
     }
     function sendFrame(bus: string, address: int, data) {
         Published.device.sendCanMessage(bus, address, data)

@@ -25,7 +25,7 @@ TvPopup {
     Connections {
         target: Published.device
         enabled: dialog.waiting
-        function onLockRequestFinished(accepted, refusal) {
+        function onLockRequestFinished(accepted: bool, refusal: string) {
             if (accepted) {
                 dialog.close()
                 return

@@ -78,17 +78,20 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
+                id: fileLines
+                readonly property MainMenu bar: mainMenu
+
                 LockUnlockDialog {
                     id: lockDialog
                     objectName: "menuLockDialog"
                     // Made among the menu's lines, it still shows over the window.
-                    parent: mainMenu
+                    parent: fileLines.bar
                 }
 
                 TvMenuItem {
                     objectName: "openConfigItem"
                     text: qsTr("Open Config")
-                    onTriggered: mainMenu.openConfigRequested()
+                    onTriggered: fileLines.bar.openConfigRequested()
                 }
                 TvMenuItem {
                     objectName: "saveItem"
@@ -100,7 +103,7 @@ TvMenuBar {
                     objectName: "saveAsItem"
                     text: qsTr("Save As")
                     enabled: Published.config.active
-                    onTriggered: mainMenu.saveConfigAsRequested()
+                    onTriggered: fileLines.bar.saveConfigAsRequested()
                 }
                 TvMenuItem {
                     objectName: "closeConfigItem"
@@ -113,14 +116,14 @@ TvMenuBar {
                     objectName: "readItem"
                     text: qsTr("Read from Display")
                     enabled: Published.device.connected
-                    onTriggered: mainMenu.readFromDisplay()
+                    onTriggered: fileLines.bar.readFromDisplay()
                 }
                 TvMenuItem {
                     objectName: "writeItem"
                     text: qsTr("Write to Display")
                     // An inactive document must never replace what the display holds.
                     enabled: Published.device.connected && Published.config.active
-                    onTriggered: mainMenu.writeToDisplay()
+                    onTriggered: fileLines.bar.writeToDisplay()
                 }
                 TvMenuSeparator {}
                 PageLines {
@@ -136,10 +139,10 @@ TvMenuBar {
                     title: qsTr("Language")
 
                     Instantiator {
-                        model: mainMenu.languages
+                        id: languageLines
+                        model: fileLines.bar.languages
                         delegate: TvCheckMenuItem {
                             required property var modelData
-                            required property int index
                             readonly property bool selected: Published.settingsPresenter.locale.indexOf(modelData.code) >= 0
                             objectName: "language_" + modelData.code
                             text: modelData.label
@@ -151,15 +154,22 @@ TvMenuBar {
                                 checked = Qt.binding(() => selected)
                             }
                         }
-                        // Made in the background, the items may come in any order: each goes
-                        // after those that come before it in the list.
-                        onObjectAdded: (index, object) => {
-                            let at = 0
-                            while (at < languageMenu.count && languageMenu.itemAt(at).index < index)
-                                ++at
-                            languageMenu.insertItem(at, object)
+                    }
+                    // Made in the background, the items may come in any order: each goes after
+                    // those made already that come before it in the list.
+                    Connections {
+                        target: languageLines
+                        function onObjectAdded(index: int, object: QtObject) {
+                            var at = 0
+                            for (var before = 0; before < index; ++before) {
+                                if (languageLines.objectAt(before) !== null)
+                                    ++at
+                            }
+                            languageMenu.insertItem(at, object as Item)
                         }
-                        onObjectRemoved: (index, object) => languageMenu.removeItem(object)
+                        function onObjectRemoved(index: int, object: QtObject) {
+                            languageMenu.removeItem(object as Item)
+                        }
                     }
                 }
                 TvMenuSeparator {}
@@ -331,6 +341,9 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
+                id: helpLines
+                readonly property MainMenu bar: mainMenu
+
                 TvMenuItem { text: qsTr("Shortcuts"); enabled: false }
                 TvMenuSeparator {}
                 TvMenuItem {
@@ -348,7 +361,7 @@ TvMenuBar {
                 TvMenuItem {
                     objectName: "releaseNotesItem"
                     text: qsTr("Release Notes")
-                    onTriggered: mainMenu.openReleaseNotesRequested()
+                    onTriggered: helpLines.bar.openReleaseNotesRequested()
                 }
             }
         }

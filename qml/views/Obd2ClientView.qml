@@ -88,6 +88,9 @@ ColumnLayout {
         importText: qsTr("Import Service")
         importReplaces: true
         detail: ColumnLayout {
+            id: serviceDetail
+            readonly property ConfigListEditor serviceList: services
+            readonly property Obd2ClientView view: client
             spacing: Style.dimensionSpacing * 2
             TvText {
                 objectName: "serviceHeading"
@@ -98,24 +101,24 @@ ColumnLayout {
             ConfigField {
                 id: pidWidth
                 root: Published.config.root
-                path: services.currentPath + ".pidWidth"
+                path: serviceDetail.serviceList.currentPath + ".pidWidth"
             }
             ConfigMessageEditor {
                 Layout.fillWidth: true
-                path: services.currentPath
+                path: serviceDetail.serviceList.currentPath
                 exclude: [ "pidDecoding" ]
             }
             LiveChannelValue {
                 label: qsTr("Status")
-                channelId: client.serviceChannel(TavrelIds.idOBD2ServiceStatus2, services.currentIndex)
+                channelId: serviceDetail.view.serviceChannel(TavrelIds.idOBD2ServiceStatus2, serviceDetail.serviceList.currentIndex)
             }
             LiveChannelValue {
                 label: qsTr("Response Code")
-                channelId: client.serviceChannel(TavrelIds.idOBD2ServiceResponseCode2, services.currentIndex)
+                channelId: serviceDetail.view.serviceChannel(TavrelIds.idOBD2ServiceResponseCode2, serviceDetail.serviceList.currentIndex)
             }
             Obd2SupportedPids {
                 Layout.fillWidth: true
-                position: services.currentIndex
+                position: serviceDetail.serviceList.currentIndex
             }
             TvText {
                 color: Style.colorForegroundActive
@@ -127,7 +130,7 @@ ColumnLayout {
                 objectName: "pidList"
                 Layout.fillWidth: true
                 layout: "detail"
-                listPath: services.currentPath + ".pidDecoding"
+                listPath: serviceDetail.serviceList.currentPath + ".pidDecoding"
                 addText: qsTr("Add PID")
                 // 16-bit PIDs show four digits and may reach 0xFFFF.
                 fieldOverrides: ({ "pid": pidWidth.value === 2 ? { "hexDigits": 4, "max": 65535 }
@@ -141,15 +144,17 @@ ColumnLayout {
                            + (read("enabled") ? "" : qsTr(" (Disabled)"))
                 }
                 detail: ColumnLayout {
+                    id: pidDetail
+                    readonly property ConfigListEditor pidList: pids
                     ConfigMessageEditor {
                         Layout.fillWidth: true
-                        path: pids.currentPath
-                        overrides: pids.fieldOverrides
+                        path: pidDetail.pidList.currentPath
+                        overrides: pidDetail.pidList.fieldOverrides
                     }
                     ConfigField {
                         id: pidChannel
                         root: Published.config.root
-                        path: pids.currentPath + ".channelId"
+                        path: pidDetail.pidList.currentPath + ".channelId"
                     }
                     LiveChannelValue {
                         label: qsTr("Current Value")

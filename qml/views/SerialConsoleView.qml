@@ -21,15 +21,6 @@ Item {
     }
     readonly property alias output: outputList
 
-    // NMEA 0183: the XOR of the character codes, upper-case hexadecimal, at least two digits.
-    function nmeaChecksum(body: string): string {
-        let sum = 0
-        for (let i = 0; i < body.length; ++i)
-            sum ^= body.charCodeAt(i)
-        const hex = sum.toString(16).toUpperCase()
-        return hex.length < 2 ? "0" + hex : hex
-    }
-
     function lineColor(text: string, direction: int): string {
         if (direction === 1)
             return "#80ff80"
@@ -64,7 +55,8 @@ Item {
         const body = nmeaField.text.trim()
         if (body.length === 0)
             return
-        Published.serialConsolePresenter.sendLine("$" + body + "*" + nmeaChecksum(body))
+        Published.serialConsolePresenter.sendLine("$" + body + "*"
+                                                  + Published.serialConsolePresenter.nmeaChecksum(body))
         nmeaField.text = ""
     }
 
@@ -171,7 +163,9 @@ Item {
             TvText {
                 objectName: "nmeaPreview"
                 font.family: "Courier New"
-                text: "*" + (nmeaField.text.length > 0 ? view.nmeaChecksum(nmeaField.text) : "??")
+                // Of the body that is sent, without the spaces around it.
+                readonly property string body: nmeaField.text.trim()
+                text: "*" + (body.length > 0 ? Published.serialConsolePresenter.nmeaChecksum(body) : "??")
             }
             TvButton {
                 objectName: "sendNmeaButton"

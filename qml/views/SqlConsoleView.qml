@@ -18,19 +18,19 @@ FocusScope {
 
     // The last statement typed, back in the field.
     function restoreQuery() {
-        const saved = Published.settingsPresenter.read(console_.querySetting)
+        var saved = Published.settingsPresenter.read(console_.querySetting)
         if (saved !== undefined)
             queryField.text = saved
     }
 
     function measureHeaders() {
-        const result = Published.channelManager.queryResult
-        const widths = []
-        for (let column = 0; column < result.columnCount(); ++column) {
+        var result = Published.channelManager.queryResult
+        var widths = []
+        for (var column = 0; column < result.columnCount(); ++column) {
             headerMetrics.text = String(result.headerData(column, Qt.Horizontal))
             widths.push(Math.ceil(headerMetrics.advanceWidth) + 16)
         }
-        headerWidths = widths
+        console_.headerWidths = widths
     }
 
     TextMetrics {
@@ -42,9 +42,8 @@ FocusScope {
     // Connected to the answer's model itself, once: a binding to it that could not be read would
     // leave a Connections listening to this view instead.
     Component.onCompleted: {
-        const catalogue = Published.channelManager
-        if (catalogue)
-            catalogue.queryResult.modelReset.connect(console_.measureHeaders)
+        if (Published.channelManager)
+            Published.channelManager.queryResult.modelReset.connect(console_.measureHeaders)
     }
 
     ColumnLayout {

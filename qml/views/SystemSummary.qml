@@ -11,17 +11,6 @@ Flow {
 
     spacing: Style.dimensionSpacing * 6
 
-    readonly property int rowsPerColumn: 4
-
-    // The status a channel reports: 0 not configured, 1 inactive, 2 active. No channel, or none
-    // reported yet, counts as not configured.
-    function statusOf(channelId, valid, value) {
-        if (channelId === 0 || !valid)
-            return 0
-        const status = Number(value)
-        return status === 0 ? 0 : status === 2 ? 2 : 1
-    }
-
     Repeater {
         model: ConfigListModel {
             root: Published.config.root
@@ -32,6 +21,7 @@ Flow {
             id: group
             required property string path
             required property string name
+            readonly property int rowsPerColumn: 4
 
             objectName: "summaryGroup"
             spacing: Style.dimensionSpacing * 2
@@ -47,7 +37,7 @@ Flow {
             // stays short and leaves the page's room to the logs below.
             Grid {
                 flow: Grid.TopToBottom
-                rows: Math.max(1, Math.min(summary.rowsPerColumn, items.count))
+                rows: Math.max(1, Math.min(group.rowsPerColumn, items.count))
                 columnSpacing: Style.dimensionSpacing * 4
                 rowSpacing: Style.dimensionSpacing * 2
 
@@ -65,8 +55,11 @@ Flow {
                         required property var statusChannelId
                         required property string icon
 
-                        readonly property int status: summary.statusOf(Number(entry.statusChannelId),
-                                                                       live.valid, live.value)
+                        // The status its channel reports: 0 not configured, 1 inactive, 2 active.
+                        // No channel, or none reported yet, counts as not configured.
+                        readonly property real reported: live.valid ? Number(live.value) : 0
+                        readonly property int status: Number(entry.statusChannelId) === 0 || entry.reported === 0 ? 0
+                                                      : entry.reported === 2 ? 2 : 1
                         readonly property string description: subname.valid && subname.value !== undefined
                                                               ? String(subname.value) : ""
 

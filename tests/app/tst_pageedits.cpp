@@ -6,6 +6,7 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "livedatalistmodel.h"
 #include "logcapture.h"
 #include "logdownloadpresenter.h"
 #include "messages_dash.pb.h"
@@ -110,6 +111,7 @@ private slots:
     void listVerbsTakeTheTypedText();
     void catalogueSaysWhatItDoesNotAdd_data();
     void catalogueSaysWhatItDoesNotAdd();
+    void addAllLiveChannelsOnce();
     void shownValueEnteredAgainChangesNothing_data();
     void shownValueEnteredAgainChangesNothing();
     void unitValuesShowTheCataloguePlaces_data();
@@ -1513,6 +1515,57 @@ void TestPageEdits::catalogueSaysWhatItDoesNotAdd()
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(add));
     QTRY_VERIFY(log.userNotices().contains(QStringLiteral("%1 is logged in this group already").arg(name)));
     QCOMPARE(config->size(listPath), size);
+}
+
+// "Add All Live Data Channels at" logs every channel of the live list that the group does not log
+// yet, in the list's order at the rate chosen beside it; one logged already keeps its rate, and a
+// second press adds nothing.
+void TestPageEdits::addAllLiveChannelsOnce()
+{
+    QVERIFY(m_app.readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    ensureElement(QStringLiteral("logging.groups"),
+                  { { QStringLiteral("name"), QStringLiteral("Engine") } });
+    LiveDataListModel *live = m_graph->liveDataListModel.get();
+    QTRY_VERIFY_WITH_TIMEOUT(live->rowCount() >= 2, 20000);
+    const TavrelId loggedAlready = live->allChannelIds().at(1);
+    const QString listPath = QStringLiteral("logging.groups[0].channels");
+    config->modify(ConfigurationCommand::Resize, listPath, 0);
+    config->modify(ConfigurationCommand::Append, listPath,
+                   QVariantMap { { QStringLiteral("channelId"), loggedAlready.raw() },
+                                 { QStringLiteral("rate"), int(api::Log10Hz) } });
+
+    QQuickItem *page = m_app.showPage(QStringLiteral("logging"));
+    QVERIFY(page);
+    QQuickItem *add = nullptr;
+    QTRY_VERIFY((add = itemNamed(page, QStringLiteral("addAllLiveChannels"))));
+    // The document names a rate by its enumeration's name.
+    const int chosen =
+            itemNamed(page, QStringLiteral("addAllRate"))->property("currentValue").toInt();
+    QVERIFY(chosen != api::Log10Hz);
+    const QString rate = QString::fromStdString(api::LogRate_Name(api::LogRate(chosen)));
+    // The live list as the click finds it: more channels may have come by now.
+    const auto entry = [](uint id, const QString &rate) {
+        return QStringLiteral("%1 at %2").arg(id).arg(rate);
+    };
+    QStringList expected { entry(loggedAlready.raw(), QStringLiteral("Log10Hz")) };
+    for (TavrelId id : live->allChannelIds()) {
+        if (id != loggedAlready)
+            expected.append(entry(id.raw(), rate));
+    }
+    const auto logged = [&] {
+        QStringList out;
+        for (const QVariant &element : config->read(listPath).toList()) {
+            const QVariantMap map = element.toMap();
+            out.append(entry(map.value(QStringLiteral("channelId")).toUInt(),
+                             map.value(QStringLiteral("rate")).toString()));
+        }
+        return out;
+    };
+    QVERIFY(QMetaObject::invokeMethod(add, "clicked"));
+    QCOMPARE(logged(), expected);
+    QVERIFY(QMetaObject::invokeMethod(add, "clicked"));
+    QCOMPARE(logged(), expected);
 }
 
 void TestPageEdits::shownValueEnteredAgainChangesNothing_data()

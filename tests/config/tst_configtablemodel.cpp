@@ -138,6 +138,8 @@ private slots:
     void pathsThatNameNoTable();
     void followsMountAndClose();
     void axis();
+    void breakpointHoldingAValue_data();
+    void breakpointHoldingAValue();
     void countsBoundedByAnAxis_data();
     void countsBoundedByAnAxis();
     void differencePaths();
@@ -454,6 +456,40 @@ void TestConfigTableModel::countsBoundedByAnAxis()
     rowAxis.setRoot(presenter.root());
     rowAxis.set_path(path);
     QCOMPARE(rowAxis.columnCount(), rows);
+}
+
+void TestConfigTableModel::breakpointHoldingAValue_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("section");
+    // Columns 10, 20; rows 0, 1000, 2000, 3000.
+    QTest::newRow("below every breakpoint: the first") << 1 << int(Qt::Horizontal) << 5.0 << 0;
+    QTest::newRow("on the first") << 1 << int(Qt::Horizontal) << 10.0 << 0;
+    QTest::newRow("between two: the lower") << 1 << int(Qt::Horizontal) << 15.0 << 0;
+    QTest::newRow("on the last") << 1 << int(Qt::Horizontal) << 20.0 << 1;
+    QTest::newRow("above every breakpoint: the last") << 1 << int(Qt::Horizontal) << 25.0 << 1;
+    QTest::newRow("rows by their own breakpoints") << 1 << int(Qt::Vertical) << 2500.0 << 2;
+    // Rows 2000, 1000, out of order: the last section at or below the value.
+    QTest::newRow("unsorted: the later at or below") << 0 << int(Qt::Vertical) << 2500.0 << 1;
+    QTest::newRow("unsorted: only the second below") << 0 << int(Qt::Vertical) << 1500.0 << 1;
+    QTest::newRow("no cells") << 2 << int(Qt::Horizontal) << 5.0 << -1;
+}
+
+// The section an axis channel's live value falls in, as the editor marks it.
+void TestConfigTableModel::breakpointHoldingAValue()
+{
+    QFETCH(int, table);
+    QFETCH(int, orientation);
+    QFETCH(double, value);
+    QFETCH(int, section);
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    presenter.setBinaryConfiguration(document());
+    ConfigTableModel model;
+    model.setRoot(presenter.root());
+    model.set_path(QStringLiteral("tableChannels.tableChannels[%1].table").arg(table));
+    QCOMPARE(model.breakpointAt(Qt::Orientation(orientation), value), section);
 }
 
 void TestConfigTableModel::axis()

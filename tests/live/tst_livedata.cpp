@@ -160,6 +160,10 @@ private slots:
         // By base id, then by the whole id.
         const QList<TavrelId> order { rpm, maf, lambda0, lambda1, battery, gear, track };
         QCOMPARE(model.allChannelIds(), order);
+        QVariantList orderedIds;
+        for (TavrelId id : order)
+            orderedIds.append(id.raw());
+        QCOMPARE(model.channelIds(), orderedIds);
         QCOMPARE(model.rowCount(), 7);
 
         const auto cell = [&](TavrelId id, const char *role) {
@@ -200,6 +204,7 @@ private slots:
         QCOMPARE(log.take(), QStringList { "reset" });
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(model.allChannelIds().isEmpty());
+        QVERIFY(model.channelIds().isEmpty());
         QVERIFY(!model.isStatusTimerActive());
 
         // A reloaded catalogue over an empty list announces nothing.

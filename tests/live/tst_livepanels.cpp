@@ -192,6 +192,7 @@ private slots:
         QTest::newRow("one character") << "A" << "41";
         QTest::newRow("GPGGA sentence")
                 << "GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,," << "76";
+        QTest::newRow("beyond Latin-1") << QStringLiteral("A\u03A9") << "3E8";
     }
 
     void serialConsoleChecksumAndColours()
@@ -205,21 +206,19 @@ private slots:
         QQuickWindow window;
         auto view = create(engine, "SerialConsoleView", window);
         QVERIFY(view);
-        QString result;
-        QMetaObject::invokeMethod(view.get(), "nmeaChecksum", Q_RETURN_ARG(QString, result),
-                                  Q_ARG(QString, body));
-        QCOMPARE(result, checksum);
+        QCOMPARE(SerialConsolePresenter::nmeaChecksum(body), checksum);
 
         // The helper sends the trimmed body with "$", "*" and its checksum; the preview follows.
         QQuickItem *field = findNamed(view.get(), QStringLiteral("nmeaBody"));
-        QCOMPARE(findNamed(view.get(), QStringLiteral("nmeaPreview"))->property("text").toString(),
-                 QStringLiteral("*??"));
+        QQuickItem *preview = findNamed(view.get(), QStringLiteral("nmeaPreview"));
+        QCOMPARE(preview->property("text").toString(), QStringLiteral("*??"));
         field->setProperty("text", QStringLiteral("  ") + body + QStringLiteral(" "));
+        QCOMPARE(preview->property("text").toString(), "*" + checksum);
         QSignalSpy sent(&console, &SerialConsolePresenter::sendDataRequested);
         QMetaObject::invokeMethod(view.get(), "sendNmea");
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.at(0).at(0).toByteArray(),
-                 QStringLiteral("$%1*%2\r\n").arg(body, checksum).toLatin1());
+                 QStringLiteral("$%1*%2\r\n").arg(body, checksum).toLocal8Bit());
         QCOMPARE(field->property("text").toString(), QString());
     }
 
@@ -260,57 +259,85 @@ private slots:
 
     void canMonitorParsesTheSendForm_data()
     {
+        QTest::addColumn<QString>("bus");
         QTest::addColumn<bool>("hex");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("hex") << true << "1A0" << "01 a0 FF" << "can1 416: 1 160 255" << "";
-        QTest::newRow("decimal") << false << "416" << "1, 160 255" << "can1 416: 1 160 255" << "";
-        QTest::newRow("no data") << true << "7FF" << "" << "can1 2047: " << "";
-        QTest::newRow("extended") << true << "18FEF100" << "00" << "can1 419361024: 0" << "";
-        QTest::newRow("hex in decimal") << false << "1A" << "" << "" << "Invalid identifier";
-        QTest::newRow("byte too big") << true << "100" << "1FF" << "" << "Invalid data byte: 1FF";
-        QTest::newRow("nine bytes") << true << "100" << "1 2 3 4 5 6 7 8 9" << ""
+        QTest::newRow("hex") << "can1" << true << "1A0"
+                             << "01 a0 FF"
+                             << "can1 416: 1 160 255"
+                             << "";
+        QTest::newRow("decimal") << "can1" << false << "416"
+                                 << "1, 160 255"
+                                 << "can1 416: 1 160 255"
+                                 << "";
+        QTest::newRow("no data") << "can1" << true << "7FF"
+                                 << ""
+                                 << "can1 2047: "
+                                 << "";
+        QTest::newRow("extended") << "can1" << true << "18FEF100"
+                                  << "00"
+                                  << "can1 419361024: 0"
+                                  << "";
+        QTest::newRow("hex in decimal") << "can1" << false << "1A"
+                                        << ""
+                                        << ""
+                                        << "Invalid identifier";
+        QTest::newRow("byte too big") << "can1" << true << "100"
+                                      << "1FF"
+                                      << ""
+                                      << "Invalid data byte: 1FF";
+        QTest::newRow("nine bytes") << "can1" << true << "100"
+                                    << "1 2 3 4 5 6 7 8 9"
+                                    << ""
                                     << "At most 8 data bytes";
-        QTest::newRow("id too big") << true << "20000000" << "" << "" << "Invalid identifier";
+        QTest::newRow("id too big") << "can1" << true << "20000000"
+                                    << ""
+                                    << ""
+                                    << "Invalid identifier";
+        QTest::newRow("spaces around the id") << "can1" << true << " 1A0 "
+                                              << "1"
+                                              << "can1 416: 1"
+                                              << "";
+        QTest::newRow("0x before the id") << "can1" << true << "0x1A0"
+                                          << ""
+                                          << ""
+                                          << "Invalid identifier";
+        QTest::newRow("sign before the id") << "can1" << false << "+416"
+                                            << ""
+                                            << ""
+                                            << "Invalid identifier";
+        QTest::newRow("more digits than a number holds") << "can1" << true << "FFFFFFFFFFFFFFFFFFFF"
+                                                         << ""
+                                                         << ""
+                                                         << "Invalid identifier";
+        QTest::newRow("no bus") << "" << true << "1A0"
+                                << ""
+                                << ""
+                                << "Choose a bus";
     }
 
     void canMonitorParsesTheSendForm()
     {
+        QFETCH(QString, bus);
         QFETCH(bool, hex);
         QFETCH(QString, id);
         QFETCH(QString, data);
         QFETCH(QString, sent);
         QFETCH(QString, error);
 
-        CanMessageListModel list;
-        CanMessageFilterModel filter;
-        filter.setSourceModel(&list);
-        DeviceStandIn device;
-        QQmlEngine engine;
-        setUpEngine(engine);
-        engine.rootContext()->setContextProperty(QStringLiteral("canMessageListModel"), &list);
-        engine.rootContext()->setContextProperty(QStringLiteral("canMessageFilterModel"), &filter);
-        engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
-        QQuickWindow window;
-        auto view = create(engine, "CanMonitorView", window);
-        QVERIFY(view);
-        view->setProperty("hexadecimal", hex);
-        QVariant frame;
-        QMetaObject::invokeMethod(view.get(), "frameOf", Q_RETURN_ARG(QVariant, frame),
-                                  Q_ARG(QString, QStringLiteral("can1")), Q_ARG(QString, id),
-                                  Q_ARG(QString, data));
-        const QVariantMap result = frame.toMap();
-        QCOMPARE(result.value(QStringLiteral("error")).toString(), error);
+        const CanFrameEntry frame = DevicePresenter::canFrameOf(bus, id, data, hex);
+        QCOMPARE(frame.error, error);
         if (!sent.isEmpty()) {
             QStringList bytes;
-            for (const QVariant &b : result.value(QStringLiteral("data")).toList())
-                bytes << QString::number(b.toInt());
+            for (const QVariant &b : frame.data)
+                bytes << QString::number(b.toUInt());
             QCOMPARE(QStringLiteral("%1 %2: %3")
-                             .arg(result.value(QStringLiteral("bus")).toString())
-                             .arg(result.value(QStringLiteral("address")).toInt())
+                             .arg(frame.bus)
+                             .arg(frame.address)
                              .arg(bytes.join(u' ')),
                      sent);
         }

@@ -68,7 +68,8 @@ SUPPRESSIONS = [
      "Qt 6.4's qmllint tells a QStringList from a list<string>, which are the same type"),
     (r"", r'^Property "[^"]*" not found on type "QVariantMap"',
      "Qt 6.4's qmllint takes a key of a map value for a member of its type"),
-    (r"", r'^Property "[^"]*" not found on type "QVariantList"|^Type is a list\. You cannot access',
+    (r"", r'^Property "[^"]*" not found on type "(QVariantList|QList<[^"]*>)"'
+          r'|^Type is a list\. You cannot access',
      "Qt 6.4's type information lists no JavaScript array methods of list values"),
     (r"", r'QtWebSockets/plugins\.qmltypes:.*Meta object revision and export version differ'
           r'|^Warnings occurred while importing module "QtWebSockets"',
@@ -82,7 +83,7 @@ INTENDED = [
      " or an object inside it has an id: then the engine makes it at once, with the control. These"
      " controls name such an item by its id and mean it to be made at once; the warning states"
      " that trade, no fault"),
-    (r"^modules/Tavrel/Helpers/ConfigTabbedList\.qml$",
+    (r"^modules/Tavrel/Helpers/Config(TabbedList|ListEditor)\.qml$",
      r'^Property "(newElement|removeElement)" is a variant property',
      "the functions that make and remove an element are handed in by the list's user"),
 ]

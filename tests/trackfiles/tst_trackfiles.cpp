@@ -246,7 +246,7 @@ void TestTrackFiles::trackFileIsNoConfiguration()
 void TestTrackFiles::recordDetails_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QVariantMap>("expected");
+    QTest::addColumn<TrackRecord>("expected");
 
     api::TrackTimingRecord full;
     full.mutable_locationdata()->set_locationname("Home Circuit");
@@ -257,33 +257,38 @@ void TestTrackFiles::recordDetails_data()
         full.mutable_timingdata()->add_bestsectortimes(sector);
     const std::string fullBytes = full.SerializeAsString();
 
-    QTest::newRow("whole record")
-            << QByteArray::fromStdString(fullBytes)
-            << QVariantMap { { "valid", true }, { "location", "Home Circuit" },
-                             { "lat", 52.0712 }, { "long", -1.0163 }, { "bestLapTime", 92.418 },
-                             { "sectorTimes", QVariantList { 30.102, 33.877, 28.439 } } };
+    QTest::newRow("whole record") << QByteArray::fromStdString(fullBytes)
+                                  << TrackRecord { true,    "Home Circuit",
+                                                   52.0712, -1.0163,
+                                                   92.418,  { 30.102, 33.877, 28.439 } };
     // An empty file is a record with nothing set.
-    QTest::newRow("empty file")
-            << QByteArray() << QVariantMap { { "valid", true }, { "location", "" }, { "lat", 0.0 },
-                                             { "long", 0.0 }, { "bestLapTime", 0.0 },
-                                             { "sectorTimes", QVariantList() } };
-    QTest::newRow("not a record") << QByteArray("not a record \xff\xff\xff")
-                                  << QVariantMap { { "valid", false } };
+    QTest::newRow("empty file") << QByteArray() << TrackRecord { true, "", 0, 0, 0, {} };
+    QTest::newRow("not a record") << QByteArray("not a record \xff\xff\xff") << TrackRecord {};
+}
+
+// A record's fields as a list, so that a difference shows which field it is.
+static QVariantList fieldsOf(const TrackRecord &record)
+{
+    return { record.valid,     record.location,    record.latitude,
+             record.longitude, record.bestLapTime, QVariant::fromValue(record.sectorTimes) };
 }
 
 void TestTrackFiles::recordDetails()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QVariantMap, expected);
+    QFETCH(TrackRecord, expected);
 
     QTemporaryDir dir;
     QVERIFY(writeRaw(dir.filePath("home.trk"), bytes));
     TrackFilesPresenter presenter(dir.path());
-    QCOMPARE(presenter.trackRecord(dir.filePath("home.trk")), expected);
-    // A file that has gone away reads as no record.
+    QCOMPARE(fieldsOf(presenter.trackRecord(dir.filePath("home.trk"))), fieldsOf(expected));
+    // A file that has gone away reads as no record; no file named is none, and nothing is read.
     LogCapture log;
-    QCOMPARE(presenter.trackRecord(dir.filePath("gone.trk")), (QVariantMap { { "valid", false } }));
+    QCOMPARE(fieldsOf(presenter.trackRecord(dir.filePath("gone.trk"))), fieldsOf(TrackRecord {}));
     QVERIFY(log.contains(QStringLiteral("Unable to open file: ")));
+    LogCapture none;
+    QCOMPARE(fieldsOf(presenter.trackRecord(QString())), fieldsOf(TrackRecord {}));
+    QVERIFY(none.lines().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTrackFiles)

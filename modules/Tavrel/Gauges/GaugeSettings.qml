@@ -28,7 +28,7 @@ ColumnLayout {
     // lays out its fields once per gauge shown, not once more for a new but equal list.
     readonly property string typeFieldNames: typeSettingsFields().map(f => f.name).join(" ")
     readonly property string typePath: {
-        const shown = typeSettingsFields().find(f => f.when.equals === settings.type)
+        var shown = typeSettingsFields().find(f => f.when.equals === settings.type)
         return shown ? settings.path + "." + shown.name : ""
     }
 
@@ -51,12 +51,15 @@ ColumnLayout {
 
         root: Published.config.root
         path: settings.traits.sizing === GaugeSizing.AsImage ? settings.path + "." + settings.traits.sizedBy : ""
-        onValueChanged: (name) => {
-            if (settings.path === seenGauge && name !== seenName && name)
-                settings.fitToImage(name)
-            seenGauge = settings.path
-            seenName = name
-        }
+        onValueChanged: settings.followSizingImage()
+    }
+
+    function followSizingImage() {
+        const name = sizingImage.value
+        if (settings.path === sizingImage.seenGauge && name !== sizingImage.seenName && name)
+            settings.fitToImage(name)
+        sizingImage.seenGauge = settings.path
+        sizingImage.seenName = name
     }
 
     function fitToImage(fileName: string) {

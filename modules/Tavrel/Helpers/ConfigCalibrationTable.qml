@@ -22,7 +22,7 @@ ColumnLayout {
     readonly property string valuesPath: path + ".values"
     // The output channel is the sibling channel field of the input that holds the table.
     readonly property string outputPath: {
-        const owner = ConfigPaths.parent(path)
+        var owner = ConfigPaths.parent(path)
         return ConfigSchema.field(root, ConfigPaths.child(owner, "outputChannelId")).name !== undefined
                 ? ConfigPaths.child(owner, "outputChannelId") : ConfigPaths.child(owner, "channelId")
     }
@@ -64,27 +64,34 @@ ColumnLayout {
     // Sets the number of points. New points continue the last step of the table (a rising step
     // of 1 where there is none), so that they never fall below the points before them.
     function resize(wanted: int) {
-        const values = ConfigSchema.value(calibration.root, calibration.valuesPath) || []
-        const n = values.length
+        var n = points.length
         if (wanted <= n) {
             configEdit.modify(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
             return
         }
-        const input = i => Number(values[i].input || 0)
-        const output = i => Number(values[i].output || 0)
-        let last = n > 0 ? [ input(n - 1), output(n - 1) ] : [ -1, -1 ]
-        let step = n > 0 ? [ 1, 0 ] : [ 1, 1 ]
-        if (n >= 2 && input(n - 1) > input(n - 2))
-            step = [ input(n - 1) - input(n - 2), output(n - 1) - output(n - 2) ]
+        var input = n > 0 ? calibration.pointValue(n - 1, "input") : -1
+        var output = n > 0 ? calibration.pointValue(n - 1, "output") : -1
+        var inputStep = 1
+        var outputStep = n > 0 ? 0 : 1
+        if (n >= 2 && input > calibration.pointValue(n - 2, "input")) {
+            inputStep = input - calibration.pointValue(n - 2, "input")
+            outputStep = output - calibration.pointValue(n - 2, "output")
+        }
         configEdit.startGesture()
         configEdit.modify(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
-        for (let i = n; i < wanted; ++i) {
-            last = [ last[0] + step[0], last[1] + step[1] ]
-            const point = calibration.valuesPath + "[" + i + "]"
-            configEdit.modify(ConfigurationCommand.Edit, point + ".input", last[0])
-            configEdit.modify(ConfigurationCommand.Edit, point + ".output", last[1])
+        for (var i = n; i < wanted; ++i) {
+            input += inputStep
+            output += outputStep
+            var point = calibration.valuesPath + "[" + i + "]"
+            configEdit.modify(ConfigurationCommand.Edit, point + ".input", input)
+            configEdit.modify(ConfigurationCommand.Edit, point + ".output", output)
         }
         configEdit.endGesture()
+    }
+
+    // A point's input or output as stored; 0 where it has none.
+    function pointValue(index: int, name: string): real {
+        return Number(ConfigSchema.value(calibration.root, calibration.valuesPath + "[" + index + "]." + name) || 0)
     }
 
     ConfigEdit {
@@ -207,7 +214,7 @@ ColumnLayout {
                         // channel at the seven digits a point holds.
                         readonly property int places: outputUnits.places
                         readonly property real shownValue: {
-                            const shown = outputUnits.toShown(point.output || 0)
+                            var shown = outputUnits.toShown(point.output || 0)
                             return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
                         }
                         // The channel whose unit the number is in.
@@ -217,7 +224,7 @@ ColumnLayout {
                         text: shownText
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
-                            const typed = Number(text)
+                            var typed = Number(text)
                             // A number that reads as the one shown leaves the point as it is.
                             if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
                                 configEdit.modify(ConfigurationCommand.Edit, point.path + ".output",

@@ -34,7 +34,10 @@ ConfigControl {
             readOnly: control.readOnly
             faulty: control.problem !== ""
             channelId: control.value === undefined ? 0 : control.value
-            onPicked: (id) => control.write(id)
+        }
+        Connections {
+            target: picker
+            function onPicked(channelId: var) { control.write(channelId) }
         }
 
         TvButton {

@@ -21,6 +21,9 @@ ConfigControl {
         undoContext: control
         configType: control.configType
         colorText: control.value === undefined ? "" : control.value
-        onColorChosen: (text) => control.write(text)
+    }
+    Connections {
+        target: edit
+        function onColorChosen(colorText: string) { control.write(colorText) }
     }
 }

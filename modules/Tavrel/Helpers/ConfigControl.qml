@@ -20,8 +20,8 @@ FocusScope {
                                                                                     : Published.config.root
     readonly property var value: field.value
     readonly property var info: {
-        const described = field.info
-        const page = control.settings
+        var described = field.info
+        var page = control.settings
         if (!page || Object.keys(page).length === 0)
             return described
         return Object.assign({}, described, page, { "path": control.path })

@@ -51,7 +51,7 @@ ConfigControl {
             // first entry when the list changes, which is not what is stored.
             displayText: {
                 count
-                const index = indexOfValue(control.enumId)
+                var index = indexOfValue(control.enumId)
                 return index >= 0 ? textAt(index) : ""
             }
             onActivated: control.write(currentValue)
@@ -60,7 +60,7 @@ ConfigControl {
         Repeater {
             model: {
                 box.count
-                const index = box.indexOfValue(control.enumId)
+                var index = box.indexOfValue(control.enumId)
                 if (index < 0)
                     return []
                 return control.source.data(control.source.index(index, 0), 258) || []

@@ -17,7 +17,7 @@ ConfigControl {
                                : []
     readonly property string current: value === undefined ? "" : value
     readonly property var choices: {
-        const list = [ "" ].concat(names)
+        var list = [ "" ].concat(names)
         if (current !== "" && list.indexOf(current) < 0)
             list.push(current)
         return list

@@ -61,7 +61,7 @@ ConfigControl {
         validator: RegularExpressionValidator { regularExpression: /^(0[xX])?[0-9a-fA-F]{0,8}$/ }
         onTextEdited: control.refused = ""
         onEditingFinished: {
-            const number = control.parse(text)
+            var number = control.parse(text)
             if (number >= 0)
                 control.write(number)
             control.refused = number < 0 && text.trim() !== "" && text !== control.shown ? text.trim() : ""

@@ -28,7 +28,7 @@ Item {
     }
     readonly property var elementFields: {
         elementsRevision
-        const fields = ConfigSchema.fields(list.root, list.listPath + "[0]")
+        var fields = ConfigSchema.fields(list.root, list.listPath + "[0]")
         return fields.map(f => list.fieldOverrides[f.name] ? Object.assign({}, f, list.fieldOverrides[f.name]) : f)
     }
     // Per-field changes of what the schema says of the elements' fields, by field name.
@@ -125,7 +125,7 @@ Item {
     function restorePaneWidth() {
         if (list.paneWidthKey === "")
             return
-        const kept = Published.settingsPresenter.read(list.paneWidthKey)
+        var kept = Published.settingsPresenter.read(list.paneWidthKey)
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
     }
@@ -147,51 +147,45 @@ Item {
 
     // Whatever a verb of the list changes, with what the page does after it, is one step of the
     // page's undo history.
-    function oneStep(change: var) {
-        configEdit.startGesture()
-        change()
-        configEdit.endGesture()
-    }
-
     function add() {
-        list.oneStep(() => {
-            const before = list.count
-            configEdit.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
-            if (list.count > before) {
-                // Lists of the new element that the display cannot use empty start with entries.
-                const lists = list.hints.newLists || {}
-                for (const name in lists) {
-                    const path = ConfigPaths.element(list.listPath, before) + "." + name
-                    for (const entry of lists[name])
-                        configEdit.modify(ConfigurationCommand.Append, path, entry)
-                }
-                list.currentIndex = list.count - 1
-                list.added(list.currentIndex)
+        configEdit.startGesture()
+        var before = list.count
+        configEdit.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+        if (list.count > before) {
+            // Lists of the new element that the display cannot use empty start with entries.
+            var lists = list.hints.newLists || {}
+            for (var name in lists) {
+                var path = ConfigPaths.element(list.listPath, before) + "." + name
+                for (var i = 0; i < lists[name].length; ++i)
+                    configEdit.modify(ConfigurationCommand.Append, path, lists[name][i])
             }
-        })
+            list.currentIndex = list.count - 1
+            list.added(list.currentIndex)
+        }
+        configEdit.endGesture()
     }
 
     function duplicate() {
         if (list.currentIndex < 0)
             return
-        list.oneStep(() => {
-            const before = list.count
-            configEdit.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
-            if (list.count > before)
-                list.currentIndex = list.count - 1
-        })
+        configEdit.startGesture()
+        const before = list.count
+        configEdit.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
+        if (list.count > before)
+            list.currentIndex = list.count - 1
+        configEdit.endGesture()
     }
 
     function remove() {
         if (list.currentIndex < 0)
             return
         const index = list.currentIndex
-        list.oneStep(() => {
-            if (list.removeElement)
-                list.removeElement(index)
-            else
-                configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
-        })
+        configEdit.startGesture()
+        if (list.removeElement)
+            list.removeElement(index)
+        else
+            configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
+        configEdit.endGesture()
         list.currentIndex = Math.min(index, list.count - 1)
     }
 
@@ -221,15 +215,15 @@ Item {
     }
 
     function paste() {
-        list.oneStep(() => {
-            const before = list.count
-            const at = list.pasteAtEnd ? -1 : list.currentIndex
-            configEdit.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
-            if (list.count > before) {
-                list.currentIndex = at >= 0 ? at + 1 : list.count - 1
-                list.pasted(list.currentIndex)
-            }
-        })
+        configEdit.startGesture()
+        var before = list.count
+        var at = list.pasteAtEnd ? -1 : list.currentIndex
+        configEdit.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
+        if (list.count > before) {
+            list.currentIndex = at >= 0 ? at + 1 : list.count - 1
+            list.pasted(list.currentIndex)
+        }
+        configEdit.endGesture()
     }
 
     function titleFor(read, row) {
@@ -656,8 +650,8 @@ Item {
                                                                                Math.floor(y / entry.height)))
                             }
                             onReleased: {
-                                const from = titles.dragFrom
-                                const to = titles.dragTo
+                                var from = titles.dragFrom
+                                var to = titles.dragTo
                                 titles.dragFrom = -1
                                 titles.dragTo = -1
                                 if (from < 0)
@@ -673,12 +667,12 @@ Item {
                     }
                     // Up and down the titles as shown.
                     Keys.onUpPressed: {
-                        const at = list.viewRow(list.currentIndex)
+                        var at = list.viewRow(list.currentIndex)
                         if (at > 0)
                             list.currentIndex = list.sourceRow(at - 1)
                     }
                     Keys.onDownPressed: {
-                        const at = list.viewRow(list.currentIndex)
+                        var at = list.viewRow(list.currentIndex)
                         if (at < list.count - 1)
                             list.currentIndex = list.sourceRow(at + 1)
                     }

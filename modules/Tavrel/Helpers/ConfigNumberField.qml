@@ -168,8 +168,8 @@ ConfigControl {
                 passedThrough = true
                 return
             }
-            const before = Number(control.typed.trim())
-            const fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
+            var before = Number(control.typed.trim())
+            var fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
                     && text === Math.min(Math.max(before, control.typedMinimum), control.typedMaximum)
                                     .toFixed(Math.max(0, Math.min(16, control.typedDecimals)))
             if (!fixUp)
@@ -197,19 +197,19 @@ ConfigControl {
             if (passedThrough) {
                 passedThrough = false
             } else if (acceptableInput) {
-                const number = Number(text.trim())
-                const whole = control.integral ? Math.round(number) : number
-                const converted = control.toStored(whole)
+                var number = Number(text.trim())
+                var whole = control.integral ? Math.round(number) : number
+                var converted = control.toStored(whole)
                 // A number at a bound as the field shows it is the bound.
-                const stored = isFinite(converted)
+                var stored = isFinite(converted)
                         ? Math.min(Math.max(converted, control.minimum), control.maximum) : converted
                 // The validator's fix-up brought a typed number into the range: the note says
                 // so, also where the number it came to is the one the field held.
-                const typedNumber = Number(control.typed.trim())
-                const fixedUp = control.typed.trim() !== "" && !isNaN(typedNumber) && typedNumber !== number
+                var typedNumber = Number(control.typed.trim())
+                var fixedUp = control.typed.trim() !== "" && !isNaN(typedNumber) && typedNumber !== number
                 // The number shown, typed again, changes nothing, also where the validator
                 // would bring it into the range: the field's note says what is wrong with it.
-                const unchanged = control.showsAlready(fixedUp ? typedNumber : whole)
+                var unchanged = control.showsAlready(fixedUp ? typedNumber : whole)
                 if (!isNaN(number) && isFinite(stored)) {
                     // Leaving the field without typing keeps what the note says.
                     if (control.typed.trim() !== "")

@@ -39,6 +39,7 @@ ColumnLayout {
         model: fieldList
         delegate: RowLayout {
             id: entry
+            readonly property ConfigValueList list: values
             required property int index
             required property var display
             spacing: Style.dimensionSpacing * 2
@@ -49,7 +50,7 @@ ColumnLayout {
                 text: (entry.index + 1) + "."
             }
             TvText {
-                visible: values.channels
+                visible: entry.list.channels
                 Layout.preferredWidth: 260
                 color: Style.colorForegroundActive
                 text: channelName.text
@@ -57,16 +58,16 @@ ColumnLayout {
                     id: channelName
                     visible: false
                     ChannelProperty on text {
-                        channelId: values.channels ? entry.display : 0
+                        channelId: entry.list.channels ? entry.display : 0
                         property: ChannelProperty.NameWithUnits
                     }
                 }
             }
             ConfigNumberField {
-                visible: !values.channels
+                visible: !entry.list.channels
                 Layout.preferredWidth: 120
-                configType: values.configType
-                path: values.channels ? "" : ConfigPaths.element(values.listPath, entry.index)
+                configType: entry.list.configType
+                path: entry.list.channels ? "" : ConfigPaths.element(entry.list.listPath, entry.index)
             }
             TvFontIconButton {
                 objectName: "removeValue"
@@ -75,7 +76,7 @@ ColumnLayout {
                 iconPixelSize: 16
                 glyph: "\ue872"
                 toolTipText: qsTr("Remove")
-                onClicked: configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(values.listPath, entry.index))
+                onClicked: configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(entry.list.listPath, entry.index))
             }
         }
     }

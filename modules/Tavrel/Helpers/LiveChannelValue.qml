@@ -33,7 +33,7 @@ RowLayout {
         Layout.fillWidth: true
         color: Style.colorForegroundActive
         text: {
-            const format = live.format
+            var format = live.format
             return !model.valid ? live.missing
                                 : format ? format(model.value)
                                          : model.displayValue + (model.units !== "" ? " " + model.units : "")

@@ -149,7 +149,7 @@ Item {
                 // Return picks the first entry that matches what was typed.
                 onAccepted: {
                     list.applyPattern()
-                    const row = list.nextRow(-1, 1)
+                    var row = list.nextRow(-1, 1)
                     if (row >= 0)
                         picker.choose(list.idAt(row))
                 }
@@ -195,20 +195,20 @@ Item {
                 function applyPattern() {
                     filter.invalidate()
                 }
-                function idAt(row) {
+                function idAt(row: int): var {
                     return filter.data(filter.index(row, 0), filter.roleNameToRole("channelId"))
                 }
                 // The next row from `row` in the direction that holds a channel (the catalogue's
                 // placeholder of none is not one), or -1.
-                function nextRow(row, direction) {
-                    for (let i = row + direction; i >= 0 && i < filter.rowCount(); i += direction) {
-                        if (idAt(i) !== 0)
+                function nextRow(row: int, direction: int): int {
+                    for (var i = row + direction; i >= 0 && i < filter.rowCount(); i += direction) {
+                        if (list.idAt(i) !== 0)
                             return i
                     }
                     return -1
                 }
-                function step(from, direction) {
-                    const row = nextRow(from, direction)
+                function step(from: int, direction: int): bool {
+                    const row = list.nextRow(from, direction)
                     if (row < 0)
                         return false
                     list.currentIndex = row

@@ -80,8 +80,8 @@ Dialog {
                                      + "Start (%2).").arg(maximum).arg(start))
             return false
         }
-        const asked = Math.floor((maximum - start) / step + 1e-9) + 1
-        const count = Math.min(setup.maxCells, asked)
+        var asked = Math.floor((maximum - start) / step + 1e-9) + 1
+        var count = Math.min(setup.maxCells, asked)
         if (asked > count)
             UserMessage.failure(qsTr("%1 breakpoints were asked for, but an axis holds at most %2: "
                                      + "the axis ends at %3 instead of %4.")
@@ -91,7 +91,7 @@ Dialog {
         // One step of the undo history.
         setup.edit.startGesture()
         setup.resizeAxis(columns, count)
-        for (let i = 0; i < count; ++i)
+        for (var i = 0; i < count; ++i)
             setup.setBreakpoint(columns, i, Number((start + i * step).toPrecision(12)))
         setup.edit.endGesture()
         return true
@@ -106,6 +106,7 @@ Dialog {
                        headers: "rowHeaders", count: "rowCount" } ]
             delegate: ColumnLayout {
                 id: axis
+                readonly property TvTableAxisSetup dialog: setup
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
@@ -120,28 +121,34 @@ Dialog {
                     id: channel
                     objectName: "axisChannel"
                     Layout.fillWidth: true
-                    configType: setup.configType
-                    path: setup.path + "." + axis.modelData.channel
-                    onEdited: (id) => { if (id === 0) setup.clearAxis(axis.modelData.columns) }
+                    configType: axis.dialog.configType
+                    path: axis.dialog.path + "." + axis.modelData.channel
+                }
+                Connections {
+                    target: channel
+                    function onEdited(newValue: var) {
+                        if (newValue === 0)
+                            axis.dialog.clearAxis(axis.modelData.columns)
+                    }
                 }
                 ConfigField {
                     id: count
                     root: Published.config.root
-                    path: setup.path + "." + axis.modelData.count
+                    path: axis.dialog.path + "." + axis.modelData.count
                 }
                 RowLayout {
                     TvText { text: qsTr("Cells") }
                     TvSpinBox {
                         objectName: "axisCells"
                         from: 1
-                        to: setup.maxCells
+                        to: axis.dialog.maxCells
                         editable: true
                         value: count.value || 0
-                        onValueModified: setup.resizeAxis(axis.modelData.columns, value)
+                        onValueModified: axis.dialog.resizeAxis(axis.modelData.columns, value)
                     }
                     TvButton {
                         text: qsTr("Clear")
-                        onClicked: setup.clearAxis(axis.modelData.columns)
+                        onClicked: axis.dialog.clearAxis(axis.modelData.columns)
                     }
                 }
                 GridLayout {
@@ -156,7 +163,7 @@ Dialog {
                         objectName: "generateAxis"
                         Layout.columnSpan: 2
                         text: qsTr("Generate")
-                        onClicked: setup.generate(axis.modelData.columns, Number(start.text),
+                        onClicked: axis.dialog.generate(axis.modelData.columns, Number(start.text),
                                                   Number(step.text), Number(maximum.text))
                     }
                 }
@@ -166,11 +173,12 @@ Dialog {
                     clip: true
                     model: ConfigFieldListModel {
                         root: Published.config.root
-                        path: setup.path + "." + axis.modelData.headers
+                        path: axis.dialog.path + "." + axis.modelData.headers
                     }
                     ScrollBar.vertical: TvScrollBar { }
                     delegate: RowLayout {
                         id: breakpointRow
+                        readonly property TvTableAxisSetup dialog: axis.dialog
                         required property int index
                         TvText {
                             Layout.preferredWidth: 30
@@ -180,9 +188,9 @@ Dialog {
                             objectName: "axisBreakpoint"
                             Layout.preferredWidth: 100
                             cell: true
-                            configType: setup.configType
-                            path: setup.path + "." + axis.modelData.headers + "[" + breakpointRow.index + "]"
-                            onEdited: setup.sortAxis(axis.modelData.columns)
+                            configType: breakpointRow.dialog.configType
+                            path: breakpointRow.dialog.path + "." + axis.modelData.headers + "[" + breakpointRow.index + "]"
+                            onEdited: breakpointRow.dialog.sortAxis(axis.modelData.columns)
                         }
                     }
                 }

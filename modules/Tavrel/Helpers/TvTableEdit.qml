@@ -80,21 +80,11 @@ ColumnLayout {
         return Math.abs(number) < 1e21 ? number.toFixed(decimals) : String(number)
     }
 
-    // The header interval that holds a live value: the last breakpoint at or below it.
-    function liveIndex(model, orientation, count, live) {
-        if (!live.valid || count === 0)
-            return -1
-        const value = Number(live.value)
-        let found = 0
-        for (let i = 0; i < count; ++i)
-            if (Number(model.headerData(i, orientation)) <= value)
-                found = i
-        return found
-    }
-    readonly property int liveColumn: cells.columnChannelId !== 0
-                                      ? liveIndex(cells, Qt.Horizontal, grid.columns, columnLive) : -1
-    readonly property int liveRow: cells.rowChannelId !== 0
-                                   ? liveIndex(cells, Qt.Vertical, grid.rows, rowLive) : -1
+    // The header intervals that hold the axis channels' live values.
+    readonly property int liveColumn: cells.columnChannelId !== 0 && columnLive.valid && grid.columns > 0
+                                      ? cells.breakpointAt(Qt.Horizontal, Number(columnLive.value)) : -1
+    readonly property int liveRow: cells.rowChannelId !== 0 && rowLive.valid && grid.rows > 0
+                                   ? cells.breakpointAt(Qt.Vertical, Number(rowLive.value)) : -1
 
     FragmentFileDialog {
         id: saveTable
@@ -170,16 +160,18 @@ ColumnLayout {
                 syncView: grid
                 clip: true
                 delegate: Rectangle {
+                    id: columnCell
+                    readonly property TvTableEdit editor: table
                     required property var display
                     required property int index
                     implicitWidth: 70
                     implicitHeight: 26
-                    color: index === table.liveColumn ? Style.colorPrimary : Style.colorLayer2
+                    color: index === columnCell.editor.liveColumn ? Style.colorPrimary : Style.colorLayer2
                     border.color: Style.colorBorder
                     TvText {
                         anchors.centerIn: parent
                         color: Style.colorForegroundActive
-                        text: table.fixedText(parent.display, 2)
+                        text: columnCell.editor.fixedText(parent.display, 2)
                     }
                 }
             }
@@ -191,16 +183,18 @@ ColumnLayout {
                 syncView: grid
                 clip: true
                 delegate: Rectangle {
+                    id: rowCell
+                    readonly property TvTableEdit editor: table
                     required property var display
                     required property int index
                     implicitWidth: 70
                     implicitHeight: 26
-                    color: index === table.liveRow ? Style.colorPrimary : Style.colorLayer2
+                    color: index === rowCell.editor.liveRow ? Style.colorPrimary : Style.colorLayer2
                     border.color: Style.colorBorder
                     TvText {
                         anchors.centerIn: parent
                         color: Style.colorForegroundActive
-                        text: table.fixedText(parent.display, 2)
+                        text: rowCell.editor.fixedText(parent.display, 2)
                     }
                 }
             }
@@ -216,15 +210,16 @@ ColumnLayout {
                 ScrollBar.vertical: TvScrollBar { }
                 delegate: Rectangle {
                     id: cell
+                    readonly property TvTableEdit editor: table
                     required property var display
                     required property var cellColors
                     required property int row
                     required property int column
-                    readonly property bool live: (table.liveColumn < 0 || column === table.liveColumn)
-                                                 && (table.liveRow < 0 || row === table.liveRow)
-                                                 && (table.liveColumn >= 0 || table.liveRow >= 0)
-                    readonly property bool selected: column >= table.selX1 && column < table.selX2
-                                                     && row >= table.selY1 && row < table.selY2
+                    readonly property bool live: (cell.editor.liveColumn < 0 || column === cell.editor.liveColumn)
+                                                 && (cell.editor.liveRow < 0 || row === cell.editor.liveRow)
+                                                 && (cell.editor.liveColumn >= 0 || cell.editor.liveRow >= 0)
+                    readonly property bool selected: column >= cell.editor.selX1 && column < cell.editor.selX2
+                                                     && row >= cell.editor.selY1 && row < cell.editor.selY2
                     implicitWidth: 70
                     implicitHeight: 26
                     color: cellColors ? cellColors[0] : "transparent"
@@ -251,20 +246,20 @@ ColumnLayout {
                         onActiveFocusChanged: {
                             if (!activeFocus)
                                 return
-                            table.select(cell.column, cell.row, cell.column, cell.row)
+                            cell.editor.select(cell.column, cell.row, cell.column, cell.row)
                             Qt.callLater(input.selectAll)
                         }
                         readonly property string shown: cell.display === undefined ? ""
-                                                        : table.fixedText(cell.display, table.decimals)
+                                                        : cell.editor.fixedText(cell.display, cell.editor.decimals)
                         text: shown
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
-                            const number = Number(text)
+                            var number = Number(text)
                             // A number that reads as the cell's value, at the places shown, leaves
                             // the cell as it is.
                             if (!isNaN(number) && (cell.display === undefined
-                                    || !ConfigSchema.sameNumber(number, Number(cell.display), table.decimals)))
-                                table.setCell(cell.row, cell.column, number)
+                                    || !ConfigSchema.sameNumber(number, Number(cell.display), cell.editor.decimals)))
+                                cell.editor.setCell(cell.row, cell.column, number)
                             text = Qt.binding(() => input.shown)
                         }
                         Keys.onPressed: (event) => {

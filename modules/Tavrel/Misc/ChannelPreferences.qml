@@ -226,6 +226,7 @@ FocusScope {
 
                     delegate: Item {
                         id: row
+                        readonly property ChannelPreferences preferences: root
 
                         required property int index
                         required property var channelId
@@ -249,17 +250,17 @@ FocusScope {
                         RowLayout {
                             anchors.fill: parent
                             anchors.leftMargin: 2
-                            spacing: root.columnSpacing
+                            spacing: row.preferences.columnSpacing
 
                             TvText {
                                 objectName: "nameText"
-                                Layout.preferredWidth: root.nameWidth
+                                Layout.preferredWidth: row.preferences.nameWidth
                                 text: row.name
                             }
 
                             RowLayout {
-                                Layout.preferredWidth: root.decimalsWidth
-                                Layout.maximumWidth: root.decimalsWidth
+                                Layout.preferredWidth: row.preferences.decimalsWidth
+                                Layout.maximumWidth: row.preferences.decimalsWidth
                                 spacing: Style.dimensionSpacing
 
                                 TvTextField {
@@ -271,9 +272,9 @@ FocusScope {
                                     horizontalAlignment: TextInput.AlignRight
                                     validator: IntValidator { bottom: 0; top: 12 }
                                     onEditingFinished: {
-                                        const places = parseInt(text)
+                                        var places = parseInt(text)
                                         if (places !== row.decimalPlaces)
-                                            root.presenter.overrideDecimalPlaces(row.channelId, places)
+                                            row.preferences.presenter.overrideDecimalPlaces(row.channelId, places)
                                         text = Qt.binding(() => shownText)
                                     }
                                     // A value left half typed shows the channel's places again.
@@ -288,13 +289,13 @@ FocusScope {
                                     iconPixelSize: 16
                                     glyph: FontIcons.refresh
                                     toolTipText: qsTr("Reset decimal places")
-                                    onClicked: root.presenter.resetDecimalPlaces(row.channelId)
+                                    onClicked: row.preferences.presenter.resetDecimalPlaces(row.channelId)
                                 }
                             }
 
                             RowLayout {
-                                Layout.preferredWidth: root.lowpassWidth
-                                Layout.maximumWidth: root.lowpassWidth
+                                Layout.preferredWidth: row.preferences.lowpassWidth
+                                Layout.maximumWidth: row.preferences.lowpassWidth
                                 spacing: Style.dimensionSpacing
 
                                 TvTextField {
@@ -310,9 +311,9 @@ FocusScope {
                                         locale: "C"
                                     }
                                     onEditingFinished: {
-                                        const hz = Number(text)
+                                        var hz = Number(text)
                                         if (hz !== row.lowpassFilterHz)
-                                            root.presenter.overrideLowpassFilterHz(row.channelId, hz)
+                                            row.preferences.presenter.overrideLowpassFilterHz(row.channelId, hz)
                                         text = Qt.binding(() => shownText)
                                     }
                                     onActiveFocusChanged: if (!activeFocus)
@@ -326,32 +327,32 @@ FocusScope {
                                     iconPixelSize: 16
                                     glyph: FontIcons.close
                                     toolTipText: qsTr("Clear filter")
-                                    onClicked: root.presenter.clearLowpassFilterHz(row.channelId)
+                                    onClicked: row.preferences.presenter.clearLowpassFilterHz(row.channelId)
                                 }
                             }
 
                             Item {
-                                Layout.preferredWidth: root.exportWidth
+                                Layout.preferredWidth: row.preferences.exportWidth
                                 implicitHeight: exportBox.implicitHeight
 
                                 TvCheckBox {
                                     id: exportBox
                                     objectName: "exportCheckBox"
                                     checked: row.exportEnabled
-                                    onToggled: root.presenter.setExportEnabled(row.channelId, checked)
+                                    onToggled: row.preferences.presenter.setExportEnabled(row.channelId, checked)
                                 }
                             }
 
                             TvText {
                                 objectName: "baseUnitText"
-                                Layout.preferredWidth: root.baseUnitWidth
+                                Layout.preferredWidth: row.preferences.baseUnitWidth
                                 font.italic: true
                                 text: row.baseUnits
                             }
 
                             TvText {
                                 objectName: "unitText"
-                                Layout.preferredWidth: root.unitWidth
+                                Layout.preferredWidth: row.preferences.unitWidth
                                 font.bold: row.units !== row.baseUnits
                                 color: row.units !== row.baseUnits ? Style.colorForegroundActive
                                                                    : Style.colorForeground
@@ -362,7 +363,7 @@ FocusScope {
                             // columns before it stay under their headings.
                             Row {
                                 Layout.fillWidth: true
-                                Layout.preferredWidth: root.changeUnitWidth
+                                Layout.preferredWidth: row.preferences.changeUnitWidth
                                 spacing: Style.dimensionSpacing
                                 clip: true
 
@@ -375,7 +376,7 @@ FocusScope {
                                         leftPadding: 8
                                         rightPadding: 8
                                         text: modelData
-                                        onClicked: root.presenter.overrideChannelUnit(row.channelId,
+                                        onClicked: row.preferences.presenter.overrideChannelUnit(row.channelId,
                                                                                       modelData)
                                     }
                                 }

@@ -270,8 +270,8 @@ ColumnLayout {
         id: highlighter
         textDocument: expressionInput.textDocument
         variableNames: {
-            const names = []
-            for (const input of inputValues.list) {
+            var names = []
+            for (var input of inputValues.list) {
                 if (!input.name)
                     continue
                 names.push(input.name)
@@ -290,7 +290,7 @@ ColumnLayout {
         objectName: "compilerOutput"
         label: qsTr("Compiler Output [%1]:").arg(errorIndex.value || 0)
         channelId: {
-            const channelOf = editor.compileErrorChannel
+            var channelOf = editor.compileErrorChannel
             return channelOf(errorIndex.value || 0)
         }
         missing: ""
@@ -301,7 +301,7 @@ ColumnLayout {
     ConfigTimePlot {
         objectName: "mathPlot"
         channels: {
-            const values = inputValues.list
+            var values = inputValues.list
             return [ output.value || 0 ].concat(values.map(input => input.channelId || 0))
         }
     }

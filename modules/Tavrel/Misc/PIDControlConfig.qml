@@ -28,16 +28,19 @@ TvPage {
             paneWidthKey: "PIDSelectWidth"
             addText: qsTr("Add Controller")
             detail: ColumnLayout {
+                id: controllerDetail
+                readonly property ConfigListEditor controllerList: controllers
+                readonly property PIDControlConfig view: page
                 spacing: Style.dimensionSpacing * 2
                 ConfigModel {
                     id: controller
                     root: Published.config.root
-                    path: controllers.currentPath
+                    path: controllerDetail.controllerList.currentPath
                 }
                 ConfigMessageEditor {
                     Layout.fillWidth: true
-                    path: controllers.currentPath
-                    exclude: page.tableFields.concat(page.diagnosticFields)
+                    path: controllerDetail.controllerList.currentPath
+                    exclude: controllerDetail.view.tableFields.concat(controllerDetail.view.diagnosticFields)
                 }
                 TvTabBar {
                     id: tableTabs
@@ -51,7 +54,7 @@ TvPage {
                 TvTableEdit {
                     objectName: "pidTableEditor"
                     Layout.fillWidth: true
-                    path: controllers.currentPath + "." + page.tableFields[tableTabs.currentIndex]
+                    path: controllerDetail.controllerList.currentPath + "." + controllerDetail.view.tableFields[tableTabs.currentIndex]
                 }
                 // The controller at work: its input, set point, output and error, then the terms
                 // and gains it reports.
@@ -63,12 +66,12 @@ TvPage {
                 ConfigTimePlot {
                     objectName: "pidDiagnosticPlot"
                     readonly property var c: controller.data || ({})
-                    channels: page.diagnosticFields.map(field => c[field])
+                    channels: controllerDetail.view.diagnosticFields.map(field => c[field])
                 }
                 ConfigMessageEditor {
                     Layout.fillWidth: true
-                    path: controllers.currentPath
-                    only: page.diagnosticFields
+                    path: controllerDetail.controllerList.currentPath
+                    only: controllerDetail.view.diagnosticFields
                 }
             }
         }

@@ -9,34 +9,40 @@ QtObject {
 
     signal noticeReceived(string message, string time)
 
-    property WebSocket socket: WebSocket {
-        onTextMessageReceived: (message) => {
-            let notice
-            try {
-                notice = JSON.parse(message)
-            } catch (e) {
-                return
-            }
-            if (!notice || !notice.result)
-                return
-            const when = new Date(Number(notice.result.ts) / 1000000)
-            notificationSocket.noticeReceived(String(notice.result.message),
-                                              when.toLocaleTimeString())
+    property WebSocket socket: WebSocket {}
+
+    property Connections reading: Connections {
+        target: notificationSocket.socket
+        function onTextMessageReceived(message: string) { notificationSocket.read(message) }
+    }
+
+    function read(message: string) {
+        var notice
+        try {
+            notice = JSON.parse(message)
+        } catch (e) {
+            return
         }
+        if (!notice || !notice.result)
+            return
+        var when = new Date(Number(notice.result.ts) / 1000000)
+        notificationSocket.noticeReceived(String(notice.result.message), when.toLocaleTimeString())
     }
 
     property Timer reconnection: Timer {
         interval: 3000
         repeat: true
         running: true
-        onTriggered: {
-            const socket = notificationSocket.socket
-            if (socket.url.toString() === "")
-                return
-            if (socket.status === WebSocket.Error || socket.status === WebSocket.Closed) {
-                socket.active = false
-                socket.active = true
-            }
+        onTriggered: notificationSocket.reconnect()
+    }
+
+    function reconnect() {
+        var socket = notificationSocket.socket
+        if (socket.url.toString() === "")
+            return
+        if (socket.status === WebSocket.Error || socket.status === WebSocket.Closed) {
+            socket.active = false
+            socket.active = true
         }
     }
 }

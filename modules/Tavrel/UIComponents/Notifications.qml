@@ -55,7 +55,7 @@ Item {
 
     Connections {
         target: socketLoader.item
-        function onNoticeReceived(message, time) {
+        function onNoticeReceived(message: string, time: string) {
             notificationList.append({ message: message, time: time })
             notifications.newNotifications = true
         }

@@ -97,7 +97,7 @@ RowLayout {
             regularExpression: /^(#?([0-9a-fA-F]{6}|[0-9a-fA-F]{8}))?$/
         }
         onEditingFinished: {
-            const typed = text.text.trim()
+            var typed = text.text.trim()
             if (typed === "") {
                 edit.colorChosen("")
             } else if (acceptableInput) {

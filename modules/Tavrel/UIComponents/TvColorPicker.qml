@@ -91,7 +91,10 @@ Dialog {
                     backend: backend
                     swatchSize: 28
                     Layout.fillWidth: true
-                    onRightClicked: (colorIndex) => {
+                }
+                Connections {
+                    target: history
+                    function onRightClicked(colorIndex: int) {
                         historyMenu.colorIndex = colorIndex
                         historyMenu.popup()
                     }

@@ -58,9 +58,9 @@ TvTimePlotCore {
                     if (!visible)
                         return ""
                     root.revision
-                    const units = root.presenter.channelUnits(modelData)
-                    const value = root.presenter.getCursorValue(0, modelData)
-                    const shown = root.shownValue(modelData, value)
+                    var units = root.presenter.channelUnits(modelData)
+                    var value = root.presenter.getCursorValue(0, modelData)
+                    var shown = root.shownValue(modelData, value)
                     return root.presenter.channelName(modelData)
                             + (units ? " [" + units + "]" : "") + ": " + shown
                 }

@@ -27,7 +27,7 @@ Menu {
         active: false
         asynchronous: true
         sourceComponent: menu.lines
-        onLoaded: internal.take(item)
+        onLoaded: internal.take(item as TvMenuLines)
     }
 
     onAboutToShow: populate(false)
@@ -59,11 +59,11 @@ Menu {
 
         // Puts the made lines into the menu, in their order: the items an Instantiator made go
         // where it stands among them. Anything else stays with them.
-        function take(made) {
-            if (taken)
+        function take(made: TvMenuLines) {
+            if (internal.taken)
                 return
-            for (let i = 0; i < made.entries.length; ++i) {
-                const entry = made.entries[i]
+            for (var i = 0; i < made.entries.length; ++i) {
+                var entry = made.entries[i]
                 if (entry instanceof T.Menu)
                     menu.addMenu(entry)
                 else if (entry instanceof Item)
@@ -71,11 +71,11 @@ Menu {
                 else if (entry instanceof Instantiator)
                     internal.takeMade(entry)
             }
-            taken = true
+            internal.taken = true
         }
 
         function takeMade(instantiator: Instantiator) {
-            for (let i = 0; i < instantiator.count; ++i)
+            for (var i = 0; i < instantiator.count; ++i)
                 menu.addItem(instantiator.objectAt(i) as Item)
         }
     }

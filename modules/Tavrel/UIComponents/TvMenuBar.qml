@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // The window's menu bar. Left and Right move from an open menu to its neighbour only when that
 // neighbour is enabled; show() opens the menu that was opened last, or the first one. Once the
@@ -8,13 +9,13 @@ MenuBar {
     id: bar
 
     // Set by each menu that opens while it is enabled.
-    property Menu lastOpenedMenu: null
+    property T.Menu lastOpenedMenu: null
     // Set when the window has shown its first frame.
     property bool windowShown: false
     // Every menu has its lines.
     readonly property bool populated: {
-        for (let i = 0; i < count; ++i) {
-            if (!menuAt(i).populated)
+        for (var i = 0; i < bar.count; ++i) {
+            if (!(bar.menuAt(i) as TvMenu).populated)
                 return false
         }
         return true
@@ -22,17 +23,17 @@ MenuBar {
 
     signal menuClosed()
 
-    function indexOf(menu) {
-        for (let i = 0; i < count; ++i) {
-            if (menuAt(i) === menu)
+    function indexOf(menu: T.Menu): int {
+        for (var i = 0; i < bar.count; ++i) {
+            if (bar.menuAt(i) === menu)
                 return i
         }
         return -1
     }
 
-    function openedIndex() {
-        for (let i = 0; i < count; ++i) {
-            if (menuAt(i).opened)
+    function openedIndex(): int {
+        for (var i = 0; i < bar.count; ++i) {
+            if (bar.menuAt(i).opened)
                 return i
         }
         return -1
@@ -47,8 +48,8 @@ MenuBar {
     }
 
     function populateInBackground() {
-        for (let i = 0; i < count; ++i)
-            menuAt(i).populate(true)
+        for (var i = 0; i < bar.count; ++i)
+            (bar.menuAt(i) as TvMenu).populate(true)
     }
 
     onWindowShownChanged: {
@@ -119,16 +120,19 @@ MenuBar {
         color: Style.colorAppBackground
     }
 
+    // Follows each menu as it opens and closes.
+    function follow(menu: T.Menu) {
+        menu.aboutToShow.connect(() => {
+            if (menu.enabled)
+                bar.lastOpenedMenu = menu
+        })
+        menu.closed.connect(bar.menuClosed)
+    }
+
     Component.onCompleted: {
-        for (let i = 0; i < count; ++i) {
-            const menu = menuAt(i)
-            menu.aboutToShow.connect(() => {
-                if (menu.enabled)
-                    bar.lastOpenedMenu = menu
-            })
-            menu.closed.connect(bar.menuClosed)
-        }
-        if (windowShown)
-            populateInBackground()
+        for (var i = 0; i < bar.count; ++i)
+            bar.follow(bar.menuAt(i))
+        if (bar.windowShown)
+            bar.populateInBackground()
     }
 }

@@ -20,8 +20,8 @@ SpinBox {
     signal textEdited()
     // The number the box shows, typed or taken.
     readonly property real shownValue: {
-        const field = box.contentItem as TextInput
-        const number = field ? box.valueFromText(field.text, box.locale) : NaN
+        var field = box.contentItem as TextInput
+        var number = field ? box.valueFromText(field.text, box.locale) : NaN
         return isNaN(number) ? box.value : number
     }
 

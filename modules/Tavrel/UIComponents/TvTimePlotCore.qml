@@ -45,23 +45,23 @@ Item {
         }
     }
 
-    function slotsOf(ids) {
-        const slots = []
-        for (let i = 0; i < slotCount; ++i) {
-            const id = i < ids.length ? Number(ids[i]) : 0
+    function slotsOf(ids: var): var {
+        var slots = []
+        for (var i = 0; i < slotCount; ++i) {
+            var id = i < ids.length ? Number(ids[i]) : 0
             slots.push(Number.isInteger(id) && id > 0 ? id : 0)
         }
         return slots
     }
 
-    function setSlot(slot, id) {
+    function setSlot(slot: int, id: var) {
         const ids = slotsOf(plottedIds)
         ids[slot] = id
         plottedIds = ids
     }
 
     // Puts a channel into the first empty slot; false when every slot is taken.
-    function addChannel(id) {
+    function addChannel(id: var): bool {
         const ids = slotsOf(plottedIds)
         const slot = ids.indexOf(0)
         if (slot < 0 || !id)

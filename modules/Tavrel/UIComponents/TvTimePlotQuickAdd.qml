@@ -56,6 +56,7 @@ TvPopup {
             model: settings.plot.slotsOf(settings.plot.plottedIds)
             delegate: RowLayout {
                 id: plotted
+                readonly property TvTimePlotQuickAdd popup: settings
                 required property int index
                 required property int modelData
                 visible: modelData !== 0
@@ -65,14 +66,14 @@ TvPopup {
                     implicitWidth: 14
                     implicitHeight: 14
                     radius: 3
-                    color: plotted.index < settings.plot.plottedColors.length
-                           ? settings.plot.plottedColors[plotted.index] : "white"
+                    color: plotted.index < plotted.popup.plot.plottedColors.length
+                           ? plotted.popup.plot.plottedColors[plotted.index] : "white"
                 }
 
                 TvText {
                     Layout.fillWidth: true
-                    text: plotted.modelData !== 0 && settings.plot.presenter
-                          ? settings.plot.presenter.channelName(plotted.modelData) : ""
+                    text: plotted.modelData !== 0 && plotted.popup.plot.presenter
+                          ? plotted.popup.plot.presenter.channelName(plotted.modelData) : ""
                 }
 
                 TvFontIconButton {
@@ -81,7 +82,7 @@ TvPopup {
                     iconPixelSize: 16
                     glyph: FontIcons.close
                     toolTipText: qsTr("Remove the channel")
-                    onClicked: settings.plot.setSlot(plotted.index, 0)
+                    onClicked: plotted.popup.plot.setSlot(plotted.index, 0)
                 }
             }
         }

@@ -23,17 +23,18 @@ TvPopup {
             model: settings.plot.slotCount
             delegate: RowLayout {
                 id: slotRow
+                readonly property TvTimePlotSettings popup: settings
                 required property int index
                 // A row past fewer slots (an undone input count) reads no channel while it goes.
-                readonly property int channel: settings.plot.slotsOf(settings.plot.plottedIds)[index] ?? 0
+                readonly property int channel: slotRow.popup.plot.slotsOf(slotRow.popup.plot.plottedIds)[index] ?? 0
                 spacing: 2 * Style.dimensionSpacing
 
                 Rectangle {
                     implicitWidth: 14
                     implicitHeight: 14
                     radius: 3
-                    color: slotRow.index < settings.plot.plottedColors.length
-                           ? settings.plot.plottedColors[slotRow.index] : "white"
+                    color: slotRow.index < slotRow.popup.plot.plottedColors.length
+                           ? slotRow.popup.plot.plottedColors[slotRow.index] : "white"
                 }
 
                 TvComboBox {
@@ -46,22 +47,24 @@ TvPopup {
                     valueRole: "channelId"
                     currentIndex: indexOfValue(slotRow.channel)
                     displayText: slotRow.channel === 0 ? qsTr("None")
-                                                       : settings.plot.presenter
-                                                         ? settings.plot.presenter.channelName(slotRow.channel)
+                                                       : slotRow.popup.plot.presenter
+                                                         ? slotRow.popup.plot.presenter.channelName(slotRow.channel)
                                                          : currentText
-                    onActivated: settings.plot.setSlot(slotRow.index, Number(currentValue))
+                    onActivated: slotRow.popup.plot.setSlot(slotRow.index, Number(currentValue))
                     // The catalogue's entry of no channel reads as the choice it is.
                     delegate: ItemDelegate {
+                        id: choiceEntry
+                        readonly property TvComboBox box: channelChoice
                         required property string name
                         required property int channelId
                         required property int index
                         width: ListView.view.width
                         text: channelId === 0 ? qsTr("None") : name
-                        font.weight: channelChoice.currentIndex === index ? Font.DemiBold : Font.Normal
-                        highlighted: channelChoice.highlightedIndex === index
-                        hoverEnabled: channelChoice.hoverEnabled
-                        palette.text: channelChoice.palette.text
-                        palette.highlightedText: channelChoice.palette.highlightedText
+                        font.weight: choiceEntry.box.currentIndex === index ? Font.DemiBold : Font.Normal
+                        highlighted: choiceEntry.box.highlightedIndex === index
+                        hoverEnabled: choiceEntry.box.hoverEnabled
+                        palette.text: choiceEntry.box.palette.text
+                        palette.highlightedText: choiceEntry.box.palette.highlightedText
                     }
                 }
 
@@ -73,7 +76,7 @@ TvPopup {
                     enabled: slotRow.channel !== 0
                     glyph: FontIcons.close
                     toolTipText: qsTr("Remove the channel")
-                    onClicked: settings.plot.setSlot(slotRow.index, 0)
+                    onClicked: slotRow.popup.plot.setSlot(slotRow.index, 0)
                 }
             }
         }

@@ -26,16 +26,19 @@ Item {
     property var waiting: []
 
     onHeldChanged: {
-        if (held)
-            return
-        const requests = waiting
-        waiting = []
-        for (const request of requests)
-            addToast(request.message, request.type, request.durationMs)
+        if (!held)
+            overlay.showWaiting()
+    }
+
+    function showWaiting() {
+        var requests = overlay.waiting
+        overlay.waiting = []
+        for (var i = 0; i < requests.length; ++i)
+            overlay.addToast(requests[i].message, requests[i].type, requests[i].durationMs)
     }
 
     function addToast(message: string, type: int, durationMs: int) {
-        const kind = (type >= ToastManager.Success && type <= ToastManager.Info) ? type : ToastManager.Info
+        var kind = (type >= ToastManager.Success && type <= ToastManager.Info) ? type : ToastManager.Info
         if (toastModel.count >= maximumToasts)
             toastModel.remove(toastModel.count - 1)
         toastModel.insert(0, { toastId: nextToastId++, message: message, type: kind, durationMs: durationMs })
@@ -50,7 +53,7 @@ Item {
     }
 
     function removeToast(toastId: int) {
-        for (let i = 0; i < toastModel.count; ++i) {
+        for (var i = 0; i < toastModel.count; ++i) {
             if (toastModel.get(i).toastId === toastId) {
                 toastModel.remove(i)
                 return
@@ -73,7 +76,7 @@ Item {
 
     Connections {
         target: ToastManager
-        function onToastRequested(message, type, durationMs) {
+        function onToastRequested(message: string, type: int, durationMs: int) {
             if (overlay.held)
                 overlay.waiting = overlay.waiting.concat([ { message: message, type: type, durationMs: durationMs } ])
             else

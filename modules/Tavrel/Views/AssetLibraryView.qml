@@ -37,11 +37,11 @@ Item {
         fileMode: Platform.FileDialog.OpenFiles
         folderSetting: "assetsPath"
         onAccepted: {
-            for (const chosen of addDialog.files) {
-                const failure = toLibrary ? view.collections.addFileToLibrary(chosen, view.category)
+            for (var chosen of addDialog.files) {
+                var failure = toLibrary ? view.collections.addFileToLibrary(chosen, view.category)
                                           : view.collections.addFileToDevice(chosen, view.category)
                 if (failure !== "") {
-                    const path = decodeURIComponent(chosen.toString())
+                    var path = decodeURIComponent(chosen.toString())
                     UserMessage.failure(qsTr("%1 could not be added: %2.")
                                         .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
                 }
@@ -180,7 +180,7 @@ Item {
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== ""
                 onClicked: {
-                    const failure = view.collections.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
+                    var failure = view.collections.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
                     if (failure !== "")
                         UserMessage.failure(qsTr("%1 could not be copied to the library: %2.")
                                             .arg(displayList.currentName).arg(failure))
@@ -221,7 +221,7 @@ Item {
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
                 onClicked: {
-                    const failure = view.collections.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
+                    var failure = view.collections.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
                     if (failure !== "")
                         UserMessage.failure(qsTr("%1 could not be copied to the display's files: %2.")
                                             .arg(libraryList.currentName).arg(failure))

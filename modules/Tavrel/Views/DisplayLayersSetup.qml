@@ -24,12 +24,16 @@ TvPage {
         anchors.fill: parent
 
         ScreenExchangeBar {
+            id: layerExchange
             objectName: "layerExchange"
             listPath: "screens.layers"
             nameFilter: qsTr("Tavrel Layer Files (*.vxlayer)")
             // The layer shown is the one exported.
             currentIndex: layers.currentIndex
-            onChosen: index => layers.currentIndex = index
+        }
+        Connections {
+            target: layerExchange
+            function onChosen(index: int) { layers.currentIndex = index }
         }
 
         ConfigTabbedList {
@@ -52,8 +56,8 @@ TvPage {
                 text: qsTr("Duplicate Layer")
                 enabled: layers.currentIndex >= 0
                 onClicked: {
-                    const before = layers.count
-                    const name = configEdit.value(layers.currentPath + ".name") || ""
+                    var before = layers.count
+                    var name = configEdit.value(layers.currentPath + ".name") || ""
                     configEdit.modify(ConfigurationCommand.Duplicate, layers.currentPath, { "name": qsTr("Copy of ") + name })
                     if (layers.count > before)
                         layers.currentIndex = layers.count - 1

@@ -37,13 +37,17 @@ TvPage {
         RowLayout {
             spacing: Style.dimensionSpacing * 4
             ScreenExchangeBar {
+                id: screenExchange
                 objectName: "screenExchange"
                 listPath: "screens.screenConfigs"
                 nameFilter: qsTranslate("DisplayScreenSetup", page.exportedScreenFileName)
                 // The screen shown is the one exported; the static screens are not exported.
                 enabled: !staticScreens.checked
                 currentIndex: staticScreens.checked ? -1 : screens.currentIndex
-                onChosen: index => screens.currentIndex = index
+            }
+            Connections {
+                target: screenExchange
+                function onChosen(index: int) { screens.currentIndex = index }
             }
             TvCheckBox {
                 id: staticScreens

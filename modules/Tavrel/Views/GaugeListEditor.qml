@@ -62,8 +62,6 @@ GridLayout {
         return typeText
     }
 
-    function imageSize(fileName: string) { return Published.files.readImageSize(fileName) }
-
     ConfigEdit { id: configEdit }
 
     // The menu of a gauge type, or null when the type has none: a dial's pivot, or the size of
@@ -95,11 +93,11 @@ GridLayout {
 
     // Edits of the selected gauge as one undo step; fields left undefined stay as they are.
     function writeGauge(values: var) {
-        const path = gauges.currentPath
+        var path = gauges.currentPath
         if (path === "")
             return
         configEdit.startGesture()
-        for (const field in values) {
+        for (var field in values) {
             if (values[field] !== undefined)
                 configEdit.modify(ConfigurationCommand.Edit, path + "." + field, values[field])
         }
@@ -112,52 +110,56 @@ GridLayout {
     }
 
     // The pivot stays on the half-pixel grid.
+    function halfPixel(value: real): real {
+        return Math.round(value * 2) / 2
+    }
     function movePivot(dx: real, dy: real) {
-        const halfPixel = v => Math.round(v * 2) / 2
-        writeGauge({ "dialConfig.pivotX": dx !== 0 ? halfPixel((readGauge("dialConfig.pivotX") || 0) + dx) : undefined,
-                     "dialConfig.pivotY": dy !== 0 ? halfPixel((readGauge("dialConfig.pivotY") || 0) + dy) : undefined })
+        writeGauge({ "dialConfig.pivotX": dx !== 0 ? editor.halfPixel((readGauge("dialConfig.pivotX") || 0) + dx) : undefined,
+                     "dialConfig.pivotY": dy !== 0 ? editor.halfPixel((readGauge("dialConfig.pivotY") || 0) + dy) : undefined })
     }
 
     // The size of what the selected gauge shows, as its type's sizing says: an image's pixel size,
     // the largest width and height among its images, or among its layers (a layer id that no
-    // layer has counts as 0 by 0; 200 by 200 when no entry names a layer). Null when unknown.
-    function naturalSize(): var {
-        const traits = GaugeKinds.of(readGauge("type") || 0)
+    // layer has counts as 0 by 0; 200 by 200 when no entry names a layer). Negative when unknown.
+    function naturalSize(): size {
+        var traits = GaugeKinds.of(readGauge("type") || 0)
+        var width = -1
+        var height = -1
+        var entries = readGauge(traits.sizedBy) || []
         if (traits.sizing === GaugeSizing.ToImage) {
-            const size = editor.imageSize(readGauge(traits.sizedBy) || "")
-            return size.width >= 0 && size.height >= 0 ? { "w": size.width, "h": size.height } : null
-        }
-        if (traits.sizing === GaugeSizing.ToLargestImage) {
-            let found = null
-            for (const entry of (readGauge(traits.sizedBy) || [])) {
-                const size = editor.imageSize(entry.fileName || "")
-                if (size.width < 0 || size.height < 0)
-                    continue
-                found = { "w": Math.max(found ? found.w : 0, size.width),
-                          "h": Math.max(found ? found.h : 0, size.height) }
+            var image = Published.files.readImageSize(readGauge(traits.sizedBy) || "")
+            if (image.width >= 0 && image.height >= 0) {
+                width = image.width
+                height = image.height
             }
-            return found
-        }
-        if (traits.sizing === GaugeSizing.ToLargestLayer) {
-            const layers = configEdit.value("screens.layers") || []
-            let found = null
-            for (const entry of (readGauge(traits.sizedBy) || [])) {
-                const id = entry.layerId || 0
+        } else if (traits.sizing === GaugeSizing.ToLargestImage) {
+            for (var i = 0; i < entries.length; ++i) {
+                var shown = Published.files.readImageSize(entries[i].fileName || "")
+                if (shown.width < 0 || shown.height < 0)
+                    continue
+                width = Math.max(width, shown.width)
+                height = Math.max(height, shown.height)
+            }
+        } else if (traits.sizing === GaugeSizing.ToLargestLayer) {
+            var layers = configEdit.value("screens.layers") || []
+            for (var e = 0; e < entries.length; ++e) {
+                var id = entries[e].layerId || 0
                 if (id < 0)
                     continue
-                const layer = layers.find(l => (l.layerId || 0) === id)
-                found = { "w": Math.max(found ? found.w : 0, layer ? layer.width || 0 : 0),
-                          "h": Math.max(found ? found.h : 0, layer ? layer.height || 0 : 0) }
+                var layer = layers.find(l => (l.layerId || 0) === id)
+                width = Math.max(width, layer ? layer.width || 0 : 0)
+                height = Math.max(height, layer ? layer.height || 0 : 0)
             }
-            return found || { "w": 200, "h": 200 }
+            if (width < 0)
+                return Qt.size(200, 200)
         }
-        return null
+        return Qt.size(width, height)
     }
 
     function resetSize() {
-        const size = naturalSize()
-        if (size)
-            writeGauge({ "w": size.w, "h": size.h })
+        const natural = naturalSize()
+        if (natural.width >= 0)
+            writeGauge({ "w": natural.width, "h": natural.height })
     }
 
     ConfigField {
@@ -287,10 +289,14 @@ GridLayout {
                          "w": 200, "h": 200, "zLayer": 0, "type": type,
                          "testValueMin": 0, "testValueMax": 100, "opacity": 100 }
             }
-            onPasted: (index) => {
+        }
+        // A pasted gauge lies a little below and right of its original.
+        Connections {
+            target: gauges
+            function onPasted(index: int) {
                 const path = editor.listPath + "[" + index + "]"
-                for (const field of [ "xPos", "yPos" ])
-                    configEdit.modify(ConfigurationCommand.Edit, path + "." + field, (configEdit.value(path + "." + field) || 0) + 20)
+                configEdit.modify(ConfigurationCommand.Edit, path + ".xPos", (configEdit.value(path + ".xPos") || 0) + 20)
+                configEdit.modify(ConfigurationCommand.Edit, path + ".yPos", (configEdit.value(path + ".yPos") || 0) + 20)
             }
         }
     }

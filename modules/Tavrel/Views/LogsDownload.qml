@@ -13,17 +13,6 @@ FocusScope {
 
     readonly property LogDownloadPresenter presenter: Published.logDownloadPresenter
 
-    // Runs a call into the presenter; a script error becomes a notice instead of a broken page.
-    function attempt(action: var, failure: string): var {
-        try {
-            return action()
-        } catch (error) {
-            console.log("Log download:", error)
-            UserMessage.failure(failure)
-            return undefined
-        }
-    }
-
     function sizeText(size: real): string {
         return size > 0 ? Math.round(size / 1024) + " KB" : qsTr("Unknown size")
     }
@@ -32,14 +21,13 @@ FocusScope {
         return qsTr("%n second(s)", "", seconds)
     }
 
-    Component.onCompleted: attempt(() => presenter.refreshAvailableLogs(),
-                                   qsTr("Failed to fetch available logs"))
+    Component.onCompleted: root.presenter.refreshAvailableLogs()
 
     // A page made before the display answered lists its logs as soon as it does: when it
     // connects, and when its address (and with it the log server's) becomes known.
     function refreshOnceConnected() {
         if (Published.device.connected)
-            attempt(() => presenter.refreshAvailableLogs(), qsTr("Failed to fetch available logs"))
+            root.presenter.refreshAvailableLogs()
     }
     Connections {
         target: Published.device
@@ -53,7 +41,8 @@ FocusScope {
             root.refreshOnceConnected()
         }
 
-        function onDownloadFinished(downloadId, destPath, success, errorString) {
+        function onDownloadFinished(downloadId: string, destPath: url, success: bool,
+                                    errorString: string) {
             console.log("Log download finished:", downloadId, success ? "success" : "failure",
                         destPath)
             if (!success) {
@@ -62,7 +51,7 @@ FocusScope {
             }
         }
 
-        function onDeleteFinished(logName, success, errorString) {
+        function onDeleteFinished(logName: string, success: bool, errorString: string) {
             if (!success)
                 console.log("Log delete failed:", logName, errorString)
             if (!success)
@@ -96,12 +85,7 @@ FocusScope {
                 objectName: "chooseFolderButton"
                 glyph: FontIcons.folder
                 toolTipText: qsTr("Choose folder")
-                onClicked: {
-                    const dialog = root.folderDialog()
-                    // Each time at the folder in use: browsing moves the dialog's own folder.
-                    dialog.currentFolder = root.presenter.localDownloadPath
-                    dialog.open()
-                }
+                onClicked: root.chooseFolder()
             }
 
             TvText {
@@ -160,16 +144,14 @@ FocusScope {
                 objectName: "finishLogButton"
                 glyph: FontIcons.assignment_turned_in
                 toolTipText: qsTr("Finish current log")
-                onClicked: root.attempt(() => root.presenter.finishCurrentLog(),
-                                        qsTr("Failed to refresh logs"))
+                onClicked: root.presenter.finishCurrentLog()
             }
 
             TvFontIconButton {
                 objectName: "refreshButton"
                 glyph: FontIcons.refresh
                 toolTipText: qsTr("Refresh logs")
-                onClicked: root.attempt(() => root.presenter.refreshAvailableLogs(),
-                                        qsTr("Failed to refresh logs"))
+                onClicked: root.presenter.refreshAvailableLogs()
             }
 
             TvFontIconButton {
@@ -307,9 +289,7 @@ FocusScope {
                                 UserMessage.failure(qsTr("Please select a download folder"))
                                 return
                             }
-                            const id = root.attempt(() => root.presenter.startDownload(row.name),
-                                                    qsTr("Failed to start download"))
-                            if (id === "")
+                            if (root.presenter.startDownload(row.name) === "")
                                 UserMessage.failure(qsTr("Failed to start download"))
                         }
                     }
@@ -319,8 +299,7 @@ FocusScope {
                         visible: row.downloading
                         text: qsTr("Cancel")
                         onClicked: {
-                            root.attempt(() => root.presenter.cancelDownload(row.downloadId),
-                                         qsTr("Failed to cancel download"))
+                            root.presenter.cancelDownload(row.downloadId)
                             ToastManager.show(qsTr("Download canceled"), ToastManager.Info)
                         }
                     }
@@ -343,9 +322,16 @@ FocusScope {
 
     // The folder dialog, made when it is first wanted: the page's own load leaves the platform
     // dialogs' module out.
-    function folderDialog() {
+    function folderDialog(): Dialogs.TvFolderDialog {
         folderDialogLoader.active = true
         return folderDialogLoader.item as Dialogs.TvFolderDialog
+    }
+
+    // Each time at the folder in use: browsing moves the dialog's own folder.
+    function chooseFolder() {
+        const dialog = root.folderDialog()
+        dialog.currentFolder = root.presenter.localDownloadPath
+        dialog.open()
     }
 
     Loader {
@@ -417,7 +403,7 @@ FocusScope {
         objectName: "confirmDeleteAll"
         title: qsTr("Delete all logs")
         question: qsTr("Delete every log from the display? This cannot be undone.")
-        onAccepted: root.attempt(() => root.presenter.deleteAllLogs(), qsTr("Failed to delete logs"))
+        onAccepted: root.presenter.deleteAllLogs()
     }
 
     ConfirmDialog {
@@ -429,6 +415,6 @@ FocusScope {
 
         title: qsTr("Delete log")
         question: qsTr("Delete the log %1 from the display? This cannot be undone.").arg(logName)
-        onAccepted: root.attempt(() => root.presenter.deleteLog(logName), qsTr("Failed to delete log"))
+        onAccepted: root.presenter.deleteLog(confirmDelete.logName)
     }
 }

@@ -41,6 +41,29 @@ Rectangle {
     readonly property string currentPath: canvas.currentIndex >= 0
                                           ? canvas.listPath + "[" + canvas.currentIndex + "]" : ""
     readonly property int currentType: canvas.currentItem ? canvas.currentItem.gaugeType : GaugeType.NoGauge
+    // The gauge drawn topmost at a point of the canvas, taken for a drag.
+    function grabAt(at: point) {
+        canvas.forceActiveFocus()
+        canvas.dragIndex = view.gaugeAt(at.x, at.y)
+        if (canvas.dragIndex < 0)
+            return
+        canvas.selected(canvas.dragIndex)
+        const item = view.gaugeItem(canvas.dragIndex)
+        canvas.dragStart = Qt.point(item.x, item.y)
+    }
+
+    function dropDragged() {
+        const index = canvas.dragIndex
+        const item = view.gaugeItem(index)
+        canvas.dragIndex = -1
+        canvas.dropTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
+        view.restoreGauge(index)
+    }
+
+    function halfPixel(v: real): real {
+        return Math.round(v * 2) / 2
+    }
+
     function snap(v: real): real {
         return canvas.snapToGrid ? Math.round(v / 10) * 10 : Math.round(v)
     }
@@ -118,68 +141,74 @@ Rectangle {
                 id: grip
 
                 required property string modelData
+                // The canvas, the scene and the outline the edge belongs to.
+                readonly property ScreenCanvas area: canvas
+                readonly property ScreenView scene: view
+                readonly property Rectangle frame: outline
                 readonly property bool horizontal: modelData === "left" || modelData === "right"
                 // The gauge's sides in the area's pixels when the drag began, and as dragged.
-                property var start: ({})
-                property var last: ({})
+                property rect start
+                property rect last
 
                 objectName: "edge_" + modelData
-                x: modelData === "right" ? outline.width - width / 2 : horizontal ? -width / 2 : 0
-                y: modelData === "bottom" ? outline.height - height / 2 : horizontal ? 0 : -height / 2
-                width: horizontal ? 8 : outline.width
-                height: horizontal ? outline.height : 8
+                x: modelData === "right" ? grip.frame.width - width / 2 : horizontal ? -width / 2 : 0
+                y: modelData === "bottom" ? grip.frame.height - height / 2 : horizontal ? 0 : -height / 2
+                width: horizontal ? 8 : grip.frame.width
+                height: horizontal ? grip.frame.height : 8
 
                 Rectangle {
                     anchors.centerIn: parent
                     width: 6
                     height: 6
-                    color: outline.border.color
+                    color: grip.frame.border.color
                 }
 
                 DragHandler {
                     target: null
                     grabPermissions: PointerHandler.CanTakeOverFromAnything
                     cursorShape: grip.horizontal ? Qt.SizeHorCursor : Qt.SizeVerCursor
-                    onActiveChanged: {
-                        const item = canvas.currentItem
-                        if (active && item) {
-                            canvas.forceActiveFocus()
-                            canvas.dragIndex = canvas.currentIndex
-                            grip.start = { "left": item.x, "top": item.y, "right": item.x + item.width,
-                                           "bottom": item.y + item.height }
-                            grip.last = grip.start
-                        } else if (!active && canvas.dragIndex >= 0) {
-                            const index = canvas.dragIndex
-                            const sides = grip.last
-                            canvas.dragIndex = -1
-                            const path = canvas.listPath + "[" + index + "]"
-                            canvas.setBounds(path, sides.left, sides.top, sides.right, sides.bottom)
-                            view.restoreGauge(index)
-                        }
+                    onActiveChanged: grip.dragActive(active)
+                    onTranslationChanged: if (active) grip.dragTo(translation)
+                }
+
+                function dragActive(active: bool) {
+                    var item = grip.area.currentItem
+                    if (active && item) {
+                        grip.area.forceActiveFocus()
+                        grip.area.dragIndex = grip.area.currentIndex
+                        grip.start = Qt.rect(item.x, item.y, item.width, item.height)
+                        grip.last = grip.start
+                    } else if (!active && grip.area.dragIndex >= 0) {
+                        var index = grip.area.dragIndex
+                        grip.area.dragIndex = -1
+                        grip.area.setBounds(grip.area.listPath + "[" + index + "]", grip.last.left,
+                                            grip.last.top, grip.last.right, grip.last.bottom)
+                        grip.scene.restoreGauge(index)
                     }
-                    onTranslationChanged: {
-                        if (!active || canvas.dragIndex < 0)
-                            return
-                        const sides = grip.sides(translation)
-                        grip.last = sides
-                        view.previewRect(canvas.dragIndex, sides.left, sides.top, sides.right - sides.left,
-                                         sides.bottom - sides.top)
-                    }
+                }
+
+                function dragTo(translation: vector2d) {
+                    if (grip.area.dragIndex < 0)
+                        return
+                    grip.last = grip.sides(translation)
+                    grip.scene.previewRect(grip.area.dragIndex, grip.last.x, grip.last.y,
+                                           grip.last.width, grip.last.height)
                 }
 
                 // The sides after moving this edge by `moved` canvas pixels: the edge stays inside the
                 // area and never crosses the opposite one.
-                function sides(moved: point): var {
-                    const s = Object.assign({}, grip.start)
-                    const side = grip.modelData
-                    const along = (grip.horizontal ? moved.x : moved.y) / view.scaleFactor
-                    const limit = grip.horizontal ? canvas.areaWidth : canvas.areaHeight
-                    const edge = Math.max(0, Math.min(limit, canvas.snap(s[side] + along)))
-                    if (side === "left" || side === "top")
-                        s[side] = Math.min(edge, side === "left" ? s.right : s.bottom)
-                    else
-                        s[side] = Math.max(edge, side === "right" ? s.left : s.top)
-                    return s
+                function sides(moved: vector2d): rect {
+                    const along = (grip.horizontal ? moved.x : moved.y) / grip.scene.scaleFactor
+                    const limit = grip.horizontal ? grip.area.areaWidth : grip.area.areaHeight
+                    const from = grip.modelData === "left" ? grip.start.left
+                               : grip.modelData === "right" ? grip.start.right
+                               : grip.modelData === "top" ? grip.start.top : grip.start.bottom
+                    const edge = Math.max(0, Math.min(limit, grip.area.snap(from + along)))
+                    const left = grip.modelData === "left" ? Math.min(edge, grip.start.right) : grip.start.left
+                    const right = grip.modelData === "right" ? Math.max(edge, grip.start.left) : grip.start.right
+                    const top = grip.modelData === "top" ? Math.min(edge, grip.start.bottom) : grip.start.top
+                    const bottom = grip.modelData === "bottom" ? Math.max(edge, grip.start.top) : grip.start.bottom
+                    return Qt.rect(left, top, right - left, bottom - top)
                 }
             }
         }
@@ -239,21 +268,20 @@ Rectangle {
                     pivot.grouping = false
                 }
             }
-            onTranslationChanged: {
-                if (!active)
-                    return
-                const halfPixel = v => Math.round(v * 2) / 2
-                const nx = halfPixel(pivot.start.x + translation.x / view.scaleFactor)
-                const ny = halfPixel(pivot.start.y + translation.y / view.scaleFactor)
-                if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
-                    configEdit.startGesture()
-                    pivot.grouping = true
-                }
-                if (nx !== pivot.pivotX)
-                    configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
-                if (ny !== pivot.pivotY)
-                    configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
+            onTranslationChanged: if (active) pivot.dragTo(translation)
+        }
+
+        function dragTo(translation: vector2d) {
+            var nx = canvas.halfPixel(pivot.start.x + translation.x / view.scaleFactor)
+            var ny = canvas.halfPixel(pivot.start.y + translation.y / view.scaleFactor)
+            if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
+                configEdit.startGesture()
+                pivot.grouping = true
             }
+            if (nx !== pivot.pivotX)
+                configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
+            if (ny !== pivot.pivotY)
+                configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
         }
     }
 
@@ -270,22 +298,10 @@ Rectangle {
         // The page does not scroll away under a gauge being dragged.
         grabPermissions: PointerHandler.CanTakeOverFromAnything
         onActiveChanged: {
-            if (active) {
-                canvas.forceActiveFocus()
-                const at = centroid.pressPosition
-                canvas.dragIndex = view.gaugeAt(at.x, at.y)
-                if (canvas.dragIndex < 0)
-                    return
-                canvas.selected(canvas.dragIndex)
-                const item = view.gaugeItem(canvas.dragIndex)
-                canvas.dragStart = Qt.point(item.x, item.y)
-            } else if (canvas.dragIndex >= 0) {
-                const index = canvas.dragIndex
-                const item = view.gaugeItem(index)
-                canvas.dragIndex = -1
-                canvas.dropTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
-                view.restoreGauge(index)
-            }
+            if (active)
+                canvas.grabAt(centroid.pressPosition)
+            else if (canvas.dragIndex >= 0)
+                canvas.dropDragged()
         }
         onTranslationChanged: {
             if (active && canvas.dragIndex >= 0)

@@ -99,7 +99,7 @@ Rectangle {
     }
 
     // Remembers the folder of the chosen file for the next dialog.
-    function remember(file) {
+    function remember(file: url) {
         const path = file.toString()
         settings.write("logpath", path.substring(0, path.lastIndexOf("/")))
     }
@@ -136,7 +136,7 @@ Rectangle {
 
     Connections {
         target: root.presenter
-        function onDataLogRead(file, loaded, reason) {
+        function onDataLogRead(file: url, loaded: bool, reason: string) {
             root.remember(file)
             // The reason follows the heading: a file that cannot be opened, or what is wrong in it.
             // Without a reason the presenter has told the user why already.

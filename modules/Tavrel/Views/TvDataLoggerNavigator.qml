@@ -82,11 +82,11 @@ Item {
                     && endAtPress - startAtPress < root.loggedSpan
         }
         onPositionChanged: {
-            const now = root.timeAt(mouseX + bar.x)
+            var now = root.timeAt(mouseX + bar.x)
             if (moving) {
                 // The whole window moves, kept inside the logged span.
-                const span = endAtPress - startAtPress
-                let start = startAtPress + now - pressTime
+                var span = endAtPress - startAtPress
+                var start = startAtPress + now - pressTime
                 start = Math.max(root.loggedStart, Math.min(start, root.loggedStart + root.loggedSpan - span))
                 root.presenter.setWindow(Math.round(start), Math.round(start + span))
             } else if (Math.abs(now - pressTime) >= 1) {

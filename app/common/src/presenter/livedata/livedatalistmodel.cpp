@@ -185,4 +185,13 @@ QList<TavrelId> LiveDataListModel::allChannelIds() const
     return m_rows;
 }
 
+QVariantList LiveDataListModel::channelIds() const
+{
+    QVariantList ids;
+    ids.reserve(m_rows.size());
+    for (TavrelId id : m_rows)
+        ids.append(id.raw());
+    return ids;
+}
+
 #include "moc_livedatalistmodel.cpp"

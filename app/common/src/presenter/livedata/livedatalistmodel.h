@@ -37,6 +37,9 @@ public:
 
     bool isStatusTimerActive() const;
 
+    /// The rows' channel ids, in the rows' order, as numbers.
+    Q_INVOKABLE QVariantList channelIds() const;
+
 public slots:
     void updateValues(qulonglong monotonicTimestampMs, const LiveValues &values);
     void setStatusAgingPaused(bool paused);

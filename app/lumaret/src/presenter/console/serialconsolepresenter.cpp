@@ -23,6 +23,14 @@ void SerialConsolePresenter::sendLine(const QString &line)
     m_model.appendLine(QStringLiteral("> ") + line, SerialConsoleLineModel::Sent);
 }
 
+QString SerialConsolePresenter::nmeaChecksum(const QString &body)
+{
+    char16_t sum = 0;
+    for (const QChar c : body)
+        sum ^= c.unicode();
+    return QString::number(sum, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
 void SerialConsolePresenter::clearConsole()
 {
     m_model.clear();

@@ -25,6 +25,10 @@ public:
     bool connected() const { return m_connected; }
     bool paused() const { return m_paused; }
 
+    /// The NMEA 0183 checksum of a sentence's body (what lies between "$" and "*"): the XOR of
+    /// its characters' codes, in upper-case hexadecimal of at least two digits.
+    Q_INVOKABLE static QString nmeaChecksum(const QString &body);
+
 signals:
     void connectedChanged(bool connected);
     void pausedChanged(bool paused);

@@ -2,6 +2,7 @@
 
 #include "archiveopener.h"
 #include "assetlibrary.h"
+#include "canframeentry.h"
 #include "configurationarchives.h"
 #include "devicecommands.h"
 #include "devicemirrors.h"
@@ -124,6 +125,13 @@ public:
 
     /// The key of a channel in `channelValues`: "id" and the raw id in decimal.
     static QString channelValueKey(TavrelId id);
+
+    /// The frame the CAN monitor's send form gives, or why it gives none.
+    Q_INVOKABLE static CanFrameEntry canFrameOf(const QString &bus, const QString &addressText,
+                                                const QString &dataText, bool hexadecimal)
+    {
+        return CanFrameEntry::parse(bus, addressText, dataText, hexadecimal);
+    }
 
 public slots:
     bool set_liveDataStreaming(bool liveDataStreaming);

@@ -92,22 +92,24 @@ void TrackFilesPresenter::exportTrackFile(const QString &srcFilePath, const QUrl
                             reason);
 }
 
-QVariantMap TrackFilesPresenter::trackRecord(const QString &filePath) const
+TrackRecord TrackFilesPresenter::trackRecord(const QString &filePath) const
 {
+    TrackRecord shown;
+    if (filePath.isEmpty())
+        return shown;
     const std::shared_ptr<api::TrackTimingRecord> record =
             TrackFile::readTrackFile(filePath, "TrackFilesPresenter::trackRecord");
     if (!record)
-        return { { QStringLiteral("valid"), false } };
-    QVariantList sectors;
-    for (double time : record->timingdata().bestsectortimes())
-        sectors.append(time);
+        return shown;
+    shown.valid = true;
     const api::LocationData &location = record->locationdata();
-    return { { QStringLiteral("valid"), true },
-             { QStringLiteral("location"), QString::fromStdString(location.locationname()) },
-             { QStringLiteral("lat"), location.locationlat() },
-             { QStringLiteral("long"), location.locationlong() },
-             { QStringLiteral("bestLapTime"), record->timingdata().bestlaptime() },
-             { QStringLiteral("sectorTimes"), sectors } };
+    shown.location = QString::fromStdString(location.locationname());
+    shown.latitude = location.locationlat();
+    shown.longitude = location.locationlong();
+    shown.bestLapTime = record->timingdata().bestlaptime();
+    for (double time : record->timingdata().bestsectortimes())
+        shown.sectorTimes.append(time);
+    return shown;
 }
 
 #include "moc_trackfilespresenter.cpp"

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "trackrecord.h"
+
 #include <QAbstractListModel>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 
 Q_MOC_INCLUDE("configurationpresenter.h")
 
@@ -41,9 +42,8 @@ public:
     /// Copies the track file to the chosen place, replacing a file there (the save dialog asked);
     /// when it cannot, the file there stays as it was and the user is told why.
     Q_INVOKABLE void exportTrackFile(const QString &srcFilePath, const QUrl &destFileUrl);
-    /// What the page shows of a track file's record: "valid" (false when the file cannot be read
-    /// or parsed), "location", "lat", "long", "bestLapTime" and "sectorTimes" (in sector order).
-    Q_INVOKABLE QVariantMap trackRecord(const QString &filePath) const;
+    /// What the page shows of a track file's record; none for an empty path.
+    Q_INVOKABLE TrackRecord trackRecord(const QString &filePath) const;
 
 private:
     QFileSystemWatcher *m_watcher;

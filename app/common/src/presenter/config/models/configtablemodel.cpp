@@ -210,6 +210,19 @@ QVariant ConfigTableModel::headerData(int section, Qt::Orientation orientation, 
     return section;
 }
 
+int ConfigTableModel::breakpointAt(Qt::Orientation orientation, double value) const
+{
+    const int count = orientation == Qt::Horizontal ? columnCount() : rowCount();
+    if (count == 0)
+        return -1;
+    int found = 0;
+    for (int section = 0; section < count; ++section) {
+        if (headerData(section, orientation).toDouble() <= value)
+            found = section;
+    }
+    return found;
+}
+
 QHash<int, QByteArray> ConfigTableModel::roleNames() const
 {
     QHash<int, QByteArray> roles = QAbstractTableModel::roleNames();

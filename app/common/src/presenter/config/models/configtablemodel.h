@@ -59,6 +59,10 @@ public:
                         int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    /// The section of the axis whose interval holds `value`: the last breakpoint at or below it,
+    /// the first where none is; -1 on an axis without cells.
+    Q_INVOKABLE int breakpointAt(Qt::Orientation orientation, double value) const;
+
 public slots:
     bool set_path(const QString &path);
     bool set_textColorLight(const QColor &textColorLight);
