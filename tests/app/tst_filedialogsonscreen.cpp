@@ -43,6 +43,7 @@ public:
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cancelledDialogGivesTheKeysBack();
     void dialogShowsAndTakesATypedPath_data();
     void dialogShowsAndTakesATypedPath();
     void pathTypedAgainIsTaken_data();
@@ -130,6 +131,23 @@ QObject *TestFileDialogsOnScreen::find(const char *objectName) const
     return m_app.find(objectName);
 }
 
+void TestFileDialogsOnScreen::cancelledDialogGivesTheKeysBack()
+{
+    m_graph->pagePresenter->setPage(QStringLiteral("displayAssetSetup"));
+    auto *loader = find("pageLoader");
+    QVERIFY(loader);
+    QObject *opener = nullptr;
+    QTRY_VERIFY((opener = TestSupport::itemNamed(loader->property("item").value<QQuickItem *>(),
+                                                 QStringLiteral("addToDisplayButton"))));
+    QVERIFY(QMetaObject::invokeMethod(opener, "clicked"));
+    QFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = shownFileDialog()));
+    QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), m_app.window());
+}
+
 void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath_data()
 {
     QTest::addColumn<QString>("page");
@@ -190,6 +208,8 @@ void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
     // The list goes with the dialog, and the window takes the next click.
     QVERIFY(!matches->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    // The keyboard is back with the window, where the next key (F4) acts.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), m_app.window());
 
     switch (taken) {
     case OpenedConfiguration:

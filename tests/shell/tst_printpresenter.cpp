@@ -227,7 +227,8 @@ void TestPrintPresenter::cancelledDialogReportsNothing()
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
         if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-            sawDialog = true;
+            // Over the window it prints, which takes the keyboard back as it closes.
+            sawDialog = dialog->windowHandle()->transientParent() == item->window();
             dialog->reject();
         }
     });

@@ -19,7 +19,7 @@
 #include "deviceupdater.h"
 #include "displaytouser.h"
 #include "filecollection.h"
-#include "filedialogpopups.h"
+#include "dialogwindows.h"
 #include "filespresenter.h"
 #include "gaugetypes.h"
 #include "helppresenter.h"
@@ -110,7 +110,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     translations->load(startupLocale);
 
     files = std::make_unique<FilesPresenter>(libraryFiles.get(), deviceFiles.get());
-    FileDialogPopups::install(frame.application);
+    DialogWindows::install(frame.application);
 
     // The display is reached from a thread of its own, which starts last; the setting is copied
     // before anything runs there.

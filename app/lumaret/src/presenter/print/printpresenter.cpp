@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QQuickWindow>
 #include <QTimer>
+#include <QWindow>
 
 PrintPresenter::PrintPresenter(QObject *parent) : QObject(parent) { }
 
@@ -52,9 +55,13 @@ void PrintPresenter::print(QQuickItem *item)
 {
     if (!item)
         return;
-    const bool started = grab(item, [this](const QImage &image) {
+    const bool started = grab(item, [this, window = QPointer<QQuickWindow>(item->window())](
+                                            const QImage &image) {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, nullptr);
+        // Over the window it prints, which takes the keyboard back as it closes.
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(window);
         if (dialog.exec() != QDialog::Accepted)
             return;
         emit printComplete(paintImage(printer, image));
