@@ -43,6 +43,7 @@ public:
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void cancelledDialogGivesTheKeysBack();
     void dialogShowsAndTakesATypedPath_data();
     void dialogShowsAndTakesATypedPath();
@@ -69,6 +70,17 @@ QFileDialog *shownFileDialog()
             return dialog;
     }
     return nullptr;
+}
+
+// The X server gives the dialog the keyboard. Not QTest::qWaitForWindowActive: a window counts as
+// active while the window it stands over has the focus, which is before the server moved the
+// keyboard to it, and keys sent then go nowhere.
+bool dialogHasTheKeys(QFileDialog *dialog)
+{
+    return QTest::qWaitFor([dialog] {
+        return QGuiApplication::focusWindow() == dialog->windowHandle()
+                && QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget());
+    });
 }
 
 // The share of the dialog's pixels that the screen shows as the dialog draws them. The screen is
@@ -126,6 +138,15 @@ void TestFileDialogsOnScreen::cleanupTestCase()
     QVERIFY(m_app.stop());
 }
 
+// A row that failed with its dialog open leaves it to no other row.
+void TestFileDialogsOnScreen::cleanup()
+{
+    if (QFileDialog *left = shownFileDialog()) {
+        left->reject();
+        QTRY_VERIFY(!left->isVisible());
+    }
+}
+
 QObject *TestFileDialogsOnScreen::find(const char *objectName) const
 {
     return m_app.find(objectName);
@@ -142,7 +163,7 @@ void TestFileDialogsOnScreen::cancelledDialogGivesTheKeysBack()
     QVERIFY(QMetaObject::invokeMethod(opener, "clicked"));
     QFileDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = shownFileDialog()));
-    QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+    QVERIFY(dialogHasTheKeys(dialog));
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->isVisible());
     QTRY_COMPARE(QGuiApplication::focusWindow(), m_app.window());
@@ -188,7 +209,7 @@ void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
     QFileDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = shownFileDialog()));
     // The X server gives it the keyboard, and the screen shows what it draws.
-    QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+    QVERIFY(dialogHasTheKeys(dialog));
     QTRY_VERIFY2(shownShare(dialog) > 0.97,
                  qPrintable(QStringLiteral("%1 of the dialog shows").arg(shownShare(dialog))));
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -282,14 +303,14 @@ void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
     QVERIFY(open());
     QFileDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = shownFileDialog()));
-    QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+    QVERIFY(dialogHasTheKeys(dialog));
     type(dialog, first, false);
     if (again == InTheDialogOpenedAgain) {
         press(dialog);
         QTRY_COMPARE(m_graph->config->currentFilename(), first);
         QVERIFY(open());
         QTRY_VERIFY((dialog = shownFileDialog()));
-        QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+        QVERIFY(dialogHasTheKeys(dialog));
     }
     type(dialog, second, again == InTheSameDialog);
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
