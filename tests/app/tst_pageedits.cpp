@@ -12,6 +12,7 @@
 #include "objectgraph.h"
 #include "pagecontrols.h"
 #include "pagepresenter.h"
+#include "queuedinput.h"
 #include "settingspresenter.h"
 #include "statewait.h"
 #include "statuspresenter.h"
@@ -120,8 +121,11 @@ private slots:
 
 private:
     // Opens the first channel picker of the page with a click and clicks a channel of its list;
-    // the path of the field it wrote and the value it had before.
-    bool pickAChannel(QQuickItem *page, QString *path, QVariant *before);
+    // the path of the field it writes, the value it had before and the channel clicked; true once
+    // the list closed. With `thenKey`, that key (with its modifiers) comes queued with the click
+    // on the channel, as in a busy window.
+    bool pickAChannel(QQuickItem *page, QString *path, QVariant *before, QVariant *picked,
+                      int thenKey = 0, Qt::KeyboardModifiers modifiers = {});
     // Appends the element when the list holds none, as a page's Add would.
     void ensureElement(const QString &list, const QVariantMap &element);
     // The first shown item of that name whose text can be edited.
@@ -160,7 +164,8 @@ void TestPageEdits::cleanupTestCase()
     QVERIFY(m_app.stop());
 }
 
-bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *before)
+bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *before,
+                                 QVariant *picked, int thenKey, Qt::KeyboardModifiers modifiers)
 {
     QQuickItem *picker = nullptr;
     if (!waitForState([&] { return (picker = itemNamed(page, QStringLiteral("configChannel"))); }))
@@ -175,18 +180,20 @@ bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *befo
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
     if (!popup || !waitForState([popup] { return popup->property("opened").toBool(); }))
         return false;
-    // A channel of the list other than the one chosen, clicked as a user does.
+    // A channel of the list other than the one chosen, clicked as a user does once the list is
+    // laid out where it shows.
     QQuickItem *list = nullptr;
     QQuickItem *entry = nullptr;
     const auto found = [&] {
         list = itemNamed(qobject_cast<QQuickItem *>(popup->property("contentItem").value<QObject *>()),
                          QStringLiteral("channelList"));
-        if (!list)
+        if (!list || !standsStill(list))
             return false;
         for (QQuickItem *row : visibleItems(list)) {
             const QVariant id = row->property("channelId");
             if (id.isValid() && id.toUInt() != 0 && id != *before && row->height() > 0
-                && row->mapToItem(list, QPointF(0, row->height())).y() < list->height()) {
+                && row->mapToItem(list, QPointF(0, row->height())).y() < list->height()
+                && standsStill(row)) {
                 entry = row;
                 return true;
             }
@@ -195,9 +202,12 @@ bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *befo
     };
     if (!waitForState(found))
         return false;
-    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(entry));
-    return waitForState([popup] { return !popup->property("visible").toBool(); })
-            && m_graph->config->read(*path) != *before;
+    *picked = entry->property("channelId");
+    if (thenKey != 0)
+        TestSupport::QueuedInput(m_app.window()).click(centreOf(entry)).key(thenKey, modifiers);
+    else
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(entry));
+    return waitForState([popup] { return !popup->property("visible").toBool(); });
 }
 
 void TestPageEdits::ensureElement(const QString &list, const QVariantMap &element)
@@ -410,6 +420,9 @@ void TestPageEdits::windowKeysAfterAPick_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QVariantMap>("element");
     QTest::addColumn<int>("windowKey");
+    // The key queued with the click on the channel, as a busy window finds them; or pressed once
+    // the window has done what the click started.
+    QTest::addColumn<bool>("queued");
     const QVariantMap none;
     const struct
     {
@@ -425,48 +438,59 @@ void TestPageEdits::windowKeysAfterAPick_data()
     };
     for (const auto &page : pages) {
         for (const int key : { int(Qt::Key_F4), int(Qt::Key_Escape), int(Qt::Key_Z) }) {
-            QTest::addRow("%s %s", page.page,
-                          key == Qt::Key_F4 ? "F4" : key == Qt::Key_Escape ? "Escape" : "Ctrl+Z")
-                    << QString::fromLatin1(page.page) << QString::fromLatin1(page.list)
-                    << page.element << key;
+            for (const bool queued : { false, true }) {
+                QTest::addRow("%s %s%s", page.page,
+                              key == Qt::Key_F4 ? "F4" : key == Qt::Key_Escape ? "Escape" : "Ctrl+Z",
+                              queued ? " queued with the click" : "")
+                        << QString::fromLatin1(page.page) << QString::fromLatin1(page.list)
+                        << page.element << key << queued;
+            }
         }
     }
 }
 
-// Whatever a picker closed on, the window's keys work at once: F4 writes to the display, Escape
-// opens the menu, Ctrl+Z takes the pick back.
+// Whatever a picker closed on, the window's keys work at once: F4 writes the pick to the display,
+// Escape opens the menu, Ctrl+Z takes the pick back; a key that came with the click, before the
+// window gave the page the keys back, too.
 void TestPageEdits::windowKeysAfterAPick()
 {
     QFETCH(QString, key);
     QFETCH(QString, list);
     QFETCH(QVariantMap, element);
     QFETCH(int, windowKey);
+    QFETCH(bool, queued);
     QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     if (!list.isEmpty() && config->size(list) == 0)
         config->modify(ConfigurationCommand::Append, list, element);
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
+    QObject *menu = m_app.find("fileMenu");
+    QVERIFY(menu);
+    const Qt::KeyboardModifiers modifiers =
+            windowKey == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier;
+    const int writes = m_app.putConfigs();
     QString path;
     QVariant before;
-    QVERIFY(pickAChannel(page, &path, &before));
-    const QVariant picked = config->read(path);
+    QVariant picked;
+    QVERIFY(pickAChannel(page, &path, &before, &picked, queued ? windowKey : 0, modifiers));
+    if (!queued) {
+        QCOMPARE(config->read(path), picked);
+        QTest::keyClick(m_app.window(), Qt::Key(windowKey), modifiers);
+    }
 
     if (windowKey == Qt::Key_F4) {
-        const int writes = m_app.putConfigs();
-        QTest::keyClick(m_app.window(), Qt::Key_F4);
-        QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()));
+        QVERIFY2(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()),
+                 "F4 wrote nothing");
         WAIT_VERIFY(m_graph->device->sync());
+        QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), path), picked);
     } else if (windowKey == Qt::Key_Escape) {
-        QObject *menu = m_app.find("fileMenu");
-        QVERIFY(menu);
-        QTest::keyClick(m_app.window(), Qt::Key_Escape);
         WAIT_VERIFY(menu->property("opened").toBool());
         QVERIFY(invoke(menu, "close"));
         WAIT_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(config->read(path), picked);
     } else {
         QVERIFY(picked != before);
-        QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
         WAIT_COMPARE(config->read(path), before);
     }
 }
