@@ -1,3 +1,4 @@
+#include "bossmodelfilter.h"
 #include "channelmanager.h"
 #include "colorpickertypes.h"
 #include "communications.h"
@@ -87,6 +88,7 @@ private slots:
     void windowKeysAfterAPick_data();
     void windowKeysAfterAPick();
     void windowKeysAfterTheColourDialog();
+    void channelListShowsWhatItKeeps();
     void typingReplacesATableCell_data();
     void typingReplacesATableCell();
     void serialConsoleKeepsFollowing();
@@ -492,6 +494,55 @@ void TestPageEdits::windowKeysAfterAPick()
     } else {
         QVERIFY(picked != before);
         WAIT_COMPARE(config->read(path), before);
+    }
+}
+
+// The channel list opens on the whole catalogue, whatever was searched in it the time before, and
+// each key typed into its search leaves only the channels it matches as soon as the key is in:
+// the list changes with the user's own input alone, never later under a click aimed at a row.
+void TestPageEdits::channelListShowsWhatItKeeps()
+{
+    QVERIFY(m_app.readFromDisplay());
+    QQuickItem *page = m_app.showPage(QStringLiteral("analogInputs"));
+    QVERIFY(page);
+    QQuickItem *picker = nullptr;
+    WAIT_VERIFY((picker = itemNamed(page, QStringLiteral("configChannel"))));
+    QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
+    auto *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+    QVERIFY(face && popup);
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    QQuickItem *list = content ? TestSupport::anyItemNamed(content, QStringLiteral("channelList")) : nullptr;
+    QVERIFY(list);
+    const auto *rows = list->property("model").value<BossModelFilter *>();
+    QVERIFY(rows);
+    const int catalogue = m_graph->channelManager->allChannels()->rowCount();
+    QVERIFY(catalogue > 1);
+    const auto names = [rows] {
+        QStringList shown;
+        const int name = rows->roleNameToRole("name");
+        for (int row = 0; row < rows->rowCount(); ++row)
+            shown.append(rows->index(row, 0).data(name).toString());
+        return shown;
+    };
+    const QString search = QStringLiteral("oil p");
+    for (int round = 0; round < 2; ++round) {
+        // Nothing of the window's own work runs after the click that opens the list.
+        TestSupport::QueuedInput(m_app.window()).click(centreOf(face));
+        QVERIFY(popup->property("visible").toBool());
+        QCOMPARE(rows->rowCount(), catalogue);
+        WAIT_VERIFY(popup->property("opened").toBool());
+        QString typed;
+        for (const QChar c : search) {
+            QTest::keyClick(m_app.window(), c.toLatin1());
+            typed += c;
+            const QStringList shown = names();
+            QVERIFY2(!shown.isEmpty(), qPrintable(typed));
+            for (const QString &name : shown)
+                QVERIFY2(BossModelFilter::matchesWordPrefixes(name, typed),
+                         qPrintable(QStringLiteral("\"%1\" shows \"%2\"").arg(typed, name)));
+        }
+        QVERIFY(invoke(popup, "close"));
+        WAIT_VERIFY(!popup->property("visible").toBool());
     }
 }
 
