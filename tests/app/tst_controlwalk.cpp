@@ -65,6 +65,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
@@ -298,12 +299,28 @@ void scrollIntoView(QQuickItem *item)
     }
 }
 
-// Scrolls to the item until it shows whole, as the layouts settle; whether it does.
+// The rows of a list of channels that show whole while the list stands still, in tree order: a
+// row read while the list is being laid out may not be the one a press at it reaches.
+QList<QQuickItem *> channelRowsShown(QQuickItem *list)
+{
+    QList<QQuickItem *> rows;
+    if (!list || !standsStill(list))
+        return rows;
+    for (QQuickItem *candidate : visibleItems(list)) {
+        if (candidate->property("channelId").isValid() && candidate->height() > 0
+            && inView(candidate) && standsStill(candidate))
+            rows.append(candidate);
+    }
+    return rows;
+}
+
+// Scrolls to the item until it shows whole and stands still, as the layouts settle; whether it
+// does.
 bool showInView(QQuickItem *item)
 {
     return waitForState([item] {
         scrollIntoView(item);
-        return inView(item);
+        return inView(item) && standsStill(item);
     });
 }
 
@@ -2706,30 +2723,25 @@ bool TestControlWalk::pick(QQuickItem *box, int index, QString *why)
     }
     auto *list = popup->property("contentItem").value<QQuickItem *>();
     QQuickItem *entry = nullptr;
-    if (list) {
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
-        if (!entry || !inView(entry))
+    QPoint at;
+    // The entry once the list stands still where it opened, scrolled to the entry (Contain), and
+    // the press would reach it: a point read before the list is laid out is not where it shows.
+    const bool shown = list && waitForState([&] {
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
+                                  Q_ARG(int, index));
+        if (!entry || !inView(entry)) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
-        awaitState([&] {
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
-                                      Q_ARG(int, index));
-            return entry && inView(entry);
-        });
-    }
-    if (!entry) {
-        *why = QStringLiteral("its list shows no entry %1").arg(index + 1);
+            return false;
+        }
+        at = pointIn(entry, m_ordinal);
+        return standsStill(entry) && within(itemAt(window()->contentItem(), at), entry);
+    });
+    if (!shown) {
+        *why = entry ? QStringLiteral("its entry %1 does not stand still in view").arg(index + 1)
+                     : QStringLiteral("its list shows no entry %1").arg(index + 1);
         return false;
     }
-    const QPoint at = pointIn(entry, m_ordinal);
-    awaitState([&] { return within(itemAt(window()->contentItem(), at), entry); });
-    // A list that is still settling after it opened takes a press for itself, as it does under
-    // a real pointer: the press is made again until the entry takes it.
-    awaitState([&] {
-        QTest::mousePress(window(), Qt::LeftButton, {}, at);
-        const bool taken = entry->property("pressed").toBool();
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
-        return taken || !popup->property("visible").toBool();
-    });
+    click(at);
     if (!waitForState([popup] { return !popup->property("visible").toBool(); })) {
         *why = QStringLiteral("a click on an entry did not close its list");
         return false;
@@ -2847,14 +2859,11 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
         auto *content = popup->property("contentItem").value<QQuickItem *>();
         QQuickItem *row = nullptr;
         awaitState([&] {
-            QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
-            if (!list)
-                return false;
+            row = nullptr;
             int seen = 0;
-            for (QQuickItem *candidate : visibleItems(list)) {
+            for (QQuickItem *candidate : channelRowsShown(itemNamed(content, QStringLiteral("channelList")))) {
                 const QVariant id = candidate->property("channelId");
-                if (!id.isValid() || id.toUInt() == 0 || id == stored || candidate->height() <= 0
-                    || !inView(candidate))
+                if (id.toUInt() == 0 || id == stored)
                     continue;
                 row = candidate;
                 if (seen++ == ordinal % 4)
@@ -2868,6 +2877,10 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
         }
         *expected = row->property("channelId");
         click(pointIn(row, ordinal));
+        if (!waitForState([popup] { return !popup->property("visible").toBool(); })) {
+            *why = QStringLiteral("a click on a channel of its list did not close the list");
+            return false;
+        }
         return true;
     }
     // The choice lists: what the chosen entry stores, by the control's own list of entries.
@@ -2990,7 +3003,7 @@ bool TestControlWalk::acceptColourDialog(QQuickItem *swatch, QString *why)
         *why = QStringLiteral("the colour dialog shows no OK button");
         return false;
     }
-    awaitState([&] { return inView(ok); });
+    awaitState([&] { return inView(ok) && standsStill(ok); });
     click(pointIn(ok, 0));
     // Closed, the dialog goes away.
     const QPointer<QObject> closing = dialog;
@@ -3016,16 +3029,16 @@ bool TestControlWalk::pickChannelAgain(QQuickItem *picker, TavrelId::Raw channel
     QQuickItem *row = nullptr;
     if (channel == 0) {
         row = itemNamed(content, QStringLiteral("pickNone"));
+        if (row && !showInView(row))
+            row = nullptr;
     } else {
         // Found by its name in the list's search, as a user finds a channel of a long list.
         for (const QChar c : m_graph->channelManager->name(channel))
             QTest::keyClick(window(), c.toLatin1());
         awaitState([&] {
-            QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
             row = nullptr;
-            for (QQuickItem *candidate : list ? visibleItems(list) : QList<QQuickItem *>()) {
-                if (candidate->property("channelId").toUInt() == channel && candidate->height() > 0
-                    && inView(candidate))
+            for (QQuickItem *candidate : channelRowsShown(itemNamed(content, QStringLiteral("channelList")))) {
+                if (candidate->property("channelId").toUInt() == channel)
                     row = candidate;
             }
             return row != nullptr;
@@ -3449,10 +3462,9 @@ void TestControlWalk::driveList(const Target &target)
     const auto pickRow = [&held](QQuickItem *rows, QString *why) -> QQuickItem * {
         QQuickItem *row = nullptr;
         awaitState([&] {
-            for (QQuickItem *candidate : visibleItems(rows)) {
+            for (QQuickItem *candidate : channelRowsShown(rows)) {
                 const QVariant id = candidate->property("channelId");
-                if (id.isValid() && id.toUInt() != 0 && !held(id) && candidate->height() > 0
-                    && inView(candidate)) {
+                if (id.toUInt() != 0 && !held(id)) {
                     row = candidate;
                     return true;
                 }
@@ -3484,7 +3496,11 @@ void TestControlWalk::driveList(const Target &target)
         } else if (catalogue) {
             // A click on an entry of the catalogue, then its Add.
             QQuickItem *rows = itemNamed(catalogue, QStringLiteral("catalogueList"));
-            (void)showInView(rows);
+            // The list, taller than the page may show, scrolled to.
+            awaitState([rows] {
+                scrollIntoView(rows);
+                return partlyInView(rows) && standsStill(rows);
+            });
             for (QQuickItem *candidate : visibleItems(rows)) {
                 if (candidate->property("channelId").isValid() && candidate->property("channelId").toUInt() == 0
                     && candidate->height() > 0)
@@ -3947,7 +3963,11 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
     if (!m_page)
         return nullptr;
     QQuickItem *found = nullptr;
+    // Whether the page shows the list once it is laid out: it may show it only after another
+    // choice, which the walk makes then.
     const auto shown = [&] {
+        if (!QQuickTest::qWaitForPolish(window(), stateTimeoutMs()))
+            return false;
         for (QQuickItem *item : visibleItems(m_page)) {
             if (item->property("listPath").toString() == listPath && item->property("elementFields").isValid()) {
                 found = item;
@@ -3956,8 +3976,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
         }
         return false;
     };
-    awaitState(shown);
-    if (found)
+    if (shown())
         return found;
     // A list inside an element of another list shows once the user chose that element: among
     // the titles of the list around it, or on the tab of a bus.
@@ -3983,7 +4002,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
             }
         }
     }
-    awaitState(shown);
+    (void)shown();
     // Or on another tab of the element shown (a bus's receive and transmit data sets).
     if (!found) {
         QList<QPointer<QQuickItem>> tabs;
@@ -4007,7 +4026,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
                 continue;
             (void)showInView(tab);
             click(pointIn(tab, 0));
-            awaitState(shown);
+            (void)shown();
         }
     }
     return found;
