@@ -571,47 +571,78 @@ void TestPageEdits::windowKeysAfterTheColourDialog()
 
 void TestPageEdits::typingReplacesATableCell_data()
 {
+    // A cell of a table of values or a point of a calibration table.
+    QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
-    QTest::newRow("decimal") << "12.5" << 12.5;
-    QTest::newRow("whole") << "7" << 7.0;
-    QTest::newRow("negative") << "-3.25" << -3.25;
+    // The keys queued with the click, as a busy window finds them; or typed once the cell shows
+    // its text selected.
+    QTest::addColumn<bool>("queued");
+    for (const bool queued : { false, true }) {
+        const char *how = queued ? ", queued with the click" : "";
+        QTest::addRow("table, decimal%s", how) << "table" << "12.5" << 12.5 << queued;
+        QTest::addRow("table, whole%s", how) << "table" << "7" << 7.0 << queued;
+        QTest::addRow("table, negative%s", how) << "table" << "-3.25" << -3.25 << queued;
+        QTest::addRow("calibration point, decimal%s", how) << "calibration" << "12.5" << 12.5 << queued;
+        QTest::addRow("calibration point, whole%s", how) << "calibration" << "7" << 7.0 << queued;
+    }
 }
 
-// A click on a cell and typing replace its value, as in a spreadsheet.
+// A click on a cell and typing replace its value, as in a spreadsheet, even with the keys typed
+// before the window has done what the click started.
 void TestPageEdits::typingReplacesATableCell()
 {
+    QFETCH(QString, cell);
     QFETCH(QString, typed);
     QFETCH(double, stored);
+    QFETCH(bool, queued);
     QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
-    if (config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
-        config->modify(ConfigurationCommand::Append, QStringLiteral("tableChannels.tableChannels"),
-                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Boost") } });
-        config->modify(ConfigurationCommand::TableResize,
-                       QStringLiteral("tableChannels.tableChannels[0].table"), QSize(3, 2));
+    QString path;
+    QQuickItem *target = nullptr;
+    QQuickItem *input = nullptr;
+    if (cell == QLatin1String("table")) {
+        if (config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
+            config->modify(ConfigurationCommand::Append, QStringLiteral("tableChannels.tableChannels"),
+                           QVariantMap { { QStringLiteral("name"), QStringLiteral("Boost") } });
+            config->modify(ConfigurationCommand::TableResize,
+                           QStringLiteral("tableChannels.tableChannels[0].table"), QSize(3, 2));
+        }
+        path = QStringLiteral("tableChannels.tableChannels[0].table.rows[1].columns[1]");
+        config->modify(ConfigurationCommand::Edit, path, 4.0);
+        QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
+        QVERIFY(page);
+        QQuickItem *cells = nullptr;
+        WAIT_VERIFY((cells = itemNamed(page, QStringLiteral("tableCells"))));
+        WAIT_VERIFY(QMetaObject::invokeMethod(cells, "itemAtCell", Q_RETURN_ARG(QQuickItem *, target),
+                                              Q_ARG(QPoint, QPoint(1, 1)))
+                    && target);
+        input = itemNamed(target, QStringLiteral("tableCellInput"));
+    } else {
+        // The first point of the display's first frequency input.
+        path = QStringLiteral("analog.frequencyConfigs[0].calTable.values[0].input");
+        config->modify(ConfigurationCommand::Edit, path, 4.0);
+        QQuickItem *page = m_app.showPage(QStringLiteral("frequencyInputs"));
+        QVERIFY(page);
+        QQuickItem *control = nullptr;
+        WAIT_VERIFY((control = controlOf(page, path)));
+        target = input = itemNamed(control, QStringLiteral("configNumber"));
     }
-    const QString cellPath = QStringLiteral("tableChannels.tableChannels[0].table.rows[1].columns[1]");
-    config->modify(ConfigurationCommand::Edit, cellPath, 4.0);
-    QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
-    QVERIFY(page);
-    QQuickItem *cells = nullptr;
-    WAIT_VERIFY((cells = itemNamed(page, QStringLiteral("tableCells"))));
-    QQuickItem *cell = nullptr;
-    WAIT_VERIFY(QMetaObject::invokeMethod(cells, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
-                                          Q_ARG(QPoint, QPoint(1, 1)))
-                && cell);
-    // Off the centre, where the cursor would land inside the shown "4.00".
-    const QPoint at = cell->mapToScene(QPointF(cell->width() * 0.6, cell->height() / 2)).toPoint();
-    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
-    // The click gives the cell the focus, and its whole text is selected after it.
-    QQuickItem *input = itemNamed(cell, QStringLiteral("tableCellInput"));
     QVERIFY(input);
-    WAIT_VERIFY(input->hasActiveFocus()
-                && input->property("selectedText") == input->property("text"));
-    typeInto(m_app.window(), typed);
-    QTest::keyClick(m_app.window(), Qt::Key_Return);
-    WAIT_COMPARE(config->read(cellPath).toDouble(), stored);
+    WAIT_VERIFY(standsStill(target));
+    // Off the centre, where the cursor would land inside the shown "4.00".
+    const QPoint at = target->mapToScene(QPointF(target->width() * 0.6, target->height() / 2)).toPoint();
+    if (queued) {
+        TestSupport::QueuedInput(m_app.window()).click(at).type(typed).key(Qt::Key_Return);
+    } else {
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
+        // The click gives the cell the focus, and its whole text is selected after it.
+        WAIT_VERIFY(input->hasActiveFocus()
+                    && input->property("selectedText") == input->property("text"));
+        typeInto(m_app.window(), typed);
+        QTest::keyClick(m_app.window(), Qt::Key_Return);
+    }
+    WAIT_COMPARE(config->read(path).toDouble(), stored);
 }
 
 // A full transcript still follows the newest line.

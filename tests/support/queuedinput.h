@@ -36,6 +36,17 @@ public:
         return *this;
     }
 
+    /// Text typed one key at a time.
+    QueuedInput &type(const QString &text)
+    {
+        for (const QChar c : text) {
+            const Qt::Key key = QTest::asciiToKey(c.toLatin1());
+            qt_handleKeyEvent(m_window, QEvent::KeyPress, key, {}, QString(c));
+            qt_handleKeyEvent(m_window, QEvent::KeyRelease, key, {}, QString(c));
+        }
+        return *this;
+    }
+
 private:
     QWindow *m_window;
 };
