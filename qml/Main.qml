@@ -175,6 +175,10 @@ Rectangle {
             if (Published.quickView.activeFocusItem === Published.quickView.contentItem)
                 Qt.callLater(root.returnFocus)
         }
+        // A key came before that: it goes to the page.
+        function onKeysLeftOnContentItem() {
+            root.returnFocus()
+        }
     }
 
     function returnFocus() {

@@ -14,6 +14,7 @@
 #include "protofill.h"
 #include "sampleconfig.h"
 #include "settingspresenter.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplot.h"
@@ -47,8 +48,10 @@
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::stateTimeoutMs;
 using TestSupport::visibleItems;
 using TestSupport::itemNamed;
+using TestSupport::waitForState;
 
 namespace {
 
@@ -185,7 +188,7 @@ void TestConfigPages::initTestCase()
     QVERIFY(m_app.startSimulator());
     QVERIFY(m_app.startConnectedApplication());
     // The display's settings read at once with its configuration.
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
+    WAIT_VERIFY(m_graph->config->deviceRoot()->hasMessage());
     m_displayDocument = m_graph->config->functionConfiguration();
 }
 
@@ -254,7 +257,7 @@ void TestConfigPages::everyPageLoads()
         QVERIFY2(!editorParts(page).isEmpty(), qPrintable(key + QStringLiteral(" shows no editor")));
     if (document == QLatin1String("display")) {
         // Laid out once the frame is drawn.
-        QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get(), stateTimeoutMs()));
         m_graph->view->grabWindow();
         const QString piled = coveredLabel(page);
         QVERIFY2(piled.isEmpty(), qPrintable(piled));
@@ -305,7 +308,7 @@ void TestConfigPages::screenshots()
                 colours.insert(image.pixel(x, y));
         return colours.size();
     };
-    QTRY_VERIFY2(colourCount() > 20, qPrintable(QString::number(colourCount())));
+    WAIT_VERIFY2(colourCount() > 20, qPrintable(QString::number(colourCount())));
     const QByteArray folder = qgetenv("LUMARET_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(folder)).filePath(key + QStringLiteral(".png")));
@@ -316,7 +319,7 @@ void TestConfigPages::screenshots()
         m_graph->view->grabWindow();
         return coveredLabel(page);
     };
-    QTRY_COMPARE(piled(), QString());
+    WAIT_COMPARE(piled(), QString());
 }
 
 bool TestConfigPages::readFromDisplay()
@@ -327,7 +330,7 @@ bool TestConfigPages::readFromDisplay()
     if (held())
         return true;
     m_graph->device->readConfiguration();
-    return QTest::qWaitFor(held, 20000);
+    return waitForState(held);
 }
 
 std::shared_ptr<google::protobuf::Message>
@@ -419,7 +422,7 @@ void TestConfigPages::edits()
     }
 
     QQuickItem *control = nullptr;
-    QTRY_VERIFY2((control = controlOf(page, path)), qPrintable(path + " has no control"));
+    WAIT_VERIFY2((control = controlOf(page, path)), qPrintable(path + " has no control"));
     const auto before = snapshot(configType);
     QVERIFY(config->read(path, configType) != expected);
 
@@ -552,7 +555,7 @@ void TestConfigPages::gaugePasteLandsBesideTheCopy()
     ConfigurationPresenter *config = m_graph->config.get();
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QQuickItem *gauges = nullptr;
-    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    WAIT_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
     const QString list = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
     const int count = config->size(list);
     gauges->setProperty("currentIndex", 1);
@@ -686,20 +689,20 @@ void TestConfigPages::gaugeMenu()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
-    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    WAIT_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
     gauges->setProperty("currentIndex", index);
     QQuickItem *button = itemNamed(page, QStringLiteral("gaugeMenuButton"));
     QVERIFY(button);
     const auto before = snapshot(ConfigurationPresenter::Function);
 
     if (menu.isEmpty()) {
-        QTRY_VERIFY(!button->isEnabled());
+        WAIT_VERIFY(!button->isEnabled());
     } else {
-        QTRY_VERIFY(button->isEnabled());
+        WAIT_VERIFY(button->isEnabled());
         QVERIFY(invoke(button, "clicked"));
         QObject *opened = page->findChild<QObject *>(menu);
         QVERIFY(opened);
-        QTRY_VERIFY(opened->property("visible").toBool());
+        WAIT_VERIFY(opened->property("visible").toBool());
         QObject *item = opened->findChild<QObject *>(entry);
         QVERIFY2(item, qPrintable(entry));
         QVERIFY(invoke(item, "triggered"));
@@ -731,7 +734,7 @@ void TestConfigPages::gaugeMenuOfOverlappingGauges()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
-    QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
+    WAIT_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
     for (const int index : { dial - 1, dial }) {
         QVERIFY(invoke(canvas, "selected", Q_ARG(int, index)));
         QVERIFY(QMetaObject::invokeMethod(canvas, "menuRequested", Q_ARG(int, index), Q_ARG(qreal, 120),
@@ -740,7 +743,7 @@ void TestConfigPages::gaugeMenuOfOverlappingGauges()
     QObject *pivotMenu = page->findChild<QObject *>(QStringLiteral("pivotMenu"));
     QObject *sizeMenu = page->findChild<QObject *>(QStringLiteral("sizeMenu"));
     QVERIFY(pivotMenu && sizeMenu);
-    QTRY_VERIFY(pivotMenu->property("visible").toBool());
+    WAIT_VERIFY(pivotMenu->property("visible").toBool());
     QVERIFY(!sizeMenu->property("visible").toBool());
     QCOMPARE(itemNamed(page, QStringLiteral("gaugeList"))->property("currentIndex").toInt(), dial);
     QVERIFY(invoke(pivotMenu, "close"));
@@ -752,7 +755,7 @@ void TestConfigPages::expressionLanguageLink()
     QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
     QQuickItem *link = nullptr;
-    QTRY_VERIFY((link = itemNamed(page, QStringLiteral("expressionLanguageLink"))));
+    WAIT_VERIFY((link = itemNamed(page, QStringLiteral("expressionLanguageLink"))));
     const QString address = link->property("address").toString();
     QVERIFY(QUrl(address).isValid() && QUrl(address).scheme() == QLatin1String("https"));
     const QString text = link->property("text").toString();
@@ -775,7 +778,7 @@ void TestConfigPages::dbcFiles()
     QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     itemNamed(page, QStringLiteral("busTabs"))->setProperty("currentIndex", 1);
     QQuickItem *exportButton = nullptr;
-    QTRY_VERIFY((exportButton = itemNamed(page, QStringLiteral("exportDbcButton"))));
+    WAIT_VERIFY((exportButton = itemNamed(page, QStringLiteral("exportDbcButton"))));
     QVERIFY(exportButton->isEnabled());
     const QString dbc = m_files.filePath(QStringLiteral("engine.dbc"));
     QVERIFY(invoke(exportButton, "clicked"));
@@ -789,7 +792,7 @@ void TestConfigPages::dbcFiles()
     QVERIFY(invoke(itemNamed(page, QStringLiteral("importDbcButton")), "clicked"));
     QVERIFY(TestSupport::chooseInFileDialog(dbc));
     // Read off the window's thread, the file arrives a little later.
-    QTRY_COMPARE(config->size(sets), count + 1);
+    WAIT_COMPARE(config->size(sets), count + 1);
     QCOMPARE(config->read(sets + QStringLiteral("[%1].name").arg(count)).toString(),
              QStringLiteral("engine"));
 
@@ -799,11 +802,11 @@ void TestConfigPages::dbcFiles()
     config->modify(ConfigurationCommand::Edit, signal + ".dbcSignalName", QStringLiteral("Boost"));
     config->modify(ConfigurationCommand::Edit, signal + ".dbcUnits", QStringLiteral("kPa"));
     QQuickItem *line = nullptr;
-    QTRY_VERIFY((line = itemNamed(page, QStringLiteral("dbcSignalLine"))));
+    WAIT_VERIFY((line = itemNamed(page, QStringLiteral("dbcSignalLine"))));
     QCOMPARE(line->property("text").toString(), QStringLiteral("DBC: Boost (kPa)"));
     QVERIFY(invoke(itemNamed(page, QStringLiteral("clearDbcName")), "clicked"));
     QCOMPARE(config->read(signal + ".dbcSignalName").toString(), QString());
-    QTRY_VERIFY(!itemNamed(page, QStringLiteral("dbcSignalLine")));
+    WAIT_VERIFY(!itemNamed(page, QStringLiteral("dbcSignalLine")));
 
     // The value tables of a DBC file become user enumerations.
     const QString tables = m_files.filePath(QStringLiteral("tables.dbc"));
@@ -817,7 +820,7 @@ void TestConfigPages::dbcFiles()
     const int enums = config->size(QStringLiteral("userEnums.enums"));
     QVERIFY(invoke(itemNamed(page, QStringLiteral("importDbcButton")), "clicked"));
     QVERIFY(TestSupport::chooseInFileDialog(tables));
-    QTRY_COMPARE(config->size(QStringLiteral("userEnums.enums")), enums + 1);
+    WAIT_COMPARE(config->size(QStringLiteral("userEnums.enums")), enums + 1);
     const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
     QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
     QCOMPARE(config->size(imported + "values"), 3);
@@ -839,7 +842,7 @@ void TestConfigPages::labelsOfTheirPlace()
         return false;
     };
     for (const char *label : { "Lat A (°)", "Long A (°)", "Lat B (°)", "Long B (°)" })
-        QTRY_VERIFY2(shows(QString::fromUtf8(label)), label);
+        WAIT_VERIFY2(shows(QString::fromUtf8(label)), label);
     m_app.mount(m_displayDocument);
 }
 
@@ -900,7 +903,7 @@ void TestConfigPages::pullUpsOfTheirInputs()
         return false;
     };
     // The rest of the input is laid out by then.
-    QTRY_VERIFY(shows(QStringLiteral("Signal Midpoint (V)")) || shows(QStringLiteral("Voltage Reference [V]")));
+    WAIT_VERIFY(shows(QStringLiteral("Signal Midpoint (V)")) || shows(QStringLiteral("Voltage Reference [V]")));
     QCOMPARE(shows(label), shown);
 }
 
@@ -947,7 +950,7 @@ void TestConfigPages::eventButtonsTellTheOutcome()
     QQuickItem *shown = m_app.showPage(page);
     QVERIFY(shown);
     QQuickItem *pressed = nullptr;
-    QTRY_VERIFY((pressed = itemNamed(shown, button)));
+    WAIT_VERIFY((pressed = itemNamed(shown, button)));
     QVERIFY(pressed->isEnabled());
     if (refused)
         m_sim.injectFault(QStringLiteral("BroadcastEvent"),
@@ -957,7 +960,7 @@ void TestConfigPages::eventButtonsTellTheOutcome()
     TestSupport::LogCapture log;
     const qsizetype before = m_sim.broadcastEvents().size();
     QVERIFY(invoke(pressed, "clicked"));
-    QTRY_COMPARE(toasts.size() + log.userFailures().size(), 1);
+    WAIT_COMPARE(toasts.size() + log.userFailures().size(), 1);
     if (refused) {
         QCOMPARE(log.userFailures(), QStringList { notice });
         QCOMPARE(m_sim.broadcastEvents().size(), before);
@@ -1018,11 +1021,10 @@ void TestConfigPages::tableOfDamagedCounts()
     QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
     QVERIFY(page);
     QQuickItem *editor = nullptr;
-    QTRY_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
+    WAIT_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
     // The simulator streams both channels.
-    QTRY_VERIFY_WITH_TIMEOUT(editor->property("liveColumn").toInt() >= 0
-                                     && editor->property("liveRow").toInt() >= 0,
-                             20000);
+    WAIT_VERIFY(editor->property("liveColumn").toInt() >= 0
+                && editor->property("liveRow").toInt() >= 0);
     QVERIFY(editor->property("liveColumn").toInt() < 256);
     QVERIFY(editor->property("liveRow").toInt() < 256);
 }
@@ -1065,12 +1067,12 @@ void TestConfigPages::generateTellsWhatItChanged()
     QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
     QVERIFY(page);
     QQuickItem *editor = nullptr;
-    QTRY_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
+    WAIT_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
     QQuickItem *loader = itemNamed(editor, QStringLiteral("axisSetup"));
     QVERIFY(loader);
     loader->setProperty("active", true);
     QObject *setup = nullptr;
-    QTRY_VERIFY((setup = loader->property("item").value<QObject *>()));
+    WAIT_VERIFY((setup = loader->property("item").value<QObject *>()));
 
     TestSupport::LogCapture log;
     bool generated = false;
@@ -1099,16 +1101,15 @@ void TestConfigPages::tableSurface()
     QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
     QVERIFY(page);
     QQuickItem *editor = nullptr;
-    QTRY_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
+    WAIT_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
     auto *plot = qobject_cast<TableSurfacePlot *>(itemNamed(editor, QStringLiteral("tableSurface")));
     QVERIFY(plot);
     QCOMPARE(plot->model()->columnCount(), 3);
     QCOMPARE(plot->model()->rowCount(), 2);
-    QTRY_COMPARE(plot->captionX(), QStringLiteral("Engine Speed"));
-    QTRY_COMPARE(plot->captionY(), QStringLiteral("Gear"));
+    WAIT_COMPARE(plot->captionX(), QStringLiteral("Engine Speed"));
+    WAIT_COMPARE(plot->captionY(), QStringLiteral("Gear"));
     // The simulator streams both channels.
-    QTRY_VERIFY_WITH_TIMEOUT(std::isfinite(plot->activeX()) && std::isfinite(plot->activeY()),
-                             20000);
+    WAIT_VERIFY(std::isfinite(plot->activeX()) && std::isfinite(plot->activeY()));
 
     // A click on the cell of the second row and third column, through the window, once the plot
     // has read the table and been laid out.
@@ -1116,8 +1117,8 @@ void TestConfigPages::tableSurface()
         QMutexLocker lock(&plot->sharedData()->mutex);
         return plot->sharedData()->table.columnValues.size();
     };
-    QTRY_COMPARE(columnsRead(), 3);
-    QTRY_VERIFY(plot->width() > 100 && plot->height() > 100);
+    WAIT_COMPARE(columnsRead(), 3);
+    WAIT_VERIFY(plot->width() > 100 && plot->height() > 100);
     QPointF cell;
     {
         SurfacePlotSharedData &data = *plot->sharedData();
@@ -1132,7 +1133,7 @@ void TestConfigPages::tableSurface()
     }
     const QPoint inWindow = plot->mapToScene(cell).toPoint();
     QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, inWindow);
-    QTRY_COMPARE(editor->property("selX1").toInt(), 2);
+    WAIT_COMPARE(editor->property("selX1").toInt(), 2);
     QCOMPARE(editor->property("selY1").toInt(), 1);
     QCOMPARE(editor->property("selX2").toInt(), 3);
     QCOMPARE(editor->property("selY2").toInt(), 2);
@@ -1166,7 +1167,7 @@ void TestConfigPages::tableSurface()
     QVERIFY(flickable);
     const QSize windowSize = m_graph->view->size();
     m_graph->view->resize(windowSize.width(), 480);
-    QTRY_VERIFY(flickable->property("contentHeight").toDouble() > flickable->height() + 80);
+    WAIT_VERIFY(flickable->property("contentHeight").toDouble() > flickable->height() + 80);
     const QPoint corner = plot->mapToScene(QPointF(8, 40)).toPoint();
     QVERIFY(corner.y() > 80 && corner.y() < 480);
     const double elevation = plot->elevation();

@@ -14,6 +14,7 @@
 #include "pagepresenter.h"
 #include "protofill.h"
 #include "sampleconfig.h"
+#include "statewait.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -44,6 +45,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 using TestSupport::invoke;
+using TestSupport::waitForState;
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
@@ -170,7 +172,7 @@ bool pickWithMouse(QWindow *window, QQuickItem *combo, int index)
 {
     clickAt(window, combo);
     QObject *popup = combo->property("popup").value<QObject *>();
-    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); })) {
+    if (!popup || !waitForState([popup] { return popup->property("opened").toBool(); })) {
         return false;
     }
     auto *list = popup->property("contentItem").value<QQuickItem *>();
@@ -178,14 +180,14 @@ bool pickWithMouse(QWindow *window, QQuickItem *combo, int index)
     // Scrolled to the entry, as a user scrolls a long list.
     if (list)
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* Contain */));
-    if (!list || !QTest::qWaitFor([&] {
+    if (!list || !waitForState([&] {
             return QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
                                              Q_ARG(int, index))
                     && entry;
         }))
         return false;
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(entry));
-    return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); });
+    return waitForState([popup] { return !popup->property("visible").toBool(); });
 }
 
 // The note a control shows, or null while it shows none.
@@ -296,7 +298,7 @@ void TestControls::init()
     // Each test starts on the page alone: a dialog a failed test left open goes.
     for (QQuickItem *popup : openPopups(m_app.window()))
         QMetaObject::invokeMethod(popup->parent(), "close");
-    QTRY_VERIFY(openPopups(m_app.window()).isEmpty());
+    WAIT_VERIFY(openPopups(m_app.window()).isEmpty());
 }
 
 void TestControls::cleanupTestCase()
@@ -429,7 +431,7 @@ void TestControls::everyKindHasAControl()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayBrightnessSetup"));
     QVERIFY(page);
     QQuickItem *editor = nullptr;
-    QTRY_VERIFY([&] {
+    WAIT_VERIFY([&] {
         for (QQuickItem *item : TestSupport::itemsUnder(page)) {
             if (item->property("fieldInfo").isValid() && item->property("block").isValid())
                 editor = item;
@@ -450,7 +452,7 @@ void TestControls::everyKindHasAControl()
             continue;
         const QUrl url = context->resolvedUrl(QUrl(QLatin1String(kind.control)));
         QQmlComponent component(context->engine(), url);
-        QTRY_VERIFY(!component.isLoading());
+        WAIT_VERIFY(!component.isLoading());
         if (!component.isReady()) {
             faults += QLatin1String(kind.name) + QStringLiteral(": ") + component.errorString();
             continue;
@@ -495,7 +497,7 @@ void TestControls::filePickerOffersTheFilesOfItsKind()
         for (const auto &[path, data] : added)
             files->removeFileFromDevice(path);
     });
-    QTRY_VERIFY(!files->deviceImages().isEmpty() && !files->deviceFonts().isEmpty()
+    WAIT_VERIFY(!files->deviceImages().isEmpty() && !files->deviceFonts().isEmpty()
                 && !files->deviceLapTimings().isEmpty());
     const QStringList expected = kind == u"image"   ? files->deviceImages()
                                  : kind == u"font"      ? files->deviceFonts()
@@ -507,7 +509,7 @@ void TestControls::filePickerOffersTheFilesOfItsKind()
     QQmlContext *context = qmlContext(page);
     QVERIFY(context);
     QQmlComponent component(context->engine(), QUrl(QStringLiteral("qrc:/modules/Tavrel/Helpers/ConfigFilePicker.qml")));
-    QTRY_VERIFY(!component.isLoading());
+    WAIT_VERIFY(!component.isLoading());
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     if (expected.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no files of the kind \"%1\"").arg(kind)));
@@ -529,7 +531,7 @@ void TestControls::filePickerOffersTheFilesOfItsKind()
 void TestControls::typeReplacing(QQuickItem *input, const QString &text)
 {
     input->forceActiveFocus();
-    QVERIFY(QTest::qWaitFor([input] { return input->hasActiveFocus(); }));
+    QVERIFY(waitForState([input] { return input->hasActiveFocus(); }));
     // What taking the focus does after it (a cell selects its text) is done before the keys come.
     QCoreApplication::processEvents();
     QVERIFY(invoke(input, "selectAll"));
@@ -551,7 +553,7 @@ bool TestControls::prepare(QQuickItem *page, const QStringList &steps)
         const QStringList parts = step.split(u'=');
         const QStringList target = parts.first().split(u'.');
         QQuickItem *item = nullptr;
-        if (!QTest::qWaitFor([&] { return (item = itemNamed(page, target[0])); }))
+        if (!waitForState([&] { return (item = itemNamed(page, target[0])); }))
             return false;
         item->setProperty(qPrintable(target[1]), parts[1].toInt());
         QCoreApplication::processEvents();
@@ -596,11 +598,11 @@ void TestControls::canSignalFactorAndOffset()
     QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
-    QTRY_VERIFY((tabs = itemNamed(page, QStringLiteral("busTabs"))));
+    WAIT_VERIFY((tabs = itemNamed(page, QStringLiteral("busTabs"))));
     tabs->setProperty("currentIndex", tab);
     const QString path = QStringLiteral("canBuses[0].%1[0].configs[0].signalConfigs[0].%2").arg(list, field);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY2((control = controlOf(page, path)), qPrintable(path));
+    WAIT_VERIFY2((control = controlOf(page, path)), qPrintable(path));
     QQuickItem *input = itemNamed(control, QStringLiteral("configNumber"));
     QVERIFY(input);
     typeReplacing(input, typed);
@@ -623,11 +625,11 @@ void TestControls::linEndiannessShowsAndOpens()
     QQuickItem *page = m_app.showPage(QStringLiteral("linBusConfig"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
-    QTRY_VERIFY((tabs = itemNamed(page, QStringLiteral("linTabs"))));
+    WAIT_VERIFY((tabs = itemNamed(page, QStringLiteral("linTabs"))));
     tabs->setProperty("currentIndex", 1);
     const QString path = QStringLiteral("lin.schedule[0].signalConfigs[0].endianness");
     QQuickItem *control = nullptr;
-    QTRY_VERIFY2((control = controlOf(page, path)), qPrintable(path));
+    WAIT_VERIFY2((control = controlOf(page, path)), qPrintable(path));
     QQuickItem *box = itemNamed(control, QStringLiteral("configOptions"));
     QVERIFY(box);
     QCOMPARE(choicesOf(box), QStringList({ QStringLiteral("Little Endian"), QStringLiteral("Big Endian") }));
@@ -664,7 +666,7 @@ void TestControls::gaugeTypesOfTheirPlace()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, list + QStringLiteral("[0].type"))));
+    WAIT_VERIFY((control = controlOf(page, list + QStringLiteral("[0].type"))));
     QQuickItem *box = itemNamed(control, QStringLiteral("configEnum"));
     QVERIFY(box);
     const QStringList offered = choicesOf(box);
@@ -710,19 +712,19 @@ void TestControls::multilineBoxTakesAClickAnywhere()
         const QStringList parts = setup.split(u'=');
         const QStringList target = parts.first().split(u'.');
         QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = itemNamed(page, target[0])));
+        WAIT_VERIFY((item = itemNamed(page, target[0])));
         item->setProperty(qPrintable(target[1]), parts[1].toInt());
     }
     QQuickItem *control = nullptr;
-    QTRY_VERIFY2((control = controlOf(page, path)), qPrintable(path));
+    WAIT_VERIFY2((control = controlOf(page, path)), qPrintable(path));
     QQuickItem *area = nullptr;
-    QTRY_VERIFY((area = itemNamed(control, QStringLiteral("configMultiline"))));
+    WAIT_VERIFY((area = itemNamed(control, QStringLiteral("configMultiline"))));
     // Near the bottom of the empty box, far below its first line.
     clickAt(m_app.window(), control, 0.5, 0.85);
-    QTRY_VERIFY(area->hasActiveFocus());
+    WAIT_VERIFY(area->hasActiveFocus());
     typeInto(m_app.window(), QStringLiteral("Checked"));
     QTest::keyClick(m_app.window(), Qt::Key_Tab);
-    QTRY_COMPARE(config->read(path).toString(), QStringLiteral("Checked"));
+    WAIT_COMPARE(config->read(path).toString(), QStringLiteral("Checked"));
 }
 
 void TestControls::typingReplacesACell_data()
@@ -776,13 +778,13 @@ void TestControls::typingReplacesACell()
     QQuickItem *within = page;
     if (!opener.isEmpty()) {
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = itemNamed(page, opener)));
+        WAIT_VERIFY((button = itemNamed(page, opener)));
         QVERIFY(invoke(button, "clicked"));
         within = m_app.window()->contentItem();
     }
     QQuickItem *target = nullptr;
     // The cell of the path where the cell knows its path, else the cell at its place.
-    QTRY_VERIFY((target = [&]() -> QQuickItem * {
+    WAIT_VERIFY((target = [&]() -> QQuickItem * {
         const QList<QQuickItem *> cells = itemsNamed(within, cell);
         for (QQuickItem *candidate : cells) {
             if (candidate->property("path").toString() == path)
@@ -803,14 +805,14 @@ void TestControls::typingReplacesACell()
     QVERIFY(input);
     // Off the centre, where the cursor would land inside the number shown.
     clickAt(m_app.window(), input, 0.7, 0.5);
-    QTRY_VERIFY(input->hasActiveFocus());
-    QTRY_COMPARE(input->property("selectedText").toString(), input->property("text").toString());
+    WAIT_VERIFY(input->hasActiveFocus());
+    WAIT_COMPARE(input->property("selectedText").toString(), input->property("text").toString());
     typeInto(m_app.window(), typed);
     QTest::keyClick(m_app.window(), Qt::Key_Return);
-    const bool written = QTest::qWaitFor([&] { return m_graph->config->read(path).toDouble() == stored; });
+    const bool written = waitForState([&] { return m_graph->config->read(path).toDouble() == stored; });
     if (!opener.isEmpty()) {
         QTest::keyClick(m_app.window(), Qt::Key_Escape);
-        QTRY_COMPARE(itemsNamed(within, cell).size(), 0);
+        WAIT_COMPARE(itemsNamed(within, cell).size(), 0);
     }
     QCOMPARE(m_graph->config->read(path).toDouble(), stored);
     QVERIFY(written);
@@ -907,7 +909,7 @@ void TestControls::newGaugesDraw()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
-    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    WAIT_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
     gauges->setProperty("currentIndex", 0);
     const auto drawable = [&](const QString &gauge) {
         return config->read(gauge + QStringLiteral(".type")).toInt() == type
@@ -918,7 +920,7 @@ void TestControls::newGaugesDraw()
     // Given its type in the settings.
     const QString first = list + QStringLiteral("[0]");
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, first + QStringLiteral(".type"))));
+    WAIT_VERIFY((control = controlOf(page, first + QStringLiteral(".type"))));
     QQuickItem *box = itemNamed(control, QStringLiteral("configEnum"));
     QVERIFY(box);
     int index = -1;
@@ -947,14 +949,14 @@ void TestControls::userEnumsShowWhatIsStored()
     QQuickItem *page = m_app.showPage(QStringLiteral("enumAssociations"));
     QVERIFY(page);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, path)));
+    WAIT_VERIFY((control = controlOf(page, path)));
     QQuickItem *user = itemNamed(control, QStringLiteral("userEnums"));
     QQuickItem *box = itemNamed(control, QStringLiteral("configEnumId"));
     QVERIFY(user && box);
     clickAt(m_app.window(), user);
-    QTRY_VERIFY(user->property("checked").toBool());
+    WAIT_VERIFY(user->property("checked").toBool());
     QCOMPARE(config->read(path).toInt(), 0);
-    QTRY_COMPARE(box->property("count").toInt(), 1);
+    WAIT_COMPARE(box->property("count").toInt(), 1);
     // Nothing stored, nothing shown as chosen.
     QCOMPARE(box->property("displayText").toString(), QString());
 
@@ -976,7 +978,7 @@ void TestControls::catalogueOffersChannelsOnly()
     QQuickItem *page = m_app.showPage(QStringLiteral("logging"));
     QVERIFY(page);
     QQuickItem *list = nullptr;
-    QTRY_VERIFY((list = itemNamed(page, QStringLiteral("catalogueList")))
+    WAIT_VERIFY((list = itemNamed(page, QStringLiteral("catalogueList")))
                 && list->property("count").toInt() > 1);
     QQuickItem *add = itemNamed(page, QStringLiteral("addFromCatalogue"));
     QVERIFY(add);
@@ -992,9 +994,9 @@ void TestControls::catalogueOffersChannelsOnly()
     }
     QVERIFY(entry);
     clickAt(m_app.window(), entry);
-    QTRY_VERIFY(add->isEnabled());
+    WAIT_VERIFY(add->isEnabled());
     clickAt(m_app.window(), add);
-    QTRY_COMPARE(config->size(logged), 1);
+    WAIT_COMPARE(config->size(logged), 1);
     QCOMPARE(config->read(logged + QStringLiteral("[0].channelId")), entry->property("channelId"));
 }
 
@@ -1029,7 +1031,7 @@ void TestControls::speedFusionFallbacks()
     QQuickItem *page = m_app.showPage(QStringLiteral("speedFusionView"));
     QVERIFY(page);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, QStringLiteral("speedFusionConfig.") + field)));
+    WAIT_VERIFY((control = controlOf(page, QStringLiteral("speedFusionConfig.") + field)));
     QQuickItem *input = itemNamed(control, QStringLiteral("configNumber"));
     QVERIFY(input);
     QCOMPARE(input->property("text").toString(), shown);
@@ -1038,7 +1040,7 @@ void TestControls::speedFusionFallbacks()
     QQuickItem *enabled = controlOf(page, QStringLiteral("speedFusionConfig.enabled"));
     QVERIFY(enabled);
     clickAt(m_app.window(), itemNamed(enabled, QStringLiteral("configSwitch")));
-    QTRY_VERIFY(config->read(QStringLiteral("speedFusionConfig.enabled")).toBool());
+    WAIT_VERIFY(config->read(QStringLiteral("speedFusionConfig.enabled")).toBool());
     QCOMPARE(config->read(QStringLiteral("speedFusionConfig.") + field).toDouble(), fallback);
     QCOMPARE(input->property("text").toString(), shown);
     QVERIFY(m_app.writeWithF4());
@@ -1049,7 +1051,7 @@ void TestControls::speedFusionFallbacks()
 
     // One undo step takes it all back.
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_VERIFY(!config->read(QStringLiteral("speedFusionConfig.enabled")).toBool());
+    WAIT_VERIFY(!config->read(QStringLiteral("speedFusionConfig.enabled")).toBool());
     QCOMPARE(config->read(QStringLiteral("speedFusionConfig.") + field).toDouble(), 0.0);
 }
 
@@ -1064,21 +1066,21 @@ void TestControls::odometerSetTakesTheTypedReading()
     QQuickItem *box = itemNamed(page, QStringLiteral("odometerKilometres"));
     QQuickItem *set = itemNamed(page, QStringLiteral("setOdometerButton"));
     QVERIFY(now && box && set);
-    QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(), QStringLiteral("Current ODO: 12873 km"), 10000);
+    WAIT_COMPARE(now->property("text").toString(), QStringLiteral("Current ODO: 12873 km"));
     auto *input = box->property("contentItem").value<QQuickItem *>();
     QVERIFY(input);
     clickAt(m_app.window(), input);
-    QTRY_VERIFY(input->hasActiveFocus());
+    WAIT_VERIFY(input->hasActiveFocus());
     QVERIFY(invoke(input, "selectAll"));
     typeInto(m_app.window(), QStringLiteral("12900"));
     // The display's reading moves on meanwhile.
     m_sim.setOdometerKm(12874);
-    QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(), QStringLiteral("Current ODO: 12874 km"), 10000);
+    WAIT_COMPARE(now->property("text").toString(), QStringLiteral("Current ODO: 12874 km"));
     QCOMPARE(input->property("text").toString().remove(u',').remove(u'.'), QStringLiteral("12900"));
     QTest::keyClick(m_app.window(), Qt::Key_Tab);
-    QTRY_VERIFY(set->isEnabled());
+    WAIT_VERIFY(set->isEnabled());
     clickAt(m_app.window(), set);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim.odometerKm(), quint32(12900), 10000);
+    WAIT_COMPARE(m_sim.odometerKm(), quint32(12900));
 }
 
 // The channel picker works from the keys: Return with one match picks it; Down walks the
@@ -1091,10 +1093,10 @@ void TestControls::channelPickerByKeys()
     QQuickItem *page = m_app.showPage(QStringLiteral("alarmSetup"));
     QVERIFY(page);
     QQuickItem *alarms = nullptr;
-    QTRY_VERIFY((alarms = itemNamed(page, QStringLiteral("alarmList"))));
+    WAIT_VERIFY((alarms = itemNamed(page, QStringLiteral("alarmList"))));
     alarms->setProperty("currentIndex", 2);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, path)));
+    WAIT_VERIFY((control = controlOf(page, path)));
     QQuickItem *picker = itemNamed(control, QStringLiteral("configChannel"));
     QVERIFY(picker);
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
@@ -1103,19 +1105,19 @@ void TestControls::channelPickerByKeys()
     const auto open = [&](Qt::Key key = Qt::Key_Return) {
         picker->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_app.window(), key);
-        return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); });
+        return waitForState([popup] { return popup->property("opened").toBool(); });
     };
     // Each key that opens a list of choices opens it; Escape closes it again.
     for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down }) {
         QVERIFY2(open(key), qPrintable(QKeySequence(key).toString()));
         QTest::keyClick(m_app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!popup->property("visible").toBool());
+        WAIT_VERIFY(!popup->property("visible").toBool());
     }
     // One match.
     QVERIFY(open());
     typeInto(m_app.window(), QStringLiteral("Fuel Used L"));
     QTest::keyClick(m_app.window(), Qt::Key_Return);
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    WAIT_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(config->read(path).toUInt(), 268435458u);
 
     // Several matches, walked with Down.
@@ -1125,7 +1127,7 @@ void TestControls::channelPickerByKeys()
     auto *content = popup->property("contentItem").value<QQuickItem *>();
     QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
     QVERIFY(list);
-    QTRY_VERIFY(list->property("currentIndex").toInt() >= 0);
+    WAIT_VERIFY(list->property("currentIndex").toInt() >= 0);
     QVERIFY(list->property("count").toInt() >= 2);
     const auto currentId = [list] {
         auto *item = list->property("currentItem").value<QQuickItem *>();
@@ -1134,11 +1136,11 @@ void TestControls::channelPickerByKeys()
     const quint32 first = currentId();
     QVERIFY(first != 0);
     QTest::keyClick(m_app.window(), Qt::Key_Down);
-    QTRY_VERIFY(currentId() != first);
+    WAIT_VERIFY(currentId() != first);
     const quint32 second = currentId();
     QVERIFY(second != 0);
     QTest::keyClick(m_app.window(), Qt::Key_Return);
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    WAIT_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(config->read(path).toUInt(), second);
 }
 
@@ -1174,25 +1176,25 @@ void TestControls::dialogsTakeTheKeys()
         QVERIFY(m_app.chooseMenuItem(parts[0], parts[1]));
     } else {
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = itemNamed(page, opener)));
+        WAIT_VERIFY((button = itemNamed(page, opener)));
         clickAt(m_app.window(), button);
     }
     QQuickItem *dialog = nullptr;
-    QTRY_VERIFY((dialog = [&]() -> QQuickItem * {
+    WAIT_VERIFY((dialog = [&]() -> QQuickItem * {
         const QList<QQuickItem *> open = openPopups(m_app.window());
         return !open.isEmpty() && itemNamed(open.last(), marker) ? open.last() : nullptr;
     }()));
-    QTRY_VERIFY2(holdsFocus(dialog, m_app.window()), qPrintable(QDebug::toString(m_app.window()->activeFocusItem())));
+    WAIT_VERIFY2(holdsFocus(dialog, m_app.window()), qPrintable(QDebug::toString(m_app.window()->activeFocusItem())));
 
     // Some dialogs are made when asked for and go when closed.
     const QPointer<QQuickItem> shown = dialog;
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!shown || !shown->isVisible());
+    WAIT_VERIFY(!shown || !shown->isVisible());
     for (const char *menu : { "fileMenu", "helpMenu" })
         QVERIFY(!m_app.find(menu)->property("opened").toBool());
     auto *pageScope = qobject_cast<QQuickItem *>(m_app.find("pageScope"));
     QVERIFY(pageScope);
-    QTRY_VERIFY(holdsFocus(pageScope, m_app.window()));
+    WAIT_VERIFY(holdsFocus(pageScope, m_app.window()));
 }
 
 void TestControls::typedValuesSayWhy_data()
@@ -1252,7 +1254,7 @@ void TestControls::typedValuesSayWhy()
     QVERIFY(page);
     QVERIFY(prepare(page, setup));
     QQuickItem *control = nullptr;
-    QTRY_VERIFY2((control = controlOf(page, path)), qPrintable(path));
+    WAIT_VERIFY2((control = controlOf(page, path)), qPrintable(path));
     QQuickItem *input = inputOf(control);
     QVERIFY(input);
     typeReplacing(input, typed);
@@ -1265,7 +1267,7 @@ void TestControls::typedValuesSayWhy()
     if (correction.isEmpty())
         return;
     typeReplacing(input, correction);
-    QTRY_VERIFY(!noteOf(control));
+    WAIT_VERIFY(!noteOf(control));
 }
 
 void TestControls::notesMoveNothing_data()
@@ -1317,7 +1319,7 @@ void TestControls::notesMoveNothing()
     QVERIFY(prepare(page, setup));
     QQuickItem *control = nullptr;
     QQuickItem *next = nullptr;
-    QTRY_VERIFY2((control = controlOf(page, path)) && (next = controlOf(page, below)), qPrintable(path));
+    WAIT_VERIFY2((control = controlOf(page, path)) && (next = controlOf(page, below)), qPrintable(path));
     bringIntoView(control);
     // Where the field below lies in what scrolls: Tab scrolls the field it moves to into view,
     // which moves no field in its place.
@@ -1337,7 +1339,7 @@ void TestControls::notesMoveNothing()
         typeReplacing(inputOf(control), typed);
     else
         m_graph->config->modify(ConfigurationCommand::Edit, path, value);
-    QTRY_VERIFY(noteOf(control));
+    WAIT_VERIFY(noteOf(control));
     m_app.window()->grabWindow();
     QCOMPARE(placeOfNext(), before);
     // The note lies over nothing the field's own row shows: it starts beside or under the input.
@@ -1358,7 +1360,7 @@ void TestControls::notesMoveNothing()
         QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     else
         m_graph->config->modify(ConfigurationCommand::Edit, path, original);
-    QTRY_VERIFY(!noteOf(control));
+    WAIT_VERIFY(!noteOf(control));
     m_app.window()->grabWindow();
     QCOMPARE(placeOfNext(), before);
 }
@@ -1373,17 +1375,17 @@ void TestControls::pageProblemsMoveNothing()
     const QString length = QStringLiteral("canBuses[0].transmitGroups[0].configs[0].length");
     QQuickItem *heading = page->findChild<QQuickItem *>(QStringLiteral("pageProblems"));
     QQuickItem *field = nullptr;
-    QTRY_VERIFY(heading && (field = controlOf(page, length)));
+    WAIT_VERIFY(heading && (field = controlOf(page, length)));
     m_app.window()->grabWindow();
     QVERIFY(!heading->isVisible());
     const QPointF before = field->mapToScene(QPointF(0, 0));
 
     m_graph->config->modify(ConfigurationCommand::Edit, length, 0);
-    QTRY_VERIFY(heading->isVisible());
+    WAIT_VERIFY(heading->isVisible());
     m_app.window()->grabWindow();
     QCOMPARE(field->mapToScene(QPointF(0, 0)), before);
     m_graph->config->modify(ConfigurationCommand::Edit, length, 8);
-    QTRY_VERIFY(!heading->isVisible());
+    WAIT_VERIFY(!heading->isVisible());
     m_app.window()->grabWindow();
     QCOMPARE(field->mapToScene(QPointF(0, 0)), before);
 }

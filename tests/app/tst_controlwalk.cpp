@@ -21,6 +21,7 @@
 #include "pagerows.h"
 #include "queuedbarrier.h"
 #include "sampleconfig.h"
+#include "statewait.h"
 #include "tavrelid.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
@@ -64,12 +65,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using TestSupport::itemNamed;
 using TestSupport::pageKeys;
+using TestSupport::stateTimeoutMs;
 using TestSupport::visibleItems;
+using TestSupport::waitForState;
 
 namespace {
 
@@ -139,9 +143,9 @@ QString shapeOf(const QString &path)
 
 // Waits for a state that a later check looks at itself.
 template<typename F>
-void awaitState(F condition, int timeoutMs = 5000)
+void awaitState(F condition)
 {
-    (void)QTest::qWaitFor(condition, timeoutMs);
+    (void)waitForState(condition);
 }
 
 bool hasMethod(const QObject *object, const char *signature)
@@ -295,13 +299,29 @@ void scrollIntoView(QQuickItem *item)
     }
 }
 
-// Scrolls to the item until it shows whole, as the layouts settle; whether it does.
+// The rows of a list of channels that show whole while the list stands still, in tree order: a
+// row read while the list is being laid out may not be the one a press at it reaches.
+QList<QQuickItem *> channelRowsShown(QQuickItem *list)
+{
+    QList<QQuickItem *> rows;
+    if (!list || !standsStill(list))
+        return rows;
+    for (QQuickItem *candidate : visibleItems(list)) {
+        if (candidate->property("channelId").isValid() && candidate->height() > 0
+            && inView(candidate) && standsStill(candidate))
+            rows.append(candidate);
+    }
+    return rows;
+}
+
+// Scrolls to the item until it shows whole and stands still, as the layouts settle; whether it
+// does.
 bool showInView(QQuickItem *item)
 {
-    return QTest::qWaitFor([item] {
+    return waitForState([item] {
         scrollIntoView(item);
-        return inView(item);
-    }, 2000);
+        return inView(item) && standsStill(item);
+    });
 }
 
 // Whether a signal of an object is handled, by a connection or by a handler in QML: a click
@@ -1195,14 +1215,14 @@ void TestControlWalk::initTestCase()
     m_sim.setFunctionConfig(unitsRun() ? unitWalkSample() : walkSample());
     QVERIFY(m_app.startSimulator());
     QVERIFY(m_app.startConnectedApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
+    WAIT_VERIFY(m_graph->config->deviceRoot()->hasMessage());
     if (unitsRun()) {
-        QTRY_VERIFY_WITH_TIMEOUT(m_graph->channelManager->ready(), 10000);
+        WAIT_VERIFY(m_graph->channelManager->ready());
         for (const auto &[from, to] : unitOverrides)
             m_graph->channelPreferences->overrideUnit(from, to);
         QVERIFY(converts(TavrelId::make(1101, 0, true).raw()));
     }
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(QTest::qWaitForWindowActive(window(), stateTimeoutMs()));
     // What mounting repaired (the display's four CAN interfaces, the default groups) goes to the
     // display first, so that the display holds what the pages show.
     QString why;
@@ -1336,7 +1356,7 @@ bool TestControlWalk::write(int type, QString *why)
     } else {
         QTest::keyClick(window(), Qt::Key_F4);
     }
-    if (!QTest::qWaitFor([&] { return m_sim.requestCount(call) > before && synced(type); }, 20000)) {
+    if (!waitForState([&] { return m_sim.requestCount(call) > before && synced(type); })) {
         *why = m_sim.requestCount(call) > before
                 ? QStringLiteral("the write did not end")
                 : settings ? QStringLiteral("the save button wrote nothing")
@@ -1682,9 +1702,9 @@ void TestControlWalk::failedPageCommands()
     {
         TestSupport::LogCapture log;
         click(pointIn(control, 0));
-        told = QTest::qWaitFor([&] { return m_sim.requestCount(call) > calls
-                                            && !log.userFailures().isEmpty(); },
-                               20000);
+        told = waitForState([&] {
+            return m_sim.requestCount(call) > calls && !log.userFailures().isEmpty();
+        });
     }
     m_sim.clearFaults();
     const QString where = QStringLiteral("%1 (failed %2)").arg(button, call);
@@ -1791,7 +1811,7 @@ void TestControlWalk::awaitComms()
     for (int round = 0; round < 2; ++round) {
         const auto reached = std::make_shared<std::atomic_bool>(false);
         QMetaObject::invokeMethod(m_graph->comms.get(), [reached] { *reached = true; }, Qt::QueuedConnection);
-        (void)QTest::qWaitFor([&reached] { return reached->load(); }, 30000);
+        (void)waitForState([&reached] { return reached->load(); });
         (void)TestSupport::queuedWorkDone(m_graph->device.get());
     }
 }
@@ -1847,7 +1867,7 @@ bool TestControlWalk::pressPath(const QStringList &presses, QString *why)
     QQuickItem *root = m_page;
     for (qsizetype i = 0; i < presses.size(); ++i) {
         QQuickItem *button = nullptr;
-        awaitState([&] { return (button = findButton(root, presses.at(i))) != nullptr; }, 3000);
+        awaitState([&] { return (button = findButton(root, presses.at(i))) != nullptr; });
         if (!button) {
             *why = QStringLiteral("%1 is not shown").arg(presses.at(i));
             return false;
@@ -1855,12 +1875,12 @@ bool TestControlWalk::pressPath(const QStringList &presses, QString *why)
         (void)showInView(button);
         click(pointIn(button, 0));
         if (i + 1 < presses.size()) {
-            awaitState([&] { return (root = popupContent()) != nullptr; }, 3000);
+            awaitState([&] { return (root = popupContent()) != nullptr; });
             if (!root) {
                 *why = QStringLiteral("%1 opened no dialog").arg(presses.at(i));
                 return false;
             }
-            awaitState([&] { return root->isVisible() && root->height() > 0; }, 3000);
+            awaitState([&] { return root->isVisible() && root->height() > 0; });
         }
     }
     return true;
@@ -2005,7 +2025,7 @@ void TestControlWalk::failedButtonCalls()
                     fault(where, why);
                     continue;
                 }
-                told = QTest::qWaitFor([&] { return callCount(call) > before && toldOfFailure(log, refusals); }, 20000);
+                told = waitForState([&] { return callCount(call) > before && toldOfFailure(log, refusals); });
             }
             m_sim.clearFaults();
             m_sim.clearHttpFaults();
@@ -2148,7 +2168,7 @@ QList<TestControlWalk::TypedCommand> TestControlWalk::typedCommandList()
     zone.call = QStringLiteral("SetTimeZone");
     zone.fill = [this](QQuickItem *, QString *why) {
         QQuickItem *box = itemNamed(m_page, QStringLiteral("timeZones"));
-        if (!box || !QTest::qWaitFor([box] { return box->property("count").toInt() > 1; }, 10000)) {
+        if (!box || !waitForState([box] { return box->property("count").toInt() > 1; })) {
             *why = QStringLiteral("the display offers no time zones");
             return false;
         }
@@ -2176,7 +2196,7 @@ QList<TestControlWalk::TypedCommand> TestControlWalk::typedCommandList()
     odometer.call = QStringLiteral("SetOdometer");
     odometer.fill = [this, typeIn](QQuickItem *, QString *why) {
         QQuickItem *now = itemNamed(m_page, QStringLiteral("odometerNow"));
-        awaitState([now] { return now && !now->property("text").toString().contains(QLatin1String("---")); }, 10000);
+        awaitState([now] { return now && !now->property("text").toString().contains(QLatin1String("---")); });
         m_typed = QString::number(m_sim.odometerKm() + 100 + m_ordinal++ % 50);
         return typeIn(m_page, "odometerKilometres", m_typed, why);
     };
@@ -2411,7 +2431,7 @@ void TestControlWalk::typedCommands()
         if (!command.open.isEmpty()) {
             done = pressPath(command.open, &why);
             if (done) {
-                awaitState([&] { return (root = popupContent()) != nullptr; }, 3000);
+                awaitState([&] { return (root = popupContent()) != nullptr; });
                 if (!root) {
                     why = QStringLiteral("%1 opened no dialog").arg(command.open.last());
                     done = false;
@@ -2438,7 +2458,7 @@ void TestControlWalk::typedCommands()
             awaitState([&] {
                 return callCount(command.call) > before && command.arrived().isEmpty()
                         && (failed.isEmpty() || callCount(failed) > failedBefore);
-            }, 20000);
+            });
             awaitComms();
             if (callCount(command.call) == before)
                 fault(where, QStringLiteral("the call was not made"));
@@ -2448,11 +2468,11 @@ void TestControlWalk::typedCommands()
                 fault(where, QStringLiteral("the display holds %1, not what was typed").arg(command.arrived()));
             else if (failed.isEmpty() && !log.userFailures().isEmpty())
                 fault(where, QStringLiteral("the user was told of a failure: ") + log.userFailures().join(u'|'));
-            else if (command.shows && !QTest::qWaitFor([&] { return command.shows().isEmpty(); }, 5000))
+            else if (command.shows && !waitForState([&] { return command.shows().isEmpty(); }))
                 fault(where, QStringLiteral("the page shows %1").arg(command.shows()));
         } else {
             const auto told = [&] { return command.told ? command.told() : toldOfFailure(log, refusals); };
-            const bool wasTold = QTest::qWaitFor([&] { return callCount(command.call) > before && told(); }, 20000);
+            const bool wasTold = waitForState([&] { return callCount(command.call) > before && told(); });
             if (callCount(command.call) == before)
                 fault(where, QStringLiteral("the call was not made"));
             else if (!wasTold)
@@ -2540,9 +2560,10 @@ void TestControlWalk::failOneCall(const QString &call, int type, int round)
             return;
         }
         // Told, or a write that did not need the call and went through whole.
-        if (!QTest::qWaitFor([&] { return m_sim.requestCount(call) > calls
-                                          && (!log.userFailures().isEmpty() || synced(type)); },
-                             20000))
+        if (!waitForState([&] {
+                return m_sim.requestCount(call) > calls
+                        && (!log.userFailures().isEmpty() || synced(type));
+            }))
             fault(where, m_sim.requestCount(call) > calls ? QStringLiteral("the write did not end")
                                                           : QStringLiteral("the call was not made"));
         // Whatever else the write would have done comes now or never.
@@ -2635,7 +2656,7 @@ bool TestControlWalk::selectNext(QQuickItem *page)
                     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, choice),
                                               Q_ARG(int, i));
                     return choice != nullptr;
-                }, 2000);
+                });
             }
         }
         if (!choice)
@@ -2665,7 +2686,7 @@ bool TestControlWalk::typeInto(QQuickItem *target, const QString &text, bool sel
     }
     const QPoint at = pointIn(target, ordinal);
     click(at);
-    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 2000)) {
+    if (!waitForState([input] { return input->hasActiveFocus(); })) {
         QQuickItem *focus = window()->activeFocusItem();
         *why = QStringLiteral("a click at %1,%2 in it did not give it the keys (they went to %3 %4)")
                        .arg(at.x() - target->mapToScene(QPointF()).x())
@@ -2696,37 +2717,32 @@ bool TestControlWalk::pick(QQuickItem *box, int index, QString *why)
     // An editable box takes the keys where its text is; its list opens from its arrow.
     auto *opener = box->property("editable").toBool() ? box->property("indicator").value<QQuickItem *>() : box;
     click(pointIn(opener ? opener : box, m_ordinal));
-    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+    if (!popup || !waitForState([popup] { return popup->property("opened").toBool(); })) {
         *why = QStringLiteral("a click on it did not open its list");
         return false;
     }
     auto *list = popup->property("contentItem").value<QQuickItem *>();
     QQuickItem *entry = nullptr;
-    if (list) {
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
-        if (!entry || !inView(entry))
+    QPoint at;
+    // The entry once the list stands still where it opened, scrolled to the entry (Contain), and
+    // the press would reach it: a point read before the list is laid out is not where it shows.
+    const bool shown = list && waitForState([&] {
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
+                                  Q_ARG(int, index));
+        if (!entry || !inView(entry)) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
-        awaitState([&] {
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
-                                      Q_ARG(int, index));
-            return entry && inView(entry);
-        }, 2000);
-    }
-    if (!entry) {
-        *why = QStringLiteral("its list shows no entry %1").arg(index + 1);
+            return false;
+        }
+        at = pointIn(entry, m_ordinal);
+        return standsStill(entry) && within(itemAt(window()->contentItem(), at), entry);
+    });
+    if (!shown) {
+        *why = entry ? QStringLiteral("its entry %1 does not stand still in view").arg(index + 1)
+                     : QStringLiteral("its list shows no entry %1").arg(index + 1);
         return false;
     }
-    const QPoint at = pointIn(entry, m_ordinal);
-    awaitState([&] { return within(itemAt(window()->contentItem(), at), entry); }, 2000);
-    // A list that is still settling after it opened takes a press for itself, as it does under
-    // a real pointer: the press is made again until the entry takes it.
-    awaitState([&] {
-        QTest::mousePress(window(), Qt::LeftButton, {}, at);
-        const bool taken = entry->property("pressed").toBool();
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
-        return taken || !popup->property("visible").toBool();
-    }, 3000);
-    if (!QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000)) {
+    click(at);
+    if (!waitForState([popup] { return !popup->property("visible").toBool(); })) {
         *why = QStringLiteral("a click on an entry did not close its list");
         return false;
     }
@@ -2836,34 +2852,35 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
         (void)showInView(face);
         click(pointIn(face, ordinal));
         QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
-        if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+        if (!popup || !waitForState([popup] { return popup->property("opened").toBool(); })) {
             *why = QStringLiteral("a click on it did not open the channel list");
             return false;
         }
         auto *content = popup->property("contentItem").value<QQuickItem *>();
         QQuickItem *row = nullptr;
         awaitState([&] {
-            QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
-            if (!list)
-                return false;
+            row = nullptr;
             int seen = 0;
-            for (QQuickItem *candidate : visibleItems(list)) {
+            for (QQuickItem *candidate : channelRowsShown(itemNamed(content, QStringLiteral("channelList")))) {
                 const QVariant id = candidate->property("channelId");
-                if (!id.isValid() || id.toUInt() == 0 || id == stored || candidate->height() <= 0
-                    || !inView(candidate))
+                if (id.toUInt() == 0 || id == stored)
                     continue;
                 row = candidate;
                 if (seen++ == ordinal % 4)
                     break;
             }
             return row != nullptr;
-        }, 3000);
+        });
         if (!row) {
             *why = QStringLiteral("its list offers no other channel");
             return false;
         }
         *expected = row->property("channelId");
         click(pointIn(row, ordinal));
+        if (!waitForState([popup] { return !popup->property("visible").toBool(); })) {
+            *why = QStringLiteral("a click on a channel of its list did not close the list");
+            return false;
+        }
         return true;
     }
     // The choice lists: what the chosen entry stores, by the control's own list of entries.
@@ -2971,7 +2988,7 @@ bool TestControlWalk::acceptColourDialog(QQuickItem *swatch, QString *why)
                 dialog = up;
         }
         return dialog != nullptr;
-    }, 20000);
+    });
     if (!dialog) {
         *why = QStringLiteral("a click on its swatch did not open the colour dialog");
         return false;
@@ -2986,11 +3003,11 @@ bool TestControlWalk::acceptColourDialog(QQuickItem *swatch, QString *why)
         *why = QStringLiteral("the colour dialog shows no OK button");
         return false;
     }
-    awaitState([&] { return inView(ok); }, 2000);
+    awaitState([&] { return inView(ok) && standsStill(ok); });
     click(pointIn(ok, 0));
     // Closed, the dialog goes away.
     const QPointer<QObject> closing = dialog;
-    if (!QTest::qWaitFor([closing] { return !closing || !closing->property("visible").toBool(); }, 3000)) {
+    if (!waitForState([closing] { return !closing || !closing->property("visible").toBool(); })) {
         *why = QStringLiteral("OK did not close the colour dialog");
         return false;
     }
@@ -3004,7 +3021,7 @@ bool TestControlWalk::pickChannelAgain(QQuickItem *picker, TavrelId::Raw channel
     (void)showInView(face);
     click(pointIn(face, ordinal));
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
-    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+    if (!popup || !waitForState([popup] { return popup->property("opened").toBool(); })) {
         *why = QStringLiteral("a click on it did not open the channel list");
         return false;
     }
@@ -3012,27 +3029,27 @@ bool TestControlWalk::pickChannelAgain(QQuickItem *picker, TavrelId::Raw channel
     QQuickItem *row = nullptr;
     if (channel == 0) {
         row = itemNamed(content, QStringLiteral("pickNone"));
+        if (row && !showInView(row))
+            row = nullptr;
     } else {
         // Found by its name in the list's search, as a user finds a channel of a long list.
         for (const QChar c : m_graph->channelManager->name(channel))
             QTest::keyClick(window(), c.toLatin1());
         awaitState([&] {
-            QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
             row = nullptr;
-            for (QQuickItem *candidate : list ? visibleItems(list) : QList<QQuickItem *>()) {
-                if (candidate->property("channelId").toUInt() == channel && candidate->height() > 0
-                    && inView(candidate))
+            for (QQuickItem *candidate : channelRowsShown(itemNamed(content, QStringLiteral("channelList")))) {
+                if (candidate->property("channelId").toUInt() == channel)
                     row = candidate;
             }
             return row != nullptr;
-        }, 3000);
+        });
     }
     if (!row) {
         *why = QStringLiteral("its list does not show the channel it holds");
         return false;
     }
     click(pointIn(row, ordinal));
-    if (!QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000)) {
+    if (!waitForState([popup] { return !popup->property("visible").toBool(); })) {
         *why = QStringLiteral("a click on the channel it holds did not close the list");
         return false;
     }
@@ -3303,7 +3320,7 @@ bool TestControlWalk::selectElement(const QString &listPath, int index, QString 
                 QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, choice),
                                           Q_ARG(int, shownRow));
                 return choice != nullptr;
-            }, 2000);
+            });
             break;
         }
         if (item->objectName() == QLatin1String("listRows")) {
@@ -3338,9 +3355,9 @@ bool TestControlWalk::selectElement(const QString &listPath, int index, QString 
     QQuickItem *holder = selector->parentItem();
     while (holder && holder->property("listPath").toString() != listPath)
         holder = holder->parentItem();
-    const bool selected = holder && QTest::qWaitFor([holder, index] {
+    const bool selected = holder && waitForState([holder, index] {
         return holder->property("currentIndex").toInt() == index;
-    }, 2000);
+    });
     if (!selected) {
         *why = QStringLiteral("a click on element %1 does not select it").arg(index + 1);
         return false;
@@ -3445,16 +3462,15 @@ void TestControlWalk::driveList(const Target &target)
     const auto pickRow = [&held](QQuickItem *rows, QString *why) -> QQuickItem * {
         QQuickItem *row = nullptr;
         awaitState([&] {
-            for (QQuickItem *candidate : visibleItems(rows)) {
+            for (QQuickItem *candidate : channelRowsShown(rows)) {
                 const QVariant id = candidate->property("channelId");
-                if (id.isValid() && id.toUInt() != 0 && !held(id) && candidate->height() > 0
-                    && inView(candidate)) {
+                if (id.toUInt() != 0 && !held(id)) {
                     row = candidate;
                     return true;
                 }
             }
             return false;
-        }, 3000);
+        });
         if (!row)
             *why = QStringLiteral("the catalogue offers no channel");
         return row;
@@ -3468,7 +3484,7 @@ void TestControlWalk::driveList(const Target &target)
             if (!press(face, why, "add"))
                 return false;
             QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
-            if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+            if (!popup || !waitForState([popup] { return popup->property("opened").toBool(); })) {
                 *why = QStringLiteral("a click on the picker did not open the channel list");
                 return false;
             }
@@ -3480,7 +3496,11 @@ void TestControlWalk::driveList(const Target &target)
         } else if (catalogue) {
             // A click on an entry of the catalogue, then its Add.
             QQuickItem *rows = itemNamed(catalogue, QStringLiteral("catalogueList"));
-            (void)showInView(rows);
+            // The list, taller than the page may show, scrolled to.
+            awaitState([rows] {
+                scrollIntoView(rows);
+                return partlyInView(rows) && standsStill(rows);
+            });
             for (QQuickItem *candidate : visibleItems(rows)) {
                 if (candidate->property("channelId").isValid() && candidate->property("channelId").toUInt() == 0
                     && candidate->height() > 0)
@@ -3497,7 +3517,7 @@ void TestControlWalk::driveList(const Target &target)
         } else if (!press(buttonOf(listPath, { "addButton", "addTabButton", "addValue", "addCondition" }), why, "add")) {
             return false;
         }
-        return QTest::qWaitFor([&] { return size() == before + 1; }, 2000)
+        return waitForState([&] { return size() == before + 1; })
                 || (*why = QStringLiteral("nothing was added"), false);
     };
     const bool canAdd = channels || catalogue
@@ -3943,7 +3963,11 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
     if (!m_page)
         return nullptr;
     QQuickItem *found = nullptr;
+    // Whether the page shows the list once it is laid out: it may show it only after another
+    // choice, which the walk makes then.
     const auto shown = [&] {
+        if (!QQuickTest::qWaitForPolish(window(), stateTimeoutMs()))
+            return false;
         for (QQuickItem *item : visibleItems(m_page)) {
             if (item->property("listPath").toString() == listPath && item->property("elementFields").isValid()) {
                 found = item;
@@ -3952,8 +3976,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
         }
         return false;
     };
-    awaitState(shown, 3000);
-    if (found)
+    if (shown())
         return found;
     // A list inside an element of another list shows once the user chose that element: among
     // the titles of the list around it, or on the tab of a bus.
@@ -3979,7 +4002,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
             }
         }
     }
-    awaitState(shown, 3000);
+    (void)shown();
     // Or on another tab of the element shown (a bus's receive and transmit data sets).
     if (!found) {
         QList<QPointer<QQuickItem>> tabs;
@@ -4003,7 +4026,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
                 continue;
             (void)showInView(tab);
             click(pointIn(tab, 0));
-            awaitState(shown, 1000);
+            (void)shown();
         }
     }
     return found;
@@ -4078,7 +4101,7 @@ void TestControlWalk::pasteAcrossLists()
             const int size = int(localValue(to.path, type).toList().size());
             (void)showInView(pasteButton);
             click(pointIn(pasteButton, m_ordinal++));
-            if (!QTest::qWaitFor([&] { return localValue(to.path, type).toList().size() == size + 1; }, 3000)) {
+            if (!waitForState([&] { return localValue(to.path, type).toList().size() == size + 1; })) {
                 fault(where, QStringLiteral("nothing was pasted"));
                 continue;
             }
@@ -4178,7 +4201,7 @@ void TestControlWalk::tabReachesEveryControl()
             continue;
         reached.insert(control);
         // The page brings the field it moved to into view, at least in part.
-        if (!QTest::qWaitFor([focus] { return partlyInView(focus); }, 1000))
+        if (!waitForState([focus] { return partlyInView(focus); }))
             outOfView.append(control->property("path").toString());
     }
     closePopups();
@@ -4331,7 +4354,7 @@ void TestControlWalk::keyRound(QSet<QString> *pressed)
             fault(previousName, QStringLiteral("keeps the keys' mark after Tab left it"));
         // Of a list, the row the keys are on.
         QQuickItem *shown = keyKind(control) == KeyKind::List ? focus : control;
-        if (!QTest::qWaitFor([shown] { return shownWhole(shown); }, 1000))
+        if (!waitForState([shown] { return shownWhole(shown); }))
             fault(name, QStringLiteral("does not show whole when the keys reach it"));
         previous = control;
         previousName = name;
@@ -4519,7 +4542,7 @@ bool TestControlWalk::showNextTabByKeys(QSet<QString> *tabsShown)
             }
             const bool withReturn = m_keyPresses++ % 2 == 1;
             QTest::keyClick(window(), withReturn ? Qt::Key_Return : Qt::Key_Space);
-            if (!QTest::qWaitFor([bar, i] { return bar->property("currentIndex").toInt() == i; }, 1000)) {
+            if (!waitForState([bar, i] { return bar->property("currentIndex").toInt() == i; })) {
                 fault(keyName(tab), withReturn ? QStringLiteral("Return does not show the tab")
                                                : QStringLiteral("Space does not show the tab"));
                 continue;
@@ -4752,8 +4775,7 @@ bool TestControlWalk::readDisplayAgain(QString *why)
     awaitComms();
     m_graph->device->readConfiguration();
     awaitComms();
-    if (!QTest::qWaitFor([this] { return config()->active() && synced(ConfigurationPresenter::Function); },
-                         30000)) {
+    if (!waitForState([this] { return config()->active() && synced(ConfigurationPresenter::Function); })) {
         *why = QStringLiteral("the display's configuration was not read again");
         return false;
     }
@@ -4865,7 +4887,7 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
             TestSupport::LogCapture quiet;
             if (!TestSupport::chooseInFileDialog(plain))
                 fault(next, QStringLiteral("the file dialog did not take the file"));
-            awaitState([this] { return lateWorkShown().isEmpty(); }, 30000);
+            awaitState([this] { return lateWorkShown().isEmpty(); });
         }
         for (const QMetaObject::Connection &connection : stages)
             disconnect(connection);
@@ -4897,7 +4919,7 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
             reshowPage();
             continue;
         }
-        if (!gate.waitUntilOpened(10000)) {
+        if (!gate.waitUntilOpened()) {
             fault(where, QStringLiteral("the file was not opened"));
             continue;
         }
@@ -4920,7 +4942,7 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
         const QList<TimestampMs> recorded = m_graph->dataLogger->timestamps();
         if (!gate.release(bytes))
             fault(where, QStringLiteral("the file was not read"));
-        awaitState([this] { return lateWorkShown().isEmpty(); }, 30000);
+        awaitState([this] { return lateWorkShown().isEmpty(); });
         QCoreApplication::processEvents();
         if (!lateWorkShown().isEmpty())
             fault(where, QStringLiteral("the work did not end"));
@@ -5054,7 +5076,7 @@ void TestControlWalk::replaceUnderDialog(const QString &opener)
     if (!readDisplayAgain(&why)) {
         fault(where, why);
     } else if (ofConfiguration) {
-        awaitState([&] { return !shows(); }, 5000);
+        awaitState([&] { return !shows(); });
         if (shows())
             fault(where, QStringLiteral("it stayed open for the configuration read in place of its own"));
         else if (log.userFailures().filter(QStringLiteral("was closed")).isEmpty())
@@ -5114,7 +5136,7 @@ void TestControlWalk::dialogsCloseWithTheirDocument()
             (void)showInView(item);
             click(pointIn(item, 0));
             QString name;
-            awaitState([&] { return dialogShown(&name) != nullptr; }, 20000);
+            awaitState([&] { return dialogShown(&name) != nullptr; });
             if (!dialogShown(&name))
                 fault(QLatin1String(face), QStringLiteral("a click on it opened nothing"));
             replaceUnderDialog(QLatin1String(face));
@@ -5218,7 +5240,7 @@ QString TestControlWalk::saveRefused(QFileDialog *dialog, const QString &folder)
         }
         return false;
     };
-    if (QTest::qWaitFor(told, 10000))
+    if (waitForState(told))
         return QString();
     return QStringLiteral("not told which file was not written and why; told: \"%1\"")
             .arg(log.userFailures().join(QStringLiteral("\", \"")));
@@ -5258,7 +5280,7 @@ void TestControlWalk::savesIntoReadOnlyFolders()
     if (key == QLatin1String("Save As")) {
         QVERIFY(m_app.chooseMenuItem(QStringLiteral("fileMenu"), QStringLiteral("saveAsItem")));
         QFileDialog *dialog = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (dialog = saveDialogShown()) != nullptr; }, 5000));
+        QVERIFY(waitForState([&] { return (dialog = saveDialogShown()) != nullptr; }));
         const QString wrong = saveRefused(dialog, locked);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         return;

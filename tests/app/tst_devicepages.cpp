@@ -13,6 +13,7 @@
 #include "randombytes.h"
 #include "rawfile.h"
 #include "settingspresenter.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -45,6 +46,7 @@ using TestSupport::chooseInFileDialog;
 using TestSupport::LogCapture;
 using TestSupport::randomBytes;
 using TestSupport::readRaw;
+using TestSupport::stateTimeoutMs;
 
 /// The device pages of the whole application against the display simulator and the update
 /// service stand-in, both on loopback, driven through the pages' own controls.
@@ -166,14 +168,14 @@ void TestDevicePages::deviceSettingsKeepTheirOwnState()
 
     auto *config = m_graph->config.get();
     auto *device = m_graph->device.get();
-    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+    WAIT_VERIFY(device->sync());
     QObject *syncState = find("syncState");
     QCOMPARE(syncState->property("text").toString(), QStringLiteral("Config Synced"));
 
     auto *shown = qobject_cast<QQuickItem *>(m_app.showPage(page));
     QVERIFY(shown);
     QQuickItem *save = nullptr;
-    QTRY_VERIFY((save = TestSupport::itemNamed(shown, button)));
+    WAIT_VERIFY((save = TestSupport::itemNamed(shown, button)));
     QQuickItem *unsaved = TestSupport::anyItemNamed(shown, QStringLiteral("deviceSettingsUnsaved"));
     QVERIFY(unsaved);
     QVERIFY(!unsaved->isVisible());
@@ -188,14 +190,14 @@ void TestDevicePages::deviceSettingsKeepTheirOwnState()
         value = !config->read(path, ConfigurationPresenter::Device).toBool();
     config->modify(shown, ConfigurationCommand::Edit, path, value, ConfigurationPresenter::Device);
     QCOMPARE(config->read(path, ConfigurationPresenter::Device), value);
-    QTRY_VERIFY(unsaved->isVisible());
+    WAIT_VERIFY(unsaved->isVisible());
     QVERIFY(device->deviceSettingsUnsaved());
     QVERIFY(device->sync());
     QCOMPARE(syncState->property("text").toString(), QStringLiteral("Config Synced"));
 
     QVERIFY(click(save));
-    QTRY_VERIFY_WITH_TIMEOUT(!device->deviceSettingsUnsaved(), 10000);
-    QTRY_VERIFY(!unsaved->isVisible());
+    WAIT_VERIFY(!device->deviceSettingsUnsaved());
+    WAIT_VERIFY(!unsaved->isVisible());
     QVERIFY(google::protobuf::util::MessageDifferencer::Equals(
             m_sim.deviceConfig(), *config->deviceConfiguration()));
     QVERIFY(device->sync());
@@ -207,8 +209,8 @@ void TestDevicePages::firmwareFromTheServiceOntoTheDisplay()
     QVERIFY(page);
     QCOMPARE(child(page, "deviceVersion")->property("text").toString(), QStringLiteral("1.1.4"));
     // The image the service offered is downloaded and offered in turn.
-    QTRY_COMPARE_WITH_TIMEOUT(child(page, "availableVersion")->property("text").toString(),
-                              QStringLiteral("1.2.0, newer than the display's"), 20000);
+    WAIT_COMPARE(child(page, "availableVersion")->property("text").toString(),
+                 QStringLiteral("1.2.0, newer than the display's"));
     QVERIFY(!child(page, "mismatchMessage")->property("visible").toBool());
 
     // The page listens on the display's installation port, here the simulator's.
@@ -216,9 +218,9 @@ void TestDevicePages::firmwareFromTheServiceOntoTheDisplay()
     QObject *install = child(page, "installUpdateButton");
     QCOMPARE(install->property("text").toString(), QStringLiteral("Install 1.2.0"));
     QVERIFY(click(install));
-    QTRY_VERIFY_WITH_TIMEOUT(child(page, "installProgress")->property("visible").toBool(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(child(page, "installMessage")->property("text").toString(),
-                              QStringLiteral("Firmware installed, the display restarts"), 20000);
+    WAIT_VERIFY(child(page, "installProgress")->property("visible").toBool());
+    WAIT_COMPARE(child(page, "installMessage")->property("text").toString(),
+                 QStringLiteral("Firmware installed, the display restarts"));
     QCOMPARE(page->property("installProgress").toInt(), 100);
     QCOMPARE(m_sim.firmwareUploads().size(), 1);
     QVERIFY(m_sim.firmwareUploads().first().data == m_image);
@@ -231,28 +233,28 @@ void TestDevicePages::lockAndUnlock()
     QCOMPARE(lockItem->property("text").toString(), QStringLiteral("Lock Device"));
     QVERIFY(QMetaObject::invokeMethod(lockItem, "triggered"));
     QObject *dialog = find("menuLockDialog");
-    QTRY_VERIFY(dialog->property("opened").toBool());
+    WAIT_VERIFY(dialog->property("opened").toBool());
     child(dialog, "lockCode")->setProperty("text", QStringLiteral("2468"));
     child(dialog, "confirmLockCode")->setProperty("text", QStringLiteral("2468"));
     QVERIFY(click(child(dialog, "lockButton")));
 
     // The display takes the user's code and reports itself locked; the tool bar offers to unlock.
-    QTRY_VERIFY_WITH_TIMEOUT(device->deviceLocked(), 10000);
+    WAIT_VERIFY(device->deviceLocked());
     QVERIFY(m_sim.isLocked());
-    QTRY_COMPARE(find("syncState")->property("text").toString(), QStringLiteral("Device Locked!"));
+    WAIT_COMPARE(find("syncState")->property("text").toString(), QStringLiteral("Device Locked!"));
     QObject *unlock = find("unlockButton");
     QVERIFY(unlock->property("visible").toBool());
 
     // A wrong code leaves it locked, and the dialog says the display refused it.
     QVERIFY(click(unlock));
     QObject *toolbarDialog = find("lockDialog");
-    QTRY_VERIFY(toolbarDialog->property("opened").toBool());
+    WAIT_VERIFY(toolbarDialog->property("opened").toBool());
     child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("0000"));
     QVERIFY(click(child(toolbarDialog, "lockButton")));
-    QVERIFY(m_sim.waitForRequests(QStringLiteral("Unlock"), 1, 10000));
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("Unlock"), 1, stateTimeoutMs()));
     QObject *refusal = child(toolbarDialog, "lockRefusal");
-    QTRY_COMPARE_WITH_TIMEOUT(refusal->property("text").toString(),
-                              QStringLiteral("Unlock Failed - Invalid Code"), 10000);
+    WAIT_COMPARE(refusal->property("text").toString(),
+                 QStringLiteral("Unlock Failed - Invalid Code"));
     QVERIFY(refusal->property("visible").toBool());
     QVERIFY(toolbarDialog->property("opened").toBool());
     QVERIFY(device->deviceLocked());
@@ -260,10 +262,10 @@ void TestDevicePages::lockAndUnlock()
     // The right code, typed again in the same dialog, unlocks it and closes the dialog.
     child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("2468"));
     QVERIFY(click(child(toolbarDialog, "lockButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(!device->deviceLocked(), 10000);
+    WAIT_VERIFY(!device->deviceLocked());
     QVERIFY(!m_sim.isLocked());
-    QTRY_VERIFY(!unlock->property("visible").toBool());
-    QTRY_VERIFY(!toolbarDialog->property("visible").toBool());
+    WAIT_VERIFY(!unlock->property("visible").toBool());
+    WAIT_VERIFY(!toolbarDialog->property("visible").toBool());
 }
 
 void TestDevicePages::timeZoneAndOdometer()
@@ -271,16 +273,16 @@ void TestDevicePages::timeZoneAndOdometer()
     QObject *settings = m_app.showPage(QStringLiteral("deviceSettings"));
     QObject *zones = child(settings, "timeZones");
     QVERIFY(zones);
-    QTRY_VERIFY(zones->property("count").toInt() > 1);
+    WAIT_VERIFY(zones->property("count").toInt() > 1);
     QCOMPARE(zones->property("currentText").toString(), m_sim.timeZone());
     int berlin = -1;
     QVERIFY(QMetaObject::invokeMethod(zones, "find", Q_RETURN_ARG(int, berlin),
                                       Q_ARG(QString, QStringLiteral("Europe/Berlin"))));
     QVERIFY(berlin >= 0);
     QVERIFY(QMetaObject::invokeMethod(zones, "activated", Q_ARG(int, berlin)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim.timeZone(), QStringLiteral("Europe/Berlin"), 10000);
+    WAIT_COMPARE(m_sim.timeZone(), QStringLiteral("Europe/Berlin"));
     // The box shows the zone the display reports back.
-    QTRY_COMPARE(zones->property("currentText").toString(), QStringLiteral("Europe/Berlin"));
+    WAIT_COMPARE(zones->property("currentText").toString(), QStringLiteral("Europe/Berlin"));
 
     QObject *odometer = m_app.showPage(QStringLiteral("odometerSetup"));
     QObject *now = child(odometer, "odometerNow");
@@ -290,10 +292,10 @@ void TestDevicePages::timeZoneAndOdometer()
     // The live reading and the challenge appear once the stream has delivered them; the new
     // reading starts at the current one, which needs no code.
     const quint32 current = m_sim.odometerKm();
-    QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(),
-                              QStringLiteral("Current ODO: %1 km").arg(current), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(child(odometer, "odometerChallenge")->property("text").toString(),
-                              QStringLiteral("Reset challenge: K7Q2MX4P"), 10000);
+    WAIT_COMPARE(now->property("text").toString(),
+                 QStringLiteral("Current ODO: %1 km").arg(current));
+    WAIT_COMPARE(child(odometer, "odometerChallenge")->property("text").toString(),
+                 QStringLiteral("Reset challenge: K7Q2MX4P"));
     QCOMPARE(kilometres->property("value").toUInt(), current);
     QVERIFY(!code->property("visible").toBool());
 
@@ -301,18 +303,18 @@ void TestDevicePages::timeZoneAndOdometer()
     kilometres->setProperty("value", current + 100);
     QVERIFY(!code->property("visible").toBool());
     QVERIFY(click(set));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim.odometerKm(), current + 100, 10000);
+    WAIT_COMPARE(m_sim.odometerKm(), current + 100);
 
     // Lowered: the code input shows, takes six letters, and the display checks the code.
-    QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(),
-                              QStringLiteral("Current ODO: %1 km").arg(current + 100), 10000);
+    WAIT_COMPARE(now->property("text").toString(),
+                 QStringLiteral("Current ODO: %1 km").arg(current + 100));
     kilometres->setProperty("value", 250);
     QVERIFY(code->property("visible").toBool());
     code->setProperty("text", QStringLiteral("abc"));
     QVERIFY(!set->property("enabled").toBool());
     code->setProperty("text", m_sim.odometerResetCode().toUpper());
     QVERIFY(click(set));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim.odometerKm(), quint32(250), 10000);
+    WAIT_COMPARE(m_sim.odometerKm(), quint32(250));
     QCOMPARE(code->property("text").toString(), QString());
 }
 
@@ -331,14 +333,14 @@ void TestDevicePages::trackFiles()
 {
     QObject *page = m_app.showPage(QStringLiteral("lapTimingView"));
     QObject *list = child(page, "trackList");
-    QTRY_COMPARE(list->property("count").toInt(), 1);
+    WAIT_COMPARE(list->property("count").toInt(), 1);
 
     // Exported where the user chose, under a new name.
     const QString target = m_files.filePath(QStringLiteral("copy.trk"));
-    QTRY_VERIFY(child(list, "exportTrackButton"));
+    WAIT_VERIFY(child(list, "exportTrackButton"));
     QVERIFY(click(child(list, "exportTrackButton")));
     QVERIFY(chooseInFileDialog(target));
-    QTRY_VERIFY(QFileInfo::exists(target));
+    WAIT_VERIFY(QFileInfo::exists(target));
     const QStringList tracks = m_graph->files->deviceLapTimings();
     QCOMPARE(tracks.size(), 1);
     QCOMPARE(readRaw(target),
@@ -348,7 +350,7 @@ void TestDevicePages::trackFiles()
     QVERIFY(QFile::rename(target, m_files.filePath(QStringLiteral("second.trk"))));
     QVERIFY(click(child(page, "importTrackButton")));
     QVERIFY(chooseInFileDialog(m_files.filePath(QStringLiteral("second.trk"))));
-    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 2, 10000);
+    WAIT_COMPARE(list->property("count").toInt(), 2);
     for (int remaining = 1; remaining >= 0; --remaining) {
         // The button of a row that still stands (a removed row's delegate may linger).
         QObject *button = nullptr;
@@ -359,7 +361,7 @@ void TestDevicePages::trackFiles()
                 button = child(row, "deleteTrackButton");
         }
         QVERIFY(click(button));
-        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), remaining, 10000);
+        WAIT_COMPARE(list->property("count").toInt(), remaining);
     }
     QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
 
@@ -370,10 +372,10 @@ void TestDevicePages::trackFiles()
     {
         QVERIFY(click(child(page, "importTrackButton")));
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleFileDialog()));
+        WAIT_VERIFY((dialog = visibleFileDialog()));
         dialog->selectFile(junk);
         QVERIFY(chooseInFileDialog(junk));
-        QTRY_COMPARE(log.userFailures(),
+        WAIT_COMPARE(log.userFailures(),
                      QStringList { "The track file junk.trk could not be imported: it holds no "
                                    "readable track record." });
     }
@@ -391,10 +393,10 @@ void TestDevicePages::trackFiles()
         QVERIFY(click(child(page, "importTrackButton")));
         // The dialog still shows the file of the first import selected: only this one is chosen.
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleFileDialog()));
+        WAIT_VERIFY((dialog = visibleFileDialog()));
         dialog->selectFile(third);
         QVERIFY(chooseInFileDialog(third));
-        QTRY_COMPARE(log.userFailures().size(), 2);
+        WAIT_COMPARE(log.userFailures().size(), 2);
         QVERIFY2(log.userFailures().last().startsWith(
                          "The track file third.trk could not be imported: " + QDir::toNativeSeparators(folder)
                          + "/third.trk could not be written ("),
@@ -446,12 +448,12 @@ void TestDevicePages::assetPages()
     QObject *libraryFiles = child(images, "libraryFiles");
     QCOMPARE(m_graph->files->addFileDataToLibrary(QStringLiteral("images/gone.png"), pngOfOneColour()),
              FilesPresenter::Intake::Stored);
-    QTRY_VERIFY(libraryFiles->property("names").toStringList().contains(QStringLiteral("gone.png")));
+    WAIT_VERIFY(libraryFiles->property("names").toStringList().contains(QStringLiteral("gone.png")));
     libraryFiles->setProperty(
             "currentIndex",
             libraryFiles->property("names").toStringList().indexOf(QStringLiteral("gone.png")));
     // Its thumbnail drawn first, as the user saw it.
-    QTRY_VERIFY(thumbnailsLoaded(qobject_cast<QQuickItem *>(libraryFiles)));
+    WAIT_VERIFY(thumbnailsLoaded(qobject_cast<QQuickItem *>(libraryFiles)));
     QVERIFY(QFile::remove(QUrl(m_graph->files->libraryAssetsPath()).toLocalFile() +
                           QStringLiteral("/images/gone.png")));
     {
@@ -471,7 +473,7 @@ void TestDevicePages::assetPages()
         LogCapture log;
         QVERIFY(click(child(images, "addToDisplayButton")));
         QVERIFY(chooseInFileDialog(junk));
-        QTRY_COMPARE(log.userFailures(),
+        WAIT_COMPARE(log.userFailures(),
                      QStringList { QStringLiteral("junk.png could not be added: it is not a "
                                                   "readable PNG image.") });
     }
@@ -484,10 +486,10 @@ void TestDevicePages::assetPages()
     QCOMPARE(m_graph->files->addFileDataToDevice(QStringLiteral("fonts/spare.ttf"), font.readAll()),
              FilesPresenter::Intake::Stored);
     QObject *fonts = m_app.showPage(QStringLiteral("displayFontSetup"));
-    QTRY_VERIFY(m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
+    WAIT_VERIFY(m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
     LogCapture log;
     QVERIFY(click(child(fonts, "removeUnusedFontsButton")));
-    QTRY_VERIFY(!m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
+    WAIT_VERIFY(!m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
     QVERIFY(log.contains(QStringLiteral("Removed 1 unreferenced font(s)")));
 }
 
@@ -498,22 +500,22 @@ void TestDevicePages::screenExchange()
     QVERIFY(screens > 0);
     QObject *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QObject *bar = child(page, "screenExchange");
-    QTRY_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens);
+    WAIT_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens);
 
     // Saved under a new name; the suffix comes with the dialog.
     const QString file = m_files.filePath(QStringLiteral("main.vxscreen"));
     QVERIFY(click(child(bar, "exportButton")));
     QVERIFY(chooseInFileDialog(m_files.filePath(QStringLiteral("main"))));
-    QTRY_VERIFY(QFileInfo(file).size() > 0);
+    WAIT_VERIFY(QFileInfo(file).size() > 0);
 
     // Imported back into the same configuration: one screen more, and the display lacks it.
     // First the display gets what is shown, the files the pages before changed included.
     m_graph->device->writeConfiguration();
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    WAIT_VERIFY(m_graph->device->sync());
     QVERIFY(click(child(bar, "importButton")));
     QVERIFY(chooseInFileDialog(file));
-    QTRY_COMPARE(config->size(QStringLiteral("screens.screenConfigs")), screens + 1);
-    QTRY_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens + 1);
+    WAIT_COMPARE(config->size(QStringLiteral("screens.screenConfigs")), screens + 1);
+    WAIT_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens + 1);
     QVERIFY(!m_graph->device->sync());
     QCOMPARE(m_graph->settings->screenPath(), QUrl::fromLocalFile(m_files.path()));
 }

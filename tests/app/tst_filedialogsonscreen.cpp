@@ -6,6 +6,7 @@
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "scenegraphbackend.h"
+#include "statewait.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -77,7 +78,7 @@ QFileDialog *shownFileDialog()
 // keyboard to it, and keys sent then go nowhere.
 bool dialogHasTheKeys(QFileDialog *dialog)
 {
-    return QTest::qWaitFor([dialog] {
+    return TestSupport::waitForState([dialog] {
         return QGuiApplication::focusWindow() == dialog->windowHandle()
                 && QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget());
     });
@@ -122,12 +123,12 @@ void TestFileDialogsOnScreen::initTestCase()
     SceneGraphBackend::apply();
     QVERIFY(m_app.startApplication());
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    WAIT_VERIFY(m_graph->device->connected());
+    WAIT_VERIFY(m_graph->config->active());
+    WAIT_VERIFY(m_graph->device->sync());
     // What the dialogs choose: an archive of the display's configuration and an image.
     m_graph->device->saveConfiguration(QUrl::fromLocalFile(path(QStringLiteral("read.vxconfig"))));
-    QTRY_VERIFY(QFileInfo(path(QStringLiteral("read.vxconfig"))).size() > 0);
+    WAIT_VERIFY(QFileInfo(path(QStringLiteral("read.vxconfig"))).size() > 0);
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(Qt::darkYellow);
     QVERIFY(image.save(path(QStringLiteral("added.png"))));
@@ -143,7 +144,7 @@ void TestFileDialogsOnScreen::cleanup()
 {
     if (QFileDialog *left = shownFileDialog()) {
         left->reject();
-        QTRY_VERIFY(!left->isVisible());
+        WAIT_VERIFY(!left->isVisible());
     }
 }
 
@@ -158,15 +159,15 @@ void TestFileDialogsOnScreen::cancelledDialogGivesTheKeysBack()
     auto *loader = find("pageLoader");
     QVERIFY(loader);
     QObject *opener = nullptr;
-    QTRY_VERIFY((opener = TestSupport::itemNamed(loader->property("item").value<QQuickItem *>(),
+    WAIT_VERIFY((opener = TestSupport::itemNamed(loader->property("item").value<QQuickItem *>(),
                                                  QStringLiteral("addToDisplayButton"))));
     QVERIFY(QMetaObject::invokeMethod(opener, "clicked"));
     QFileDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = shownFileDialog()));
+    WAIT_VERIFY((dialog = shownFileDialog()));
     QVERIFY(dialogHasTheKeys(dialog));
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(!dialog->isVisible());
-    QTRY_COMPARE(QGuiApplication::focusWindow(), m_app.window());
+    WAIT_VERIFY(!dialog->isVisible());
+    WAIT_COMPARE(QGuiApplication::focusWindow(), m_app.window());
 }
 
 void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath_data()
@@ -199,7 +200,7 @@ void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
         m_graph->pagePresenter->setPage(page);
         auto *loader = find("pageLoader");
         QVERIFY(loader);
-        QTRY_VERIFY((opener = TestSupport::itemNamed(
+        WAIT_VERIFY((opener = TestSupport::itemNamed(
                              loader->property("item").value<QQuickItem *>(), button)));
     }
     QVERIFY(opener);
@@ -207,10 +208,10 @@ void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
     QVERIFY(QMetaObject::invokeMethod(opener, "clicked"));
 
     QFileDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = shownFileDialog()));
+    WAIT_VERIFY((dialog = shownFileDialog()));
     // The X server gives it the keyboard, and the screen shows what it draws.
     QVERIFY(dialogHasTheKeys(dialog));
-    QTRY_VERIFY2(shownShare(dialog) > 0.97,
+    WAIT_VERIFY2(shownShare(dialog) > 0.97,
                  qPrintable(QStringLiteral("%1 of the dialog shows").arg(shownShare(dialog))));
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
@@ -223,27 +224,27 @@ void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
         QTest::keyClick(dialog->windowHandle(), c.toLatin1());
     QAbstractItemView *matches = name->completer()->popup();
     if (QFileInfo::exists(full))
-        QTRY_VERIFY(matches->isVisible());
+        WAIT_VERIFY(matches->isVisible());
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-    QTRY_VERIFY(!dialog->isVisible());
+    WAIT_VERIFY(!dialog->isVisible());
     // The list goes with the dialog, and the window takes the next click.
     QVERIFY(!matches->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     // The keyboard is back with the window, where the next key (F4) acts.
-    QTRY_COMPARE(QGuiApplication::focusWindow(), m_app.window());
+    WAIT_COMPARE(QGuiApplication::focusWindow(), m_app.window());
 
     switch (taken) {
     case OpenedConfiguration:
-        QTRY_COMPARE(m_graph->config->currentFilename(), full);
+        WAIT_COMPARE(m_graph->config->currentFilename(), full);
         // Opened whole: a dialog shown before would close with the configuration it was for.
-        QTRY_VERIFY(m_graph->device->archiveStage().isEmpty());
+        WAIT_VERIFY(m_graph->device->archiveStage().isEmpty());
         break;
     case SavedFile:
-        QTRY_VERIFY(QFileInfo(full).size() > 0);
+        WAIT_VERIFY(QFileInfo(full).size() > 0);
         QCOMPARE(m_graph->config->currentFilename(), full);
         break;
     case DisplayImage:
-        QTRY_VERIFY(m_graph->files->deviceImages().contains(typed));
+        WAIT_VERIFY(m_graph->files->deviceImages().contains(typed));
         break;
     }
 }
@@ -297,19 +298,19 @@ void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
     };
     const auto press = [](QFileDialog *dialog) {
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-        QTRY_VERIFY(!dialog->isVisible());
+        WAIT_VERIFY(!dialog->isVisible());
     };
 
     QVERIFY(open());
     QFileDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = shownFileDialog()));
+    WAIT_VERIFY((dialog = shownFileDialog()));
     QVERIFY(dialogHasTheKeys(dialog));
     type(dialog, first, false);
     if (again == InTheDialogOpenedAgain) {
         press(dialog);
-        QTRY_COMPARE(m_graph->config->currentFilename(), first);
+        WAIT_COMPARE(m_graph->config->currentFilename(), first);
         QVERIFY(open());
-        QTRY_VERIFY((dialog = shownFileDialog()));
+        WAIT_VERIFY((dialog = shownFileDialog()));
         QVERIFY(dialogHasTheKeys(dialog));
     }
     type(dialog, second, again == InTheSameDialog);
@@ -318,7 +319,7 @@ void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
     QCOMPARE(name->text(), second);
     press(dialog);
 
-    QTRY_COMPARE(m_graph->config->currentFilename(), second);
+    WAIT_COMPARE(m_graph->config->currentFilename(), second);
     if (taken == SavedFile) {
         QVERIFY(QFileInfo(second).size() > 0);
         // Retyped before Return, the first name was never taken.

@@ -18,6 +18,7 @@
 #include "rawfile.h"
 #include "sampleconfig.h"
 #include "settingsstore.h"
+#include "statewait.h"
 #include "trackfilespresenter.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -40,6 +41,7 @@
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using TestSupport::WindowFixture;
+using TestSupport::waitForState;
 
 namespace {
 
@@ -107,7 +109,7 @@ void TestFileWrites::initTestCase()
     m_sim.setLogFile(QStringLiteral("run.log"), QByteArray(4096, 'L'));
     QVERIFY(m_app.startSimulator());
     QVERIFY(m_app.startConnectedApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->channelManager->ready(), 10000);
+    WAIT_VERIFY(m_graph->channelManager->ready());
     connect(m_graph->logDownload.get(), &LogDownloadPresenter::downloadFinished, this,
             [this](const QString &, const QUrl &, bool success, const QString &error) {
                 m_downloadOutcome = success ? QStringLiteral("done") : error;
@@ -369,7 +371,7 @@ void TestFileWrites::everyWriteSaysWhichFileAndWhy()
             }
             return false;
         };
-        const bool found = QTest::qWaitFor(namesFileAndReason, 20000);
+        const bool found = waitForState(namesFileAndReason);
         QVERIFY2(found,
                  qPrintable(QStringLiteral("not told which file in %1 and why (%2); told:\n%3")
                                     .arg(native(folder), reason,
@@ -400,13 +402,11 @@ void TestFileWrites::quitWhileTheSettingsCannotBeSavedIsTold()
         QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
                           closeButton->mapToScene(closeButton->boundingRect().center()).toPoint());
         const QString reason = qt_error_string(ENOSPC);
-        QVERIFY2(QTest::qWaitFor(
-                         [&] {
-                             const QStringList named = log.userFailures().filter(native(file));
-                             told = named.filter(reason).value(0);
-                             return !told.isEmpty();
-                         },
-                         10000),
+        QVERIFY2(waitForState([&] {
+                     const QStringList named = log.userFailures().filter(native(file));
+                     told = named.filter(reason).value(0);
+                     return !told.isEmpty();
+                 }),
                  qPrintable(log.userFailures().join(u'\n')));
     }
     // Told while the window is still there to show it; the file is as it was.

@@ -12,6 +12,7 @@
 #include "gputimeplot.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "windowfixture.h"
 #include "tvquickview.h"
@@ -120,7 +121,7 @@ void TestLivePlots::initTestCase()
     settings.sync();
     QVERIFY(m_app.startApplication());
     m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
-    QTRY_VERIFY(plotOf(1) && plotOf(2) && plotOf(3));
+    WAIT_VERIFY(plotOf(1) && plotOf(2) && plotOf(3));
 }
 
 void TestLivePlots::cleanupTestCase()
@@ -166,9 +167,9 @@ void TestLivePlots::clickAt(QQuickItem *item, QPointF position) const
 void TestLivePlots::threePlotsFollowTheSimulator()
 {
     DataLoggerPresenter *presenter = m_graph->dataLoggerPresenter.get();
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    WAIT_VERIFY(m_graph->device->connected());
     // A few seconds of the live stream in the window.
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->dataLogger->length() >= 150, 30000);
+    WAIT_VERIFY(m_graph->dataLogger->length() >= 150);
     QVERIFY(presenter->followNewData());
 
     // The page restored each plot from its settings.
@@ -178,7 +179,7 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     QCOMPARE(plotOf(2)->plottedIds().mid(0, 2), (IdList { throttle, vehicleSpeed }));
     QCOMPARE(plotOf(3)->autoscaleIndex(), 0);
     for (int number = 1; number <= 3; ++number)
-        QTRY_VERIFY(plotOf(number)->height() > 80);
+        WAIT_VERIFY(plotOf(number)->height() > 80);
 
     // Each plot draws its channels in the slot colours while following: the plots that fall
     // short, on a fresh frame each time, until the stream has filled the checked columns.
@@ -196,11 +197,11 @@ void TestLivePlots::threePlotsFollowTheSimulator()
             shortOf << QStringLiteral("2 second");
         return shortOf.join(u' ');
     };
-    QTRY_COMPARE_WITH_TIMEOUT(plotsShort(), QString(), 10000);
+    WAIT_COMPARE(plotsShort(), QString());
 
     // And the next frames move with the stream.
     const QImage following = image.copy(drawingArea(1));
-    QTRY_VERIFY_WITH_TIMEOUT(grab("liveplots-later").copy(drawingArea(1)) != following, 10000);
+    WAIT_VERIFY(grab("liveplots-later").copy(drawingArea(1)) != following);
 
     // Paused, the drawn engine speed is the logged one: at each column's time the line runs
     // between the values of the two samples around that time (on a loaded machine samples can
@@ -209,7 +210,7 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     // newest sample are not checked.
     QVERIFY(find("livePauseButton"));
     clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
-    QTRY_VERIFY(presenter->paused());
+    WAIT_VERIFY(presenter->paused());
     GpuTimePlot *plot = plotOf(1);
     const DataLogger *logger = m_graph->dataLogger.get();
     // The columns the line must pass through, counted on a fresh frame each time: the frame drawn
@@ -246,7 +247,7 @@ void TestLivePlots::threePlotsFollowTheSimulator()
         return checked < 5 ? QStringLiteral("%1 columns checked").arg(checked)
                            : unmatched.join(QLatin1Char(' '));
     };
-    QTRY_COMPARE_WITH_TIMEOUT(unmatchedColumns(), QString(), 10000);
+    WAIT_COMPARE(unmatchedColumns(), QString());
 }
 
 void TestLivePlots::pauseZoomAndCursor()
@@ -254,9 +255,9 @@ void TestLivePlots::pauseZoomAndCursor()
     DataLoggerPresenter *presenter = m_graph->dataLoggerPresenter.get();
     if (!presenter->paused()) {
         clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
-        QTRY_VERIFY(presenter->paused());
+        WAIT_VERIFY(presenter->paused());
     }
-    QTRY_VERIFY(find("dataLoggerControls")->property("visible").toBool());
+    WAIT_VERIFY(find("dataLoggerControls")->property("visible").toBool());
     GpuTimePlot *plot = plotOf(1);
 
     // The wheel over a plot zooms the window.
@@ -265,7 +266,7 @@ void TestLivePlots::pauseZoomAndCursor()
     QWheelEvent wheel(centre, m_graph->view->mapToGlobal(centre.toPoint()), {}, { 0, 120 },
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_graph->view.get(), &wheel);
-    QTRY_VERIFY(presenter->windowTotalTimeMs() < before);
+    WAIT_VERIFY(presenter->windowTotalTimeMs() < before);
 
     // A click puts the cursor there: a yellow line across all three plots, the values at the
     // cursor in the legend.
@@ -294,7 +295,7 @@ void TestLivePlots::pauseZoomAndCursor()
         }
         return missing.join(u' ');
     };
-    QTRY_COMPARE(withoutCursor(), QString());
+    WAIT_COMPARE(withoutCursor(), QString());
     QObject *legend = find("livePlot1")->findChild<QObject *>(QStringLiteral("legend"));
     QStringList texts;
     for (QQuickItem *line : qobject_cast<QQuickItem *>(legend)->childItems()) {
@@ -319,13 +320,13 @@ void TestLivePlots::plotSettingsAreStored()
     QVERIFY(button);
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
     QObject *popup = wrapper->findChild<QObject *>(QStringLiteral("plotSettingsPopup"));
-    QTRY_VERIFY(popup->property("opened").toBool());
+    WAIT_VERIFY(popup->property("opened").toBool());
     QObject *choice = popup->findChild<QObject *>(QStringLiteral("autoscaleChoice"));
     QVERIFY(choice);
     QVERIFY(QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 2)));
     QCOMPARE(plotOf(2)->autoscaleIndex(), 1);
     QVERIFY(QMetaObject::invokeMethod(popup, "close"));
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    WAIT_VERIFY(!popup->property("visible").toBool());
 
     QSettings settings;
     QCOMPARE(settings.value(QStringLiteral("miscSetting/liveplot2autoscaleIndex")).toString(),

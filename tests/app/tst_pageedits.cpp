@@ -1,3 +1,4 @@
+#include "bossmodelfilter.h"
 #include "channelmanager.h"
 #include "colorpickertypes.h"
 #include "communications.h"
@@ -13,7 +14,9 @@
 #include "objectgraph.h"
 #include "pagecontrols.h"
 #include "pagepresenter.h"
+#include "queuedinput.h"
 #include "settingspresenter.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "tavrelid.h"
 #include "tvquickview.h"
@@ -41,6 +44,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 using TestSupport::invoke;
+using TestSupport::stateTimeoutMs;
+using TestSupport::waitForState;
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
@@ -84,6 +89,7 @@ private slots:
     void windowKeysAfterAPick_data();
     void windowKeysAfterAPick();
     void windowKeysAfterTheColourDialog();
+    void channelListShowsWhatItKeeps();
     void typingReplacesATableCell_data();
     void typingReplacesATableCell();
     void serialConsoleKeepsFollowing();
@@ -119,8 +125,11 @@ private slots:
 
 private:
     // Opens the first channel picker of the page with a click and clicks a channel of its list;
-    // the path of the field it wrote and the value it had before.
-    bool pickAChannel(QQuickItem *page, QString *path, QVariant *before);
+    // the path of the field it writes, the value it had before and the channel clicked; true once
+    // the list closed. With `thenKey`, that key (with its modifiers) comes queued with the click
+    // on the channel, as in a busy window.
+    bool pickAChannel(QQuickItem *page, QString *path, QVariant *before, QVariant *picked,
+                      int thenKey = 0, Qt::KeyboardModifiers modifiers = {});
     // Appends the element when the list holds none, as a page's Add would.
     void ensureElement(const QString &list, const QVariantMap &element);
     // The first shown item of that name whose text can be edited.
@@ -144,7 +153,7 @@ void TestPageEdits::initTestCase()
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
     QVERIFY(m_app.startConnectedApplication());
-    QVERIFY(QTest::qWaitForWindowActive(m_app.window()));
+    QVERIFY(QTest::qWaitForWindowActive(m_app.window(), stateTimeoutMs()));
 }
 
 void TestPageEdits::init()
@@ -159,10 +168,11 @@ void TestPageEdits::cleanupTestCase()
     QVERIFY(m_app.stop());
 }
 
-bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *before)
+bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *before,
+                                 QVariant *picked, int thenKey, Qt::KeyboardModifiers modifiers)
 {
     QQuickItem *picker = nullptr;
-    if (!QTest::qWaitFor([&] { return (picker = itemNamed(page, QStringLiteral("configChannel"))); }))
+    if (!waitForState([&] { return (picker = itemNamed(page, QStringLiteral("configChannel"))); }))
         return false;
     QQuickItem *control = controlHolding(picker);
     if (!control)
@@ -172,31 +182,36 @@ bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *befo
     QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(face));
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
-    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }))
+    if (!popup || !waitForState([popup] { return popup->property("opened").toBool(); }))
         return false;
-    // A channel of the list other than the one chosen, clicked as a user does.
+    // A channel of the list other than the one chosen, clicked as a user does once the list is
+    // laid out where it shows.
     QQuickItem *list = nullptr;
     QQuickItem *entry = nullptr;
     const auto found = [&] {
         list = itemNamed(qobject_cast<QQuickItem *>(popup->property("contentItem").value<QObject *>()),
                          QStringLiteral("channelList"));
-        if (!list)
+        if (!list || !standsStill(list))
             return false;
         for (QQuickItem *row : visibleItems(list)) {
             const QVariant id = row->property("channelId");
             if (id.isValid() && id.toUInt() != 0 && id != *before && row->height() > 0
-                && row->mapToItem(list, QPointF(0, row->height())).y() < list->height()) {
+                && row->mapToItem(list, QPointF(0, row->height())).y() < list->height()
+                && standsStill(row)) {
                 entry = row;
                 return true;
             }
         }
         return false;
     };
-    if (!QTest::qWaitFor(found))
+    if (!waitForState(found))
         return false;
-    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(entry));
-    return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); })
-            && m_graph->config->read(*path) != *before;
+    *picked = entry->property("channelId");
+    if (thenKey != 0)
+        TestSupport::QueuedInput(m_app.window()).click(centreOf(entry)).key(thenKey, modifiers);
+    else
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(entry));
+    return waitForState([popup] { return !popup->property("visible").toBool(); });
 }
 
 void TestPageEdits::ensureElement(const QString &list, const QVariantMap &element)
@@ -221,8 +236,8 @@ void TestPageEdits::logsListedOnceConnected()
     QQuickItem *page = m_app.showPage(QStringLiteral("home"));
     QVERIFY(page);
     QQuickItem *list = nullptr;
-    QTRY_VERIFY((list = itemNamed(page, QStringLiteral("logList"))));
-    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), int(m_sim.logNames().size()), 20000);
+    WAIT_VERIFY((list = itemNamed(page, QStringLiteral("logList"))));
+    WAIT_COMPARE(list->property("count").toInt(), int(m_sim.logNames().size()));
     QVERIFY(list->property("count").toInt() > 0);
 }
 
@@ -242,25 +257,25 @@ void TestPageEdits::expressionReachesTheDisplay()
     QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
     QQuickItem *box = nullptr;
-    QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
+    WAIT_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
     // Far below the first line of an empty box.
     const QPoint low = box->mapToScene(QPointF(box->width() / 2, 100)).toPoint();
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, low);
-    QTRY_VERIFY(box->hasActiveFocus());
+    WAIT_VERIFY(box->hasActiveFocus());
     typeInto(m_app.window(), QStringLiteral("speed / 2"));
     QCOMPARE(box->property("text").toString(), QStringLiteral("speed / 2"));
 
     const int writes = m_app.putConfigs();
     QTest::keyClick(m_app.window(), Qt::Key_F4);
-    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()));
     QCOMPARE(config->read(path).toString(), QStringLiteral("speed / 2"));
     const api::MathExpression sent = m_sim.functionConfig().math().groups().rbegin()->expressions(0);
     QCOMPARE(QString::fromStdString(sent.expression()), QStringLiteral("speed / 2"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    WAIT_VERIFY(m_graph->device->sync());
 
     QVERIFY(m_app.showPage(QStringLiteral("home")));
     page = m_app.showPage(QStringLiteral("mathConfig"));
-    QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
+    WAIT_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
     QCOMPARE(box->property("text").toString(), QStringLiteral("speed / 2"));
 }
 
@@ -281,7 +296,7 @@ void TestPageEdits::expressionCompletion()
     QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
     QQuickItem *box = nullptr;
-    QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
+    WAIT_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
     QString expression;
     for (QQuickItem *up = box; up && expression.isEmpty(); up = up->parentItem()) {
         if (up->property("countTexts").isValid())
@@ -294,14 +309,14 @@ void TestPageEdits::expressionCompletion()
 
     // The name in the colour of the variable.
     QQuickItem *name = nullptr;
-    QTRY_VERIFY((name = itemNamed(page, QStringLiteral("variableName"))));
+    WAIT_VERIFY((name = itemNamed(page, QStringLiteral("variableName"))));
     QQuickItem *nameText = itemNamed(name, QStringLiteral("configText"));
     QVERIFY(nameText);
-    QTRY_COMPARE(nameText->property("text").toString(), QStringLiteral("speed"));
+    WAIT_COMPARE(nameText->property("text").toString(), QStringLiteral("speed"));
     QCOMPARE(nameText->property("color").value<QColor>(), QColor("#E5C07B"));
 
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, TestSupport::centreOf(box));
-    QTRY_VERIFY(box->hasActiveFocus());
+    WAIT_VERIFY(box->hasActiveFocus());
     QTest::keyClick(m_app.window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_app.window(), Qt::Key_Delete);
     QCOMPARE(box->property("text").toString(), QString());
@@ -316,11 +331,11 @@ void TestPageEdits::expressionCompletion()
     typeInto(m_app.window(), QStringLiteral("m"));
     QVERIFY(!popup->property("visible").toBool());
     typeInto(m_app.window(), QStringLiteral("ATH.S"));
-    QTRY_VERIFY(popup->property("visible").toBool());
+    WAIT_VERIFY(popup->property("visible").toBool());
     QCOMPARE(offered(), (QStringList { "math.Sin", "math.Sqrt", "math.Schmitt" }));
     // Each word shows whole in its row: a row too low for a line shows nothing at all.
     QStringList shown;
-    QTRY_COMPARE(itemsNamed(words, QStringLiteral("completionWord")).size(), 3);
+    WAIT_COMPARE(itemsNamed(words, QStringLiteral("completionWord")).size(), 3);
     for (QQuickItem *row : itemsNamed(words, QStringLiteral("completionWord"))) {
         auto *text = row->property("contentItem").value<QQuickItem *>();
         QVERIFY(text);
@@ -335,35 +350,35 @@ void TestPageEdits::expressionCompletion()
     QTest::keyClick(m_app.window(), Qt::Key_Down);
     QTest::keyClick(m_app.window(), Qt::Key_Return);
     QCOMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt"));
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    WAIT_VERIFY(!popup->property("visible").toBool());
     QVERIFY(box->hasActiveFocus());
 
     // The inputs' variables, taken with a click.
     typeInto(m_app.window(), QStringLiteral("(sp"));
-    QTRY_COMPARE(offered(), QStringList { "speed" });
+    WAIT_COMPARE(offered(), QStringList { "speed" });
     QQuickItem *word = nullptr;
-    QTRY_VERIFY((word = itemNamed(words, QStringLiteral("completionWord"))));
+    WAIT_VERIFY((word = itemNamed(words, QStringLiteral("completionWord"))));
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, TestSupport::centreOf(word));
-    QTRY_COMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt(speed"));
+    WAIT_COMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt(speed"));
     QVERIFY(box->hasActiveFocus());
 
     // Escape closes the list and leaves the text; typing on offers again.
     typeInto(m_app.window(), QStringLiteral(" + ds"));
-    QTRY_COMPARE(offered(), QStringList { "dspeed" });
+    WAIT_COMPARE(offered(), QStringList { "dspeed" });
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    WAIT_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt(speed + ds"));
     QVERIFY(box->hasActiveFocus());
     typeInto(m_app.window(), QStringLiteral("p"));
-    QTRY_VERIFY(popup->property("visible").toBool());
+    WAIT_VERIFY(popup->property("visible").toBool());
     QTest::keyClick(m_app.window(), Qt::Key_Return);
     QCOMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt(speed + dspeed"));
 
     // Leaving the box takes the text and closes the list.
     typeInto(m_app.window(), QStringLiteral(" + sp"));
-    QTRY_VERIFY(popup->property("visible").toBool());
+    WAIT_VERIFY(popup->property("visible").toBool());
     QTest::keyClick(m_app.window(), Qt::Key_Tab);
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    WAIT_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(config->read(expression + QStringLiteral(".expression")).toString(),
              QStringLiteral("math.Sqrt(speed + dspeed + sp"));
 }
@@ -382,7 +397,7 @@ void TestPageEdits::undoneInputCountLeavesThePlotQuiet()
     QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
     QQuickItem *count = nullptr;
-    QTRY_VERIFY((count = itemNamed(page, QStringLiteral("inputCount"))));
+    WAIT_VERIFY((count = itemNamed(page, QStringLiteral("inputCount"))));
     QQuickItem *plot = itemNamed(page, QStringLiteral("mathPlot"));
     QVERIFY(plot);
     // The expression the page shows, whichever of the document's it is.
@@ -395,11 +410,11 @@ void TestPageEdits::undoneInputCountLeavesThePlotQuiet()
     QVERIFY(before < 8);
     QVERIFY(QMetaObject::invokeMethod(count, "activated", Q_ARG(int, 10)));
     QCOMPARE(config->size(inputs), 10);
-    QTRY_COMPARE(plot->property("slotCount").toInt(), 11);
+    WAIT_COMPARE(plot->property("slotCount").toInt(), 11);
 
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(config->size(inputs), before);
-    QTRY_COMPARE(plot->property("slotCount").toInt(), 8);
+    WAIT_COMPARE(config->size(inputs), before);
+    WAIT_COMPARE(plot->property("slotCount").toInt(), 8);
 }
 
 void TestPageEdits::windowKeysAfterAPick_data()
@@ -409,6 +424,9 @@ void TestPageEdits::windowKeysAfterAPick_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QVariantMap>("element");
     QTest::addColumn<int>("windowKey");
+    // The key queued with the click on the channel, as a busy window finds them; or pressed once
+    // the window has done what the click started.
+    QTest::addColumn<bool>("queued");
     const QVariantMap none;
     const struct
     {
@@ -424,49 +442,109 @@ void TestPageEdits::windowKeysAfterAPick_data()
     };
     for (const auto &page : pages) {
         for (const int key : { int(Qt::Key_F4), int(Qt::Key_Escape), int(Qt::Key_Z) }) {
-            QTest::addRow("%s %s", page.page,
-                          key == Qt::Key_F4 ? "F4" : key == Qt::Key_Escape ? "Escape" : "Ctrl+Z")
-                    << QString::fromLatin1(page.page) << QString::fromLatin1(page.list)
-                    << page.element << key;
+            for (const bool queued : { false, true }) {
+                QTest::addRow("%s %s%s", page.page,
+                              key == Qt::Key_F4 ? "F4" : key == Qt::Key_Escape ? "Escape" : "Ctrl+Z",
+                              queued ? " queued with the click" : "")
+                        << QString::fromLatin1(page.page) << QString::fromLatin1(page.list)
+                        << page.element << key << queued;
+            }
         }
     }
 }
 
-// Whatever a picker closed on, the window's keys work at once: F4 writes to the display, Escape
-// opens the menu, Ctrl+Z takes the pick back.
+// Whatever a picker closed on, the window's keys work at once: F4 writes the pick to the display,
+// Escape opens the menu, Ctrl+Z takes the pick back; a key that came with the click, before the
+// window gave the page the keys back, too.
 void TestPageEdits::windowKeysAfterAPick()
 {
     QFETCH(QString, key);
     QFETCH(QString, list);
     QFETCH(QVariantMap, element);
     QFETCH(int, windowKey);
+    QFETCH(bool, queued);
     QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     if (!list.isEmpty() && config->size(list) == 0)
         config->modify(ConfigurationCommand::Append, list, element);
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
+    QObject *menu = m_app.find("fileMenu");
+    QVERIFY(menu);
+    const Qt::KeyboardModifiers modifiers =
+            windowKey == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier;
+    const int writes = m_app.putConfigs();
     QString path;
     QVariant before;
-    QVERIFY(pickAChannel(page, &path, &before));
-    const QVariant picked = config->read(path);
+    QVariant picked;
+    QVERIFY(pickAChannel(page, &path, &before, &picked, queued ? windowKey : 0, modifiers));
+    if (!queued) {
+        QCOMPARE(config->read(path), picked);
+        QTest::keyClick(m_app.window(), Qt::Key(windowKey), modifiers);
+    }
 
     if (windowKey == Qt::Key_F4) {
-        const int writes = m_app.putConfigs();
-        QTest::keyClick(m_app.window(), Qt::Key_F4);
-        QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+        QVERIFY2(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()),
+                 "F4 wrote nothing");
+        WAIT_VERIFY(m_graph->device->sync());
+        QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), path), picked);
     } else if (windowKey == Qt::Key_Escape) {
-        QObject *menu = m_app.find("fileMenu");
-        QVERIFY(menu);
-        QTest::keyClick(m_app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        WAIT_VERIFY(menu->property("opened").toBool());
         QVERIFY(invoke(menu, "close"));
-        QTRY_VERIFY(!menu->property("visible").toBool());
+        WAIT_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(config->read(path), picked);
     } else {
         QVERIFY(picked != before);
-        QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-        QTRY_COMPARE(config->read(path), before);
+        WAIT_COMPARE(config->read(path), before);
+    }
+}
+
+// The channel list opens on the whole catalogue, whatever was searched in it the time before, and
+// each key typed into its search leaves only the channels it matches as soon as the key is in:
+// the list changes with the user's own input alone, never later under a click aimed at a row.
+void TestPageEdits::channelListShowsWhatItKeeps()
+{
+    QVERIFY(m_app.readFromDisplay());
+    QQuickItem *page = m_app.showPage(QStringLiteral("analogInputs"));
+    QVERIFY(page);
+    QQuickItem *picker = nullptr;
+    WAIT_VERIFY((picker = itemNamed(page, QStringLiteral("configChannel"))));
+    QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
+    auto *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+    QVERIFY(face && popup);
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    QQuickItem *list = content ? TestSupport::anyItemNamed(content, QStringLiteral("channelList")) : nullptr;
+    QVERIFY(list);
+    const auto *rows = list->property("model").value<BossModelFilter *>();
+    QVERIFY(rows);
+    const int catalogue = m_graph->channelManager->allChannels()->rowCount();
+    QVERIFY(catalogue > 1);
+    const auto names = [rows] {
+        QStringList shown;
+        const int name = rows->roleNameToRole("name");
+        for (int row = 0; row < rows->rowCount(); ++row)
+            shown.append(rows->index(row, 0).data(name).toString());
+        return shown;
+    };
+    const QString search = QStringLiteral("oil p");
+    for (int round = 0; round < 2; ++round) {
+        // Nothing of the window's own work runs after the click that opens the list.
+        TestSupport::QueuedInput(m_app.window()).click(centreOf(face));
+        QVERIFY(popup->property("visible").toBool());
+        QCOMPARE(rows->rowCount(), catalogue);
+        WAIT_VERIFY(popup->property("opened").toBool());
+        QString typed;
+        for (const QChar c : search) {
+            QTest::keyClick(m_app.window(), c.toLatin1());
+            typed += c;
+            const QStringList shown = names();
+            QVERIFY2(!shown.isEmpty(), qPrintable(typed));
+            for (const QString &name : shown)
+                QVERIFY2(BossModelFilter::matchesWordPrefixes(name, typed),
+                         qPrintable(QStringLiteral("\"%1\" shows \"%2\"").arg(typed, name)));
+        }
+        QVERIFY(invoke(popup, "close"));
+        WAIT_VERIFY(!popup->property("visible").toBool());
     }
 }
 
@@ -477,65 +555,96 @@ void TestPageEdits::windowKeysAfterTheColourDialog()
     QQuickItem *page = m_app.showPage(QStringLiteral("userChannels"));
     QVERIFY(page);
     QQuickItem *swatch = nullptr;
-    QTRY_VERIFY((swatch = itemNamed(page, QStringLiteral("colourSwatch"))));
+    WAIT_VERIFY((swatch = itemNamed(page, QStringLiteral("colourSwatch"))));
     // The dialog's colour text field, while the dialog shows.
     const auto dialogField = [this] {
         return itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField"));
     };
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(swatch));
-    QTRY_VERIFY(dialogField());
+    WAIT_VERIFY(dialogField());
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!dialogField());
+    WAIT_VERIFY(!dialogField());
 
     const int writes = m_app.putConfigs();
     QTest::keyClick(m_app.window(), Qt::Key_F4);
-    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()));
+    WAIT_VERIFY(m_graph->device->sync());
 }
 
 void TestPageEdits::typingReplacesATableCell_data()
 {
+    // A cell of a table of values or a point of a calibration table.
+    QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
-    QTest::newRow("decimal") << "12.5" << 12.5;
-    QTest::newRow("whole") << "7" << 7.0;
-    QTest::newRow("negative") << "-3.25" << -3.25;
+    // The keys queued with the click, as a busy window finds them; or typed once the cell shows
+    // its text selected.
+    QTest::addColumn<bool>("queued");
+    for (const bool queued : { false, true }) {
+        const char *how = queued ? ", queued with the click" : "";
+        QTest::addRow("table, decimal%s", how) << "table" << "12.5" << 12.5 << queued;
+        QTest::addRow("table, whole%s", how) << "table" << "7" << 7.0 << queued;
+        QTest::addRow("table, negative%s", how) << "table" << "-3.25" << -3.25 << queued;
+        QTest::addRow("calibration point, decimal%s", how) << "calibration" << "12.5" << 12.5 << queued;
+        QTest::addRow("calibration point, whole%s", how) << "calibration" << "7" << 7.0 << queued;
+    }
 }
 
-// A click on a cell and typing replace its value, as in a spreadsheet.
+// A click on a cell and typing replace its value, as in a spreadsheet, even with the keys typed
+// before the window has done what the click started.
 void TestPageEdits::typingReplacesATableCell()
 {
+    QFETCH(QString, cell);
     QFETCH(QString, typed);
     QFETCH(double, stored);
+    QFETCH(bool, queued);
     QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
-    if (config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
-        config->modify(ConfigurationCommand::Append, QStringLiteral("tableChannels.tableChannels"),
-                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Boost") } });
-        config->modify(ConfigurationCommand::TableResize,
-                       QStringLiteral("tableChannels.tableChannels[0].table"), QSize(3, 2));
+    QString path;
+    QQuickItem *target = nullptr;
+    QQuickItem *input = nullptr;
+    if (cell == QLatin1String("table")) {
+        if (config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
+            config->modify(ConfigurationCommand::Append, QStringLiteral("tableChannels.tableChannels"),
+                           QVariantMap { { QStringLiteral("name"), QStringLiteral("Boost") } });
+            config->modify(ConfigurationCommand::TableResize,
+                           QStringLiteral("tableChannels.tableChannels[0].table"), QSize(3, 2));
+        }
+        path = QStringLiteral("tableChannels.tableChannels[0].table.rows[1].columns[1]");
+        config->modify(ConfigurationCommand::Edit, path, 4.0);
+        QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
+        QVERIFY(page);
+        QQuickItem *cells = nullptr;
+        WAIT_VERIFY((cells = itemNamed(page, QStringLiteral("tableCells"))));
+        WAIT_VERIFY(QMetaObject::invokeMethod(cells, "itemAtCell", Q_RETURN_ARG(QQuickItem *, target),
+                                              Q_ARG(QPoint, QPoint(1, 1)))
+                    && target);
+        input = itemNamed(target, QStringLiteral("tableCellInput"));
+    } else {
+        // The first point of the display's first frequency input.
+        path = QStringLiteral("analog.frequencyConfigs[0].calTable.values[0].input");
+        config->modify(ConfigurationCommand::Edit, path, 4.0);
+        QQuickItem *page = m_app.showPage(QStringLiteral("frequencyInputs"));
+        QVERIFY(page);
+        QQuickItem *control = nullptr;
+        WAIT_VERIFY((control = controlOf(page, path)));
+        target = input = itemNamed(control, QStringLiteral("configNumber"));
     }
-    const QString cellPath = QStringLiteral("tableChannels.tableChannels[0].table.rows[1].columns[1]");
-    config->modify(ConfigurationCommand::Edit, cellPath, 4.0);
-    QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
-    QVERIFY(page);
-    QQuickItem *cells = nullptr;
-    QTRY_VERIFY((cells = itemNamed(page, QStringLiteral("tableCells"))));
-    QQuickItem *cell = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(cells, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
-                                          Q_ARG(QPoint, QPoint(1, 1)))
-                && cell);
-    // Off the centre, where the cursor would land inside the shown "4.00".
-    const QPoint at = cell->mapToScene(QPointF(cell->width() * 0.6, cell->height() / 2)).toPoint();
-    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
-    // The click gives the cell the focus, and its whole text is selected after it.
-    QQuickItem *input = itemNamed(cell, QStringLiteral("tableCellInput"));
     QVERIFY(input);
-    QTRY_VERIFY(input->hasActiveFocus()
-                && input->property("selectedText") == input->property("text"));
-    typeInto(m_app.window(), typed);
-    QTest::keyClick(m_app.window(), Qt::Key_Return);
-    QTRY_COMPARE(config->read(cellPath).toDouble(), stored);
+    WAIT_VERIFY(standsStill(target));
+    // Off the centre, where the cursor would land inside the shown "4.00".
+    const QPoint at = target->mapToScene(QPointF(target->width() * 0.6, target->height() / 2)).toPoint();
+    if (queued) {
+        TestSupport::QueuedInput(m_app.window()).click(at).type(typed).key(Qt::Key_Return);
+    } else {
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
+        // The click gives the cell the focus, and its whole text is selected after it.
+        WAIT_VERIFY(input->hasActiveFocus()
+                    && input->property("selectedText") == input->property("text"));
+        typeInto(m_app.window(), typed);
+        QTest::keyClick(m_app.window(), Qt::Key_Return);
+    }
+    WAIT_COMPARE(config->read(path).toDouble(), stored);
 }
 
 // A full transcript still follows the newest line.
@@ -544,7 +653,7 @@ void TestPageEdits::serialConsoleKeepsFollowing()
     QQuickItem *page = m_app.showPage(QStringLiteral("serialConsole"));
     QVERIFY(page);
     QQuickItem *output = nullptr;
-    QTRY_VERIFY((output = itemNamed(page, QStringLiteral("serialOutput"))));
+    WAIT_VERIFY((output = itemNamed(page, QStringLiteral("serialOutput"))));
     QObject *view = output->parent();
     while (view && !view->property("following").isValid())
         view = view->parent();
@@ -560,11 +669,11 @@ void TestPageEdits::serialConsoleKeepsFollowing()
     for (int i = 0; i < lines; ++i) {
         m_sim.pushSerial(QStringLiteral("$GPGLL,%1\r\n").arg(i).toLatin1());
         if (i % 20 == 19)
-            QTRY_COMPARE_WITH_TIMEOUT(last(), QStringLiteral("< $GPGLL,%1").arg(i), 20000);
+            WAIT_COMPARE(last(), QStringLiteral("< $GPGLL,%1").arg(i));
     }
     QCOMPARE(model->rowCount(), 500);
     QVERIFY(view->property("following").toBool());
-    QTRY_VERIFY(output->property("atYEnd").toBool());
+    WAIT_VERIFY(output->property("atYEnd").toBool());
     // The newest line is the one the view shows at its bottom, once the view has laid out its
     // delegates (on a slow machine after a later polish).
     const auto shownAtBottom = [output] {
@@ -574,7 +683,7 @@ void TestPageEdits::serialConsoleKeepsFollowing()
                                   Q_ARG(qreal, output->height() - 4 + output->property("contentY").toReal()));
         return shown ? shown->property("lineText").toString() : QString();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(shownAtBottom(), QStringLiteral("< $GPGLL,%1").arg(lines - 1), 20000);
+    WAIT_COMPARE(shownAtBottom(), QStringLiteral("< $GPGLL,%1").arg(lines - 1));
 }
 
 // A value typed into an empty detail and taken back leaves the detail empty, with no entry for
@@ -588,7 +697,7 @@ void TestPageEdits::detailUndoLeavesNoEntry()
     QVERIFY(page);
     QQuickItem *field = nullptr;
     // The first numeric detail without a value.
-    QTRY_VERIFY([&] {
+    WAIT_VERIFY([&] {
         for (QQuickItem *candidate : itemsNamed(page, QStringLiteral("configDetailValue"))) {
             if (candidate->property("text").toString().isEmpty()
                 && candidate->parentItem()->property("isString").toBool() == false) {
@@ -624,7 +733,7 @@ void TestPageEdits::detailUndoLeavesNoEntry()
 
     const int writes = m_app.putConfigs();
     m_graph->device->writeConfiguration();
-    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()));
     QCOMPARE(m_sim.functionConfig().constantchannelvalues_size(), count);
 }
 
@@ -635,41 +744,41 @@ void TestPageEdits::logDownloadFolderAndDeletion()
     QQuickItem *page = m_app.showPage(QStringLiteral("home"));
     QVERIFY(page);
     QQuickItem *button = nullptr;
-    QTRY_VERIFY((button = itemNamed(page, QStringLiteral("chooseFolderButton"))));
+    WAIT_VERIFY((button = itemNamed(page, QStringLiteral("chooseFolderButton"))));
     const QString folder = m_files.filePath(QStringLiteral("downloads"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(invoke(button, "clicked"));
     QVERIFY(TestSupport::chooseInFileDialog(folder));
-    QTRY_COMPARE(logs->localDownloadPath(), QUrl::fromLocalFile(folder));
+    WAIT_COMPARE(logs->localDownloadPath(), QUrl::fromLocalFile(folder));
 
     QQuickItem *list = nullptr;
-    QTRY_VERIFY((list = itemNamed(page, QStringLiteral("logList")))
+    WAIT_VERIFY((list = itemNamed(page, QStringLiteral("logList")))
                 && list->property("count").toInt() > 0);
     const QString name = m_sim.logNames().first();
     const auto deleteButton = [list, name]() -> QQuickItem * {
         QQuickItem *row = itemNamed(list, QStringLiteral("logRow_") + name);
         return row ? itemNamed(row, QStringLiteral("deleteButton")) : nullptr;
     };
-    QTRY_VERIFY(deleteButton());
+    WAIT_VERIFY(deleteButton());
     QVERIFY(invoke(deleteButton(), "clicked"));
     QObject *confirm = page->findChild<QObject *>(QStringLiteral("confirmDelete"));
     QVERIFY(confirm);
-    QTRY_VERIFY(confirm->property("opened").toBool());
+    WAIT_VERIFY(confirm->property("opened").toBool());
     QVERIFY(confirm->property("question").toString().contains(name));
     // Nothing is deleted until the user says yes.
     QVERIFY(invoke(confirm, "reject"));
-    QTRY_VERIFY(!confirm->property("visible").toBool());
+    WAIT_VERIFY(!confirm->property("visible").toBool());
     // A delete would have gone to the display at once: a list asked for afterwards, from the
     // same presenter, is answered after it.
     logs->refreshAvailableLogs();
     QVERIFY(logs->refreshing());
-    QTRY_VERIFY_WITH_TIMEOUT(!logs->refreshing(), 10000);
+    WAIT_VERIFY(!logs->refreshing());
     QVERIFY(m_sim.logNames().contains(name));
-    QTRY_VERIFY(deleteButton());
+    WAIT_VERIFY(deleteButton());
     QVERIFY(invoke(deleteButton(), "clicked"));
-    QTRY_VERIFY(confirm->property("opened").toBool());
+    WAIT_VERIFY(confirm->property("opened").toBool());
     QVERIFY(invoke(confirm, "accept"));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_sim.logNames().contains(name), 10000);
+    WAIT_VERIFY(!m_sim.logNames().contains(name));
 }
 
 // A new virtual input has as many calibration points as it shows; a point added to a table goes
@@ -681,18 +790,18 @@ void TestPageEdits::calibrationPointsOfNewInputs()
     QQuickItem *page = m_app.showPage(QStringLiteral("virtualInputs"));
     QVERIFY(page);
     QQuickItem *groups = nullptr;
-    QTRY_VERIFY((groups = itemNamed(page, QStringLiteral("virtualGroupList"))));
+    WAIT_VERIFY((groups = itemNamed(page, QStringLiteral("virtualGroupList"))));
     QVERIFY(invoke(itemNamed(groups, QStringLiteral("addButton")), "clicked"));
     const int group = config->size(QStringLiteral("virtualInputs.groups")) - 1;
     QQuickItem *inputs = nullptr;
-    QTRY_VERIFY((inputs = itemNamed(page, QStringLiteral("virtualInputList"))));
+    WAIT_VERIFY((inputs = itemNamed(page, QStringLiteral("virtualInputList"))));
     QVERIFY(invoke(itemNamed(inputs, QStringLiteral("addButton")), "clicked"));
     const QString values = QStringLiteral("virtualInputs.groups[%1].inputs[0].calibrationTable.values").arg(group);
     QCOMPARE(config->size(values), 2);
     QQuickItem *points = nullptr;
-    QTRY_VERIFY((points = itemNamed(page, QStringLiteral("calibrationPoints"))));
+    WAIT_VERIFY((points = itemNamed(page, QStringLiteral("calibrationPoints"))));
     QCOMPARE(points->property("value").toInt(), 2);
-    QTRY_COMPARE(itemsNamed(page, QStringLiteral("calibrationInput")).size(), 2);
+    WAIT_COMPARE(itemsNamed(page, QStringLiteral("calibrationInput")).size(), 2);
     QVERIFY(config->read(values + QStringLiteral("[1].input")).toDouble()
             > config->read(values + QStringLiteral("[0].input")).toDouble());
 
@@ -701,7 +810,7 @@ void TestPageEdits::calibrationPointsOfNewInputs()
     QVERIFY(page);
     const QString table = QStringLiteral("analog.frequencyConfigs[0].calTable.values");
     QCOMPARE(config->size(table), 2);
-    QTRY_VERIFY((points = itemNamed(page, QStringLiteral("calibrationPoints"))));
+    WAIT_VERIFY((points = itemNamed(page, QStringLiteral("calibrationPoints"))));
     points->forceActiveFocus();
     QVERIFY(QMetaObject::invokeMethod(points, "increase"));
     QVERIFY(QMetaObject::invokeMethod(points, "valueModified"));
@@ -773,11 +882,11 @@ void TestPageEdits::unusableValuesAreShown()
                                     QStringLiteral("[%1]").arg(config->size(path.left(path.indexOf(QLatin1String("[-1]")))) - 1))
             : path;
 
-    QTRY_VERIFY(heading->isVisible());
+    WAIT_VERIFY(heading->isVisible());
     QVERIFY2(heading->property("text").toString().contains(reason),
              qPrintable(heading->property("text").toString()));
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, shownPath)));
+    WAIT_VERIFY((control = controlOf(page, shownPath)));
     QCOMPARE(control->property("problem").toString(), reason);
     QQuickItem *note = itemNamed(control, QStringLiteral("configNote"));
     QVERIFY(note);
@@ -795,14 +904,14 @@ void TestPageEdits::unusableValuesAreShown()
         CapitalsTranslator capitals;
         QVERIFY(QCoreApplication::installTranslator(&capitals));
         m_graph->view->engine()->retranslate();
-        QTRY_COMPARE(noteText(), reason.toUpper());
-        QTRY_VERIFY2(heading->property("text").toString().contains(reason.toUpper()),
+        WAIT_COMPARE(noteText(), reason.toUpper());
+        WAIT_VERIFY2(heading->property("text").toString().contains(reason.toUpper()),
                      qPrintable(heading->property("text").toString()));
         QVERIFY(QCoreApplication::removeTranslator(&capitals));
         m_graph->view->engine()->retranslate();
-        QTRY_COMPARE(noteText(), reason);
-        QTRY_VERIFY(heading->property("text").toString().contains(reason));
-        QTRY_VERIFY((control = controlOf(page, shownPath)));
+        WAIT_COMPARE(noteText(), reason);
+        WAIT_VERIFY(heading->property("text").toString().contains(reason));
+        WAIT_VERIFY((control = controlOf(page, shownPath)));
         note = itemNamed(control, QStringLiteral("configNote"));
         QVERIFY(note);
     }
@@ -820,14 +929,14 @@ void TestPageEdits::unusableValuesAreShown()
                                           Q_ARG(int, 0)));
         QQuickItem *text = itemNamed(title, QStringLiteral("elementTitle"));
         QVERIFY(text);
-        QTRY_COMPARE(text->property("color").value<QColor>(), QColor(QStringLiteral("#e5534b")));
+        WAIT_COMPARE(text->property("color").value<QColor>(), QColor(QStringLiteral("#e5534b")));
         titled->setProperty("currentIndex", 0);
-        QTRY_VERIFY((control = controlOf(page, shownPath)));
+        WAIT_VERIFY((control = controlOf(page, shownPath)));
         note = itemNamed(control, QStringLiteral("configNote"));
     }
 
     apply(fix);
-    QTRY_VERIFY(!heading->isVisible());
+    WAIT_VERIFY(!heading->isVisible());
     QVERIFY(!note->isVisible());
     QCOMPARE(control->property("problem").toString(), QString());
 }
@@ -877,7 +986,7 @@ void TestPageEdits::typedValuesSayWhatHappened()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, path)));
+    WAIT_VERIFY((control = controlOf(page, path)));
     QQuickItem *input = nullptr;
     for (const char *name : { "configNumber", "configText" }) {
         if (!input)
@@ -885,7 +994,7 @@ void TestPageEdits::typedValuesSayWhatHappened()
     }
     QVERIFY(input);
     input->forceActiveFocus();
-    QTRY_VERIFY(input->hasActiveFocus());
+    WAIT_VERIFY(input->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
     typeInto(m_app.window(), typed);
     QTest::keyClick(m_app.window(), Qt::Key_Return);
@@ -921,27 +1030,27 @@ void TestPageEdits::passingThroughAFieldWritesNothing()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayBrightnessSetup"));
     QVERIFY(page);
     QQuickItem *field = nullptr;
-    QTRY_VERIFY((field = controlOf(page, path)) && (field = itemNamed(field, QStringLiteral("configNumber"))));
+    WAIT_VERIFY((field = controlOf(page, path)) && (field = itemNamed(field, QStringLiteral("configNumber"))));
     QQuickItem *previous = nullptr;
-    QTRY_VERIFY((previous = controlOf(page, before))
+    WAIT_VERIFY((previous = controlOf(page, before))
                 && (previous = itemNamed(previous, QStringLiteral("configNumber"))));
 
     // An edit of another field, then the keys on through this one and away.
     m_app.window()->requestActivate();
     previous->forceActiveFocus();
-    QTRY_VERIFY(previous->hasActiveFocus());
+    WAIT_VERIFY(previous->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(previous, "selectAll"));
     typeInto(m_app.window(), QStringLiteral("30"));
     QTest::keyClick(m_app.window(), Qt::Key_Return);
     QCOMPARE(config->read(before).toInt(), 30);
     field->forceActiveFocus();
-    QTRY_VERIFY(field->hasActiveFocus());
+    WAIT_VERIFY(field->hasActiveFocus());
     if (typeFirst) {
         QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
         typeInto(m_app.window(), QStringLiteral("120"));
     }
     QTest::keyClick(m_app.window(), Qt::Key_Tab);
-    QTRY_VERIFY(!field->hasActiveFocus());
+    WAIT_VERIFY(!field->hasActiveFocus());
     QCOMPARE(config->read(path).toInt(), typeFirst ? 100 : 150);
     QCOMPARE(field->property("text").toString(), typeFirst ? QStringLiteral("100") : QStringLiteral("150"));
 
@@ -958,13 +1067,13 @@ void TestPageEdits::pickerOffersOneNone()
     QQuickItem *page = m_app.showPage(QStringLiteral("lapTimingView"));
     QVERIFY(page);
     QQuickItem *picker = nullptr;
-    QTRY_VERIFY((picker = itemNamed(page, QStringLiteral("configChannel"))));
+    WAIT_VERIFY((picker = itemNamed(page, QStringLiteral("configChannel"))));
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(itemNamed(picker, QStringLiteral("channelPickerFace"))));
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
-    QTRY_VERIFY(popup->property("opened").toBool());
+    WAIT_VERIFY(popup->property("opened").toBool());
     auto *content = qobject_cast<QQuickItem *>(popup->property("contentItem").value<QObject *>());
     QQuickItem *list = nullptr;
-    QTRY_VERIFY((list = itemNamed(content, QStringLiteral("channelList")))
+    WAIT_VERIFY((list = itemNamed(content, QStringLiteral("channelList")))
                 && list->property("count").toInt() > 1);
     QCOMPARE(itemsNamed(content, QStringLiteral("pickNone")).size(), 1);
     QStringList offered;
@@ -975,7 +1084,7 @@ void TestPageEdits::pickerOffersOneNone()
     QVERIFY(!offered.isEmpty());
     QVERIFY2(!offered.contains(QStringLiteral("NO CHANNEL")), qPrintable(offered.join(u',')));
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    WAIT_VERIFY(!popup->property("visible").toBool());
 }
 
 void TestPageEdits::firstUndoTakesBackTyping_data()
@@ -1031,12 +1140,12 @@ void TestPageEdits::firstUndoTakesBackTyping()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *field = nullptr;
-    QTRY_VERIFY((field = editable(page, control)));
+    WAIT_VERIFY((field = editable(page, control)));
     QObject *elsewhere = m_graph->view->rootObject();
     QVERIFY(elsewhere);
     const auto typeOver = [&](const QString &text) {
         field->forceActiveFocus();
-        QTRY_VERIFY(field->hasActiveFocus());
+        WAIT_VERIFY(field->hasActiveFocus());
         // What the field does on taking the focus (a cell selects its text) happens first.
         QCoreApplication::processEvents();
         QVERIFY(invoke(field, "selectAll"));
@@ -1047,25 +1156,25 @@ void TestPageEdits::firstUndoTakesBackTyping()
     typeOver(taken);
     // Left with a click elsewhere: the text is taken.
     QVERIFY(QMetaObject::invokeMethod(elsewhere, "forceActiveFocus"));
-    QTRY_VERIFY(document() != original);
+    WAIT_VERIFY(document() != original);
     const std::string edited = document();
     const QString shown = field->property("text").toString();
 
     typeOver(typed);
     QVERIFY(field->property("text").toString() != shown);
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(field->property("text").toString(), shown);
+    WAIT_COMPARE(field->property("text").toString(), shown);
     QVERIFY(document() == edited);
 
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_VERIFY(document() == original);
+    WAIT_VERIFY(document() == original);
     QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
-    QTRY_VERIFY(document() == edited);
-    QTRY_COMPARE(field->property("text").toString(), shown);
+    WAIT_VERIFY(document() == edited);
+    WAIT_COMPARE(field->property("text").toString(), shown);
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_VERIFY(document() == original);
+    WAIT_VERIFY(document() == original);
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_VERIFY(document() == edited);
+    WAIT_VERIFY(document() == edited);
 }
 
 void TestPageEdits::undoAfterWritingStaysInThePart_data()
@@ -1086,7 +1195,7 @@ void TestPageEdits::undoAfterWritingStaysInThePart()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *field = nullptr;
-    QTRY_VERIFY([&] {
+    WAIT_VERIFY([&] {
         for (QQuickItem *item : itemsNamed(page, QStringLiteral("configNumber"))) {
             if (item->isVisible() && item->isEnabled() && !item->property("readOnly").toBool()
                 && ConfigurationPresenter::undoTagFor(item) != key) {
@@ -1106,22 +1215,22 @@ void TestPageEdits::undoAfterWritingStaysInThePart()
     const QString typed = QString::number(before.toInt() == least ? least + 1 : least);
 
     field->forceActiveFocus();
-    QTRY_VERIFY(field->hasActiveFocus());
+    WAIT_VERIFY(field->hasActiveFocus());
     QCoreApplication::processEvents();
     QVERIFY(invoke(field, "selectAll"));
     typeInto(m_app.window(), typed);
     QCOMPARE(field->property("text").toString(), typed);
     QTest::keyClick(m_app.window(), Qt::Key_Tab);
-    QTRY_COMPARE(config->read(path).toString(), typed);
+    WAIT_COMPARE(config->read(path).toString(), typed);
     const int writes = m_app.putConfigs();
     QTest::keyClick(m_app.window(), Qt::Key_F4);
-    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()));
+    WAIT_VERIFY(m_graph->device->sync());
 
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(config->read(path), before);
+    WAIT_COMPARE(config->read(path), before);
     QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
-    QTRY_COMPARE(config->read(path).toString(), typed);
+    WAIT_COMPARE(config->read(path).toString(), typed);
 }
 
 void TestPageEdits::copiesGetFreshIdentifiers_data()
@@ -1183,7 +1292,7 @@ void TestPageEdits::copiesGetFreshIdentifiers()
     if (QQuickItem *tabs = itemNamed(page, QStringLiteral("busTabs")))
         tabs->setProperty("currentIndex", 1);
     QQuickItem *editor = nullptr;
-    QTRY_VERIFY((editor = itemNamed(page, list)));
+    WAIT_VERIFY((editor = itemNamed(page, list)));
     const QString listPath = editor->property("listPath").toString();
     QVERIFY(!listPath.isEmpty());
     ensureElement(listPath, { { QStringLiteral("name"), QStringLiteral("First") } });
@@ -1203,7 +1312,7 @@ void TestPageEdits::copiesGetFreshIdentifiers()
     } else {
         QVERIFY(invoke(editor, "duplicate"));
     }
-    QTRY_COMPARE(config->size(listPath), count + 1);
+    WAIT_COMPARE(config->size(listPath), count + 1);
     const int copy = editor->property("currentIndex").toInt();
     QVERIFY(copy > 0);
 
@@ -1229,7 +1338,7 @@ void TestPageEdits::copiesGetFreshIdentifiers()
         QVERIFY2(!others.contains(fresh), qPrintable(fresh.toString()));
 
     config->undo(editor);
-    QTRY_COMPARE(config->size(listPath), count);
+    WAIT_COMPARE(config->size(listPath), count);
     QVERIFY(document() == before);
 }
 
@@ -1263,7 +1372,7 @@ void TestPageEdits::pasteTakesTheIdentifiersOfItsList()
         if (!page)
             return nullptr;
         QQuickItem *editor = nullptr;
-        return QTest::qWaitFor([&] { return (editor = itemNamed(page, QStringLiteral("userChannelList"))); })
+        return waitForState([&] { return (editor = itemNamed(page, QStringLiteral("userChannelList"))); })
                 ? editor
                 : nullptr;
     };
@@ -1281,7 +1390,7 @@ void TestPageEdits::pasteTakesTheIdentifiersOfItsList()
     const int count = config->size(targetPath);
     const std::string before = document();
     QVERIFY(invoke(target, "paste"));
-    QTRY_COMPARE(config->size(targetPath), count + 1);
+    WAIT_COMPARE(config->size(targetPath), count + 1);
     const int at = target->property("currentIndex").toInt();
     const uint pasted = config->read(QStringLiteral("%1[%2].id").arg(targetPath).arg(at)).toUInt();
     QCOMPARE(pasted & kindMask, kind);
@@ -1294,7 +1403,7 @@ void TestPageEdits::pasteTakesTheIdentifiersOfItsList()
         }
     }
     config->undo(target);
-    QTRY_COMPARE(config->size(targetPath), count);
+    WAIT_COMPARE(config->size(targetPath), count);
     QVERIFY(document() == before);
 }
 
@@ -1337,7 +1446,7 @@ void TestPageEdits::savingTakesTheTypedText()
     const auto configType = ConfigurationPresenter::ConfigType(type);
     const bool settings = configType == ConfigurationPresenter::Device;
     if (settings) {
-        QTRY_VERIFY_WITH_TIMEOUT(config->deviceRoot()->hasMessage(), 10000);
+        WAIT_VERIFY(config->deviceRoot()->hasMessage());
     } else {
         config->modify(ConfigurationCommand::Edit, QStringLiteral("brightnessControl.brightnessMode"), 1);
         // The file that Save writes to.
@@ -1348,7 +1457,7 @@ void TestPageEdits::savingTakesTheTypedText()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, path)));
+    WAIT_VERIFY((control = controlOf(page, path)));
     QQuickItem *input = nullptr;
     for (const char *name : { "configNumber", "configText" }) {
         if (!input)
@@ -1357,7 +1466,7 @@ void TestPageEdits::savingTakesTheTypedText()
     QVERIFY(input);
     m_app.window()->requestActivate();
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(input));
-    QTRY_VERIFY(input->hasActiveFocus());
+    WAIT_VERIFY(input->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
     typeInto(m_app.window(), typed);
 
@@ -1372,19 +1481,19 @@ void TestPageEdits::savingTakesTheTypedText()
     } else {
         QQuickItem *button = itemNamed(m_app.window()->contentItem(), saver);
         QVERIFY(button);
-        QTRY_VERIFY(button->isEnabled());
+        WAIT_VERIFY(button->isEnabled());
         QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(button));
     }
 
     if (settings) {
-        QVERIFY(m_sim.waitForRequests(QStringLiteral("WriteDeviceConfig"), writes + 1, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!device->deviceSettingsUnsaved(), 20000);
+        QVERIFY(m_sim.waitForRequests(QStringLiteral("WriteDeviceConfig"), writes + 1, stateTimeoutMs()));
+        WAIT_VERIFY(!device->deviceSettingsUnsaved());
         const api::DashDeviceConfig held = m_sim.deviceConfig();
         const std::string sent = path.startsWith(QLatin1String("wifi."))
                 ? held.wifi().passphrase() : held.telemetrycredentials().password();
         QCOMPARE(QString::fromStdString(sent), typed);
     } else {
-        QTRY_VERIFY(saved.isValid());
+        WAIT_VERIFY(saved.isValid());
         QCOMPARE(saved.toInt(), typed.toInt());
     }
     disconnect(spy);
@@ -1420,8 +1529,8 @@ void TestPageEdits::listVerbsTakeTheTypedText()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *editor = nullptr;
-    QTRY_VERIFY((editor = itemNamed(page, list)));
-    QTRY_VERIFY(editor->property("count").toInt() >= 2);
+    WAIT_VERIFY((editor = itemNamed(page, list)));
+    WAIT_VERIFY(editor->property("count").toInt() >= 2);
     editor->setProperty("currentIndex", 0);
     const QString element = editor->property("currentPath").toString();
     QVERIFY(!element.isEmpty());
@@ -1429,24 +1538,24 @@ void TestPageEdits::listVerbsTakeTheTypedText()
     ConfigurationPresenter *config = m_graph->config.get();
 
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, path)));
+    WAIT_VERIFY((control = controlOf(page, path)));
     QQuickItem *input = itemNamed(control, QStringLiteral("configNumber"));
     QVERIFY(input);
-    QVERIFY(QQuickTest::qWaitForPolish(m_app.window()));
+    QVERIFY(QQuickTest::qWaitForPolish(m_app.window(), stateTimeoutMs()));
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(input));
-    QTRY_VERIFY(input->hasActiveFocus());
+    WAIT_VERIFY(input->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
     typeInto(m_app.window(), typed);
     QCOMPARE_NE(config->read(path).toString(), typed);
 
     QQuickItem *verb = itemNamed(editor, button);
     QVERIFY(verb);
-    QTRY_VERIFY(verb->isEnabled());
+    WAIT_VERIFY(verb->isEnabled());
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(verb));
     // The element edited holds what was typed, wherever the verb put it.
     const int moved = button == QLatin1String("moveDownButton") ? 1 : 0;
     const QString edited = element.left(element.lastIndexOf(u'[')) + u'[' + QString::number(moved) + u']';
-    QTRY_COMPARE(config->read(edited + u'.' + field).toString(), typed);
+    WAIT_COMPARE(config->read(edited + u'.' + field).toString(), typed);
     // And reaches the display so.
     QVERIFY(m_app.writeWithF4());
     QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), edited + u'.' + field).toString(), typed);
@@ -1474,9 +1583,9 @@ void TestPageEdits::catalogueSaysWhatItDoesNotAdd()
     QQuickItem *page = m_app.showPage(QStringLiteral("logging"));
     QVERIFY(page);
     QQuickItem *rows = nullptr;
-    QTRY_VERIFY((rows = itemsNamed(page, QStringLiteral("catalogueList")).value(catalogue)));
+    WAIT_VERIFY((rows = itemsNamed(page, QStringLiteral("catalogueList")).value(catalogue)));
     QQuickItem *row = nullptr;
-    QTRY_VERIFY((row = [&]() -> QQuickItem * {
+    WAIT_VERIFY((row = [&]() -> QQuickItem * {
         for (QQuickItem *candidate : visibleItems(rows)) {
             const QVariant id = candidate->property("channelId");
             if (id.isValid() && id.toUInt() != 0 && candidate->height() > 0)
@@ -1506,14 +1615,14 @@ void TestPageEdits::catalogueSaysWhatItDoesNotAdd()
             up->setProperty("contentY", bottom - up->height());
         break;
     }
-    QTRY_VERIFY(add->mapToScene(QPointF(0, add->height())).y() < m_app.window()->height());
+    WAIT_VERIFY(add->mapToScene(QPointF(0, add->height())).y() < m_app.window()->height());
 
     TestSupport::LogCapture log;
     m_app.window()->requestActivate();
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(row));
-    QTRY_VERIFY(add->isEnabled());
+    WAIT_VERIFY(add->isEnabled());
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(add));
-    QTRY_VERIFY(log.userNotices().contains(QStringLiteral("%1 is logged in this group already").arg(name)));
+    WAIT_VERIFY(log.userNotices().contains(QStringLiteral("%1 is logged in this group already").arg(name)));
     QCOMPARE(config->size(listPath), size);
 }
 
@@ -1614,7 +1723,7 @@ void TestPageEdits::shownValueEnteredAgainChangesNothing()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = controlOf(page, path)));
+    WAIT_VERIFY((control = controlOf(page, path)));
     const std::string before = document();
     QVERIFY(m_graph->device->sync());
 
@@ -1624,11 +1733,11 @@ void TestPageEdits::shownValueEnteredAgainChangesNothing()
         QCOMPARE(input->property("text").toString(), shown);
         m_app.window()->requestActivate();
         input->forceActiveFocus();
-        QTRY_VERIFY(input->hasActiveFocus());
+        WAIT_VERIFY(input->hasActiveFocus());
         QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
         typeInto(m_app.window(), typed);
         QTest::keyClick(m_app.window(), Qt::Key_Tab);
-        QTRY_VERIFY(!input->hasActiveFocus());
+        WAIT_VERIFY(!input->hasActiveFocus());
         QCOMPARE(input->property("text").toString(), shown);
     } else if (how == QLatin1String("pick")) {
         QQuickItem *picker = itemNamed(control, QStringLiteral("configChannel"));
@@ -1637,18 +1746,18 @@ void TestPageEdits::shownValueEnteredAgainChangesNothing()
                           centreOf(itemNamed(picker, QStringLiteral("channelPickerFace"))));
         QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
         QVERIFY(popup);
-        QTRY_VERIFY(popup->property("opened").toBool());
+        WAIT_VERIFY(popup->property("opened").toBool());
         QQuickItem *none = itemNamed(popup->property("contentItem").value<QQuickItem *>(),
                                      QStringLiteral("pickNone"));
         QVERIFY(none);
         QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(none));
-        QTRY_VERIFY(!popup->property("visible").toBool());
+        WAIT_VERIFY(!popup->property("visible").toBool());
     } else {
         QQuickItem *swatch = itemNamed(control, QStringLiteral("colourSwatch"));
         QVERIFY(swatch);
         QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(swatch));
         QQuickItem *hex = nullptr;
-        QTRY_VERIFY((hex = itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField"))));
+        WAIT_VERIFY((hex = itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField"))));
         QObject *dialog = hex;
         while (dialog && !dialog->inherits("QQuickDialog"))
             dialog = dialog->parent();
@@ -1660,7 +1769,7 @@ void TestPageEdits::shownValueEnteredAgainChangesNothing()
         }
         QVERIFY(ok);
         QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(ok));
-        QTRY_VERIFY(!itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField")));
+        WAIT_VERIFY(!itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField")));
     }
     QCoreApplication::processEvents();
     QVERIFY2(document() == before, "entering the value shown again changed the document");
@@ -1756,7 +1865,7 @@ void TestPageEdits::unitValuesShowTheCataloguePlaces()
     const double shownNumber = catalogue->value(channel, stored);
     const QString expected = QString::number(shownNumber, 'f', catalogue->decPlaces(channel));
     QPointer<QQuickItem> field;
-    QTRY_COMPARE((field = findField()) ? field->property("text").toString() : QString(), expected);
+    WAIT_COMPARE((field = findField()) ? field->property("text").toString() : QString(), expected);
     QVERIFY(field);
     QVERIFY2(field->property("acceptableInput").toBool(),
              qPrintable(QStringLiteral("\"%1\" is not taken by its own field").arg(expected)));
@@ -1766,11 +1875,11 @@ void TestPageEdits::unitValuesShowTheCataloguePlaces()
     // Typed back as shown, the value stays as it was stored.
     const std::string before = document();
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(field));
-    QTRY_VERIFY(field->hasActiveFocus());
+    WAIT_VERIFY(field->hasActiveFocus());
     QTest::keyClick(m_app.window(), Qt::Key_A, Qt::ControlModifier);
     typeInto(m_app.window(), expected);
     QTest::keyClick(m_app.window(), Qt::Key_Tab);
-    QTRY_VERIFY(!field->hasActiveFocus());
+    WAIT_VERIFY(!field->hasActiveFocus());
     QVERIFY2(document() == before, qPrintable(QStringLiteral("typing \"%1\" back stored %2")
                                                       .arg(expected)
                                                       .arg(config->read(path).toDouble())));

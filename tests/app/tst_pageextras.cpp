@@ -16,6 +16,7 @@
 #include "objectgraph.h"
 #include "pagecontrols.h"
 #include "pagepresenter.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "trackmap.h"
 #include "tvquickview.h"
@@ -40,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using Cmd = ConfigurationCommand::Cmd;
 
+using TestSupport::stateTimeoutMs;
 using TestSupport::visibleItems;
 using TestSupport::itemNamed;
 
@@ -111,7 +113,8 @@ QQuickItem *TestPageExtras::showPage(const QString &key)
     QObject *loader = m_app.find("pageLoader");
     QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
     // Laid out and drawn, so that what the test reads of places stays true.
-    if (!page || !QTest::qWaitForWindowExposed(m_app.window()) || !QQuickTest::qWaitForPolish(m_app.window()))
+    if (!page || !QTest::qWaitForWindowExposed(m_app.window(), stateTimeoutMs())
+        || !QQuickTest::qWaitForPolish(m_app.window(), stateTimeoutMs()))
         return nullptr;
     m_app.window()->grabWindow();
     return page;
@@ -150,15 +153,15 @@ void TestPageExtras::trackMapOverTilesOfTheConfiguredServer()
     // Auto-selection by GPS: the detection circle is drawn.
     QCOMPARE(map->detectionRadius(), 1000.0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(map->tilesDrawn() > 0, 20000);
+    WAIT_VERIFY(map->tilesDrawn() > 0);
     const QPointF world = WebMercator::project(
             { DefaultDevice::TrackLatitude, DefaultDevice::TrackLongitude }, 15);
-    QTRY_VERIFY(m_tiles.requests().contains(QStringLiteral("GET /tiles/15/%1/%2.png")
+    WAIT_VERIFY(m_tiles.requests().contains(QStringLiteral("GET /tiles/15/%1/%2.png")
                                                 .arg(int(world.x() / 256))
                                                 .arg(int(world.y() / 256))));
 
     // The simulator reports a fix while it drives laps: the vehicle is on the map.
-    QTRY_VERIFY_WITH_TIMEOUT(map->vehicleVisible(), 20000);
+    WAIT_VERIFY(map->vehicleVisible());
     QVERIFY(std::abs(map->vehicleLatitude() - DefaultDevice::TrackLatitude) < 0.005);
 }
 
@@ -184,7 +187,7 @@ void TestPageExtras::dragOfALineEndIsOneUndoStep()
     QCOMPARE(configuration->read(end + ".long").toDouble(), expected.value("longitude").toDouble());
     QVERIFY(!m_app.graph->device->sync());
     // The map follows the document.
-    QTRY_VERIFY(QLineF(map->pointOf(configuration->read(end + ".lat").toDouble(),
+    WAIT_VERIFY(QLineF(map->pointOf(configuration->read(end + ".lat").toDouble(),
                                     configuration->read(end + ".long").toDouble()),
                        map->mapFromScene(QPointF(to)) + (onMap - map->mapFromScene(QPointF(from))))
                         .length() < 0.5);
@@ -211,9 +214,9 @@ void TestPageExtras::pickAndZoom()
     QVERIFY(zoomIn);
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(zoomIn));
     QCOMPARE(configuration->read(track + ".mapZoom").toDouble(), 16.0);
-    QTRY_COMPARE(map->zoom(), 16.0);
+    WAIT_COMPARE(map->zoom(), 16.0);
     configuration->modify(Cmd::Edit, track + ".mapZoom", 20);
-    QTRY_VERIFY(!zoomIn->isEnabled());
+    WAIT_VERIFY(!zoomIn->isEnabled());
     QVERIFY(QMetaObject::invokeMethod(zoomIn, "clicked"));
     QCOMPARE(configuration->read(track + ".mapZoom").toDouble(), 20.0);
     configuration->modify(Cmd::Edit, track + ".mapZoom", 15);
@@ -224,7 +227,7 @@ void TestPageExtras::pickAndZoom()
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(pick));
     QCOMPARE(map->pickTarget(), track);
     const QPoint at = map->mapToScene(QPointF(map->width() / 4, map->height() * 3 / 4)).toPoint();
-    QTRY_COMPARE(map->zoom(), 15.0);
+    WAIT_COMPARE(map->zoom(), 15.0);
     const QVariantMap expected = map->coordinateAt(map->mapFromScene(QPointF(at)));
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
     QCOMPARE(configuration->read(track + ".lat").toDouble(), expected.value("latitude").toDouble());
@@ -283,7 +286,7 @@ void TestPageExtras::dragAndDropReorders()
         bar->setProperty("currentIndex", 1);
     }
     QQuickItem *list = nullptr;
-    QTRY_VERIFY((list = itemNamed(page, listName)));
+    WAIT_VERIFY((list = itemNamed(page, listName)));
     const auto title = [&](const QString &name) -> QQuickItem * {
         for (QQuickItem *item : visibleItems(list)) {
             if (item->objectName() == QLatin1String("elementTitle")
@@ -293,8 +296,8 @@ void TestPageExtras::dragAndDropReorders()
         return nullptr;
     };
     QQuickItem *first = nullptr;
-    QTRY_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third")));
-    QVERIFY(QTest::qWaitForWindowExposed(m_app.window()));
+    WAIT_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third")));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app.window(), stateTimeoutMs()));
     const QString tag = m_app.graph->pagePresenter->currentPage();
     const qsizetype undoDepth = configuration->undoRecords(tag).size();
 
@@ -376,7 +379,7 @@ void TestPageExtras::liveChannelDropsOntoAPicker()
     QVERIFY(page);
     // The picker of the field, as the pages bind it.
     QQuickItem *picker = nullptr;
-    QTRY_VERIFY([&] {
+    WAIT_VERIFY([&] {
         for (QQuickItem *item : visibleItems(page)) {
             if (item->property("path").toString() == path) {
                 picker = itemNamed(item, QStringLiteral("configChannel"));
@@ -492,20 +495,20 @@ void TestPageExtras::pagePlotsFollowTheFields()
     QVERIFY(page);
     if (!listName.isEmpty()) {
         QQuickItem *list = nullptr;
-        QTRY_VERIFY((list = itemNamed(page, listName)));
+        WAIT_VERIFY((list = itemNamed(page, listName)));
         list->setProperty("currentIndex", configuration->size(listPath) - 1);
     }
     GpuTimePlot *gpu = nullptr;
-    QTRY_VERIFY([&] {
+    WAIT_VERIFY([&] {
         QQuickItem *wrapper = itemNamed(page, plot);
         gpu = wrapper ? wrapper->findChild<GpuTimePlot *>() : nullptr;
         return gpu != nullptr;
     }());
-    QTRY_COMPARE(gpu->presenter(), m_app.graph->dataLoggerPresenter.get());
+    WAIT_COMPARE(gpu->presenter(), m_app.graph->dataLoggerPresenter.get());
     IdList expected(channels.begin(), channels.end());
     while (expected.size() < 8)
         expected.append(0);
-    QTRY_COMPARE(gpu->plottedIds(), expected);
+    WAIT_COMPARE(gpu->plottedIds(), expected);
     QCOMPARE(gpu->autoscaleIndex(), int(std::find_if(channels.begin(), channels.end(),
                                                      [](uint id) { return id != 0; })
                                         - channels.begin()));
@@ -521,21 +524,21 @@ void TestPageExtras::pagePlotsFollowTheFields()
         return QString();
     };
     const QString name = m_app.graph->dataLoggerPresenter->channelName(channels[0]);
-    QTRY_VERIFY(firstLine().startsWith(name));
+    WAIT_VERIFY(firstLine().startsWith(name));
     const QString shown = firstLine();
-    QTRY_VERIFY_WITH_TIMEOUT(firstLine() != shown, 20000);
+    WAIT_VERIFY(firstLine() != shown);
 
     // An edit of a field changes what is plotted.
     if (key == QLatin1String("pidControlConfig") && plot == QLatin1String("pidPlot")) {
         configuration->modify(Cmd::Edit, elementPath + ".outputChannelId", channels[0]);
         expected[2] = channels[0];
-        QTRY_COMPARE(gpu->plottedIds(), expected);
+        WAIT_COMPARE(gpu->plottedIds(), expected);
 
         // The new controller's tables have no cells: the surface pane says so until they have.
         QQuickItem *hint = nullptr;
-        QTRY_VERIFY((hint = itemNamed(page, QStringLiteral("emptySurfaceHint"))));
+        WAIT_VERIFY((hint = itemNamed(page, QStringLiteral("emptySurfaceHint"))));
         configuration->modify(Cmd::TableResize, elementPath + ".feedForwardTable", QSize(3, 2));
-        QTRY_VERIFY(!hint->isVisible());
+        WAIT_VERIFY(!hint->isVisible());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
+#include "statewait.h"
 #include "tvquickview.h"
 #include "windowfixture.h"
 
@@ -26,6 +27,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::waitForState;
 
 namespace {
 
@@ -70,16 +73,14 @@ bool click(QObject *button)
 QFileDialog *shownFileDialog()
 {
     QFileDialog *dialog = nullptr;
-    (void)QTest::qWaitFor(
-            [&dialog] {
-                for (QWidget *window : QApplication::topLevelWidgets()) {
-                    auto *candidate = qobject_cast<QFileDialog *>(window);
-                    if (candidate && candidate->isVisible())
-                        dialog = candidate;
-                }
-                return dialog != nullptr;
-            },
-            5000);
+    (void)waitForState([&dialog] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *candidate = qobject_cast<QFileDialog *>(window);
+            if (candidate && candidate->isVisible())
+                dialog = candidate;
+        }
+        return dialog != nullptr;
+    });
     return dialog;
 }
 
@@ -167,11 +168,11 @@ void TestPageFeatures::testFunctionsShowTheOutcome()
 
     // Each button raises its own event on the display and says so.
     QVERIFY(click(child(page, QStringLiteral("audioLeftButton"))));
-    QTRY_COMPARE_WITH_TIMEOUT(child(page, QStringLiteral("audioLeftResult"))->property("text").toString(),
-                              QStringLiteral("Raised on the display"), 10000);
+    WAIT_COMPARE(child(page, QStringLiteral("audioLeftResult"))->property("text").toString(),
+                 QStringLiteral("Raised on the display"));
     QVERIFY(click(child(page, QStringLiteral("musicNextButton"))));
-    QTRY_COMPARE_WITH_TIMEOUT(child(page, QStringLiteral("musicNextResult"))->property("text").toString(),
-                              QStringLiteral("Raised on the display"), 10000);
+    WAIT_COMPARE(child(page, QStringLiteral("musicNextResult"))->property("text").toString(),
+                 QStringLiteral("Raised on the display"));
     const QList<QPair<quint32, double>> events = m_sim.broadcastEvents();
     QCOMPARE(events.mid(events.size() - 2),
              (QList<QPair<quint32, double>> { { eventBit | 3036, 0.0 }, { eventBit | 3041, 0.0 } }));
@@ -181,9 +182,8 @@ void TestPageFeatures::testFunctionsShowTheOutcome()
     m_sim.injectFault(QStringLiteral("BroadcastEvent"),
                       { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
     QVERIFY(click(child(page, QStringLiteral("musicVolumeUpButton"))));
-    QTRY_COMPARE_WITH_TIMEOUT(
-            child(page, QStringLiteral("musicVolumeUpResult"))->property("text").toString(),
-            QStringLiteral("The display did not take the event: busy"), 10000);
+    WAIT_COMPARE(child(page, QStringLiteral("musicVolumeUpResult"))->property("text").toString(),
+                 QStringLiteral("The display did not take the event: busy"));
     QCOMPARE(child(page, QStringLiteral("audioLeftResult"))->property("text").toString(),
              QStringLiteral("Raised on the display"));
 }
@@ -192,20 +192,20 @@ void TestPageFeatures::trackRecordDetails()
 {
     QQuickItem *page = m_app.showPage(QStringLiteral("lapTimingView"));
     QQuickItem *list = child(page, QStringLiteral("trackList"));
-    QTRY_COMPARE(list->property("count").toInt(), 1);
+    WAIT_COMPARE(list->property("count").toInt(), 1);
     QQuickItem *details = child(page, QStringLiteral("trackRecordDetails"));
     QVERIFY(!child(details, QStringLiteral("recordLocation"))->isVisible());
 
     // A click on the file's row shows its record as the display kept it.
     QQuickItem *row = nullptr;
-    QTRY_VERIFY((row = child(list, QStringLiteral("exportTrackButton"))));
+    WAIT_VERIFY((row = child(list, QStringLiteral("exportTrackButton"))));
     row = row->parentItem()->parentItem();
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
                       row->mapToScene(QPointF(20, row->height() / 2)).toPoint());
     const auto shown = [details](const char *name) {
         return child(details, QString::fromLatin1(name))->property("text").toString();
     };
-    QTRY_COMPARE(shown("recordLocation"), QStringLiteral("Home Circuit"));
+    WAIT_COMPARE(shown("recordLocation"), QStringLiteral("Home Circuit"));
     QCOMPARE(shown("recordLat"), QStringLiteral("52.071200"));
     QCOMPARE(shown("recordLong"), QStringLiteral("-1.016300"));
     QCOMPARE(shown("recordBestLap"), QStringLiteral("92.418"));
@@ -237,35 +237,35 @@ void TestPageFeatures::spinBoxPassesUndoToThePage()
         QTest::keyClick(m_app.window(), Qt::Key_Return);
     };
     type(first);
-    QTRY_COMPARE(config->read(points.arg(first)).toInt(), first);
+    WAIT_COMPARE(config->read(points.arg(first)).toInt(), first);
     type(second);
-    QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
+    WAIT_COMPARE(config->read(points.arg(second)).toInt(), second);
 
     // Typing not taken yet, then the undo key in the box: the typing goes, and only that.
     input->forceActiveFocus();
     QTest::keyClick(m_app.window(), '9');
     QCOMPARE(input->property("text").toString(), box->property("displayText").toString() + "9");
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(input->property("text").toString(), box->property("displayText").toString());
+    WAIT_COMPARE(input->property("text").toString(), box->property("displayText").toString());
     QCOMPARE(config->read(points.arg(second)).toInt(), second);
     QCOMPARE(box->property("value").toInt(), second);
 
     // The next undo takes back the page's last edit, and only that one (the key goes no
     // further): the gears it added go with it, and the box shows the count the edit leaves.
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
+    WAIT_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
     QCOMPARE(config->read(points.arg(first)).toInt(), first);
     QCOMPARE(input->property("text").toString(), box->property("displayText").toString());
     QCOMPARE(box->property("value").toInt(), first);
 
     // Either redo key puts it back.
     QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
-    QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
+    WAIT_COMPARE(config->read(points.arg(second)).toInt(), second);
     QCOMPARE(config->read(points.arg(first)).toInt(), first);
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
+    WAIT_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
+    WAIT_COMPARE(config->read(points.arg(second)).toInt(), second);
 }
 
 void TestPageFeatures::shiftLightsWithoutGears()
@@ -283,7 +283,7 @@ void TestPageFeatures::shiftLightsWithoutGears()
     QVERIFY(gearCount && patternSize && headings);
 
     // Nothing configured: no headings over no gears, and counts that say so.
-    QTRY_COMPARE(gearCount->property("value").toInt(), 0);
+    WAIT_COMPARE(gearCount->property("value").toInt(), 0);
     QCOMPARE(gearCount->property("displayText").toString(), QStringLiteral("0"));
     QCOMPARE(patternSize->property("value").toInt(), 0);
     QCOMPARE(patternSize->property("displayText").toString(), QStringLiteral("0"));
@@ -301,14 +301,14 @@ void TestPageFeatures::shiftLightsWithoutGears()
         QTest::keyClick(m_app.window(), Qt::Key_Return);
     };
     type(gearCount, 1);
-    QTRY_COMPARE(config->size(gears), 2);
+    WAIT_COMPARE(config->size(gears), 2);
     QCOMPARE(config->read(gears + QStringLiteral("[1].gear")).toInt(), 1);
-    QTRY_VERIFY(headings->isVisible());
+    WAIT_VERIFY(headings->isVisible());
     QCOMPARE(gearCount->property("value").toInt(), 1);
     type(patternSize, 1);
-    QTRY_COMPARE(config->size(rows), 3);
+    WAIT_COMPARE(config->size(rows), 3);
     QCOMPARE(config->read(rows + QStringLiteral("[1].value")).toDouble(), 99.0);
-    QTRY_COMPARE(patternSize->property("value").toInt(), 3);
+    WAIT_COMPARE(patternSize->property("value").toInt(), 3);
 }
 
 void TestPageFeatures::countsSayWhatTheyTook_data()
@@ -336,13 +336,13 @@ void TestPageFeatures::countsSayWhatTheyTook()
     QQuickItem *shown = m_app.showPage(page);
     QVERIFY(shown);
     QQuickItem *spin = nullptr;
-    QTRY_VERIFY((spin = child(shown, box)) && spin->isVisible() && spin->isEnabled());
+    WAIT_VERIFY((spin = child(shown, box)) && spin->isVisible() && spin->isEnabled());
     auto *input = spin->property("contentItem").value<QQuickItem *>();
     QVERIFY(input);
     QVERIFY(m_app.activate());
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
                       input->mapToScene(QPointF(input->width() / 2, input->height() / 2)).toPoint());
-    QTRY_VERIFY(input->hasActiveFocus());
+    WAIT_VERIFY(input->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
     TestSupport::LogCapture log;
     for (const QChar digit : typed)
@@ -351,9 +351,9 @@ void TestPageFeatures::countsSayWhatTheyTook()
     const int low = std::min(spin->property("from").toInt(), spin->property("to").toInt());
     const int high = std::max(spin->property("from").toInt(), spin->property("to").toInt());
     const int taken = std::clamp(typed.toInt(), low, high);
-    QTRY_COMPARE(spin->property("value").toInt(), taken);
+    WAIT_COMPARE(spin->property("value").toInt(), taken);
     if (changed) {
-        QTRY_COMPARE(log.userNotices().size(), 1);
+        WAIT_COMPARE(log.userNotices().size(), 1);
         const QString notice = log.userNotices().constFirst();
         QVERIFY2(notice.startsWith(QStringLiteral("Changed %1 to ").arg(typed)), qPrintable(notice));
         QVERIFY2(notice.contains(QStringLiteral(": the number must be ")), qPrintable(notice));
@@ -387,15 +387,15 @@ void TestPageFeatures::paneWidthsAreKept()
     QQuickItem *editor = child(m_app.showPage(page), list);
     QVERIFY(editor);
     QQuickItem *pane = child(editor, QStringLiteral("titlesPane"));
-    QTRY_COMPARE(pane->width(), 310.0);
+    WAIT_COMPARE(pane->width(), 310.0);
 
     // Dragged narrower, it is kept, and the page opens with it the next time.
     drag(child(editor, QStringLiteral("paneHandle")), -60);
-    QTRY_COMPARE(pane->width(), 250.0);
+    WAIT_COMPARE(pane->width(), 250.0);
     QCOMPARE(settings->read(key).toDouble(), 250.0);
     m_app.showPage(QStringLiteral("home"));
     editor = child(m_app.showPage(page), list);
-    QTRY_COMPARE(child(editor, QStringLiteral("titlesPane"))->width(), 250.0);
+    WAIT_COMPARE(child(editor, QStringLiteral("titlesPane"))->width(), 250.0);
 }
 
 void TestPageFeatures::fileDialogsStartInTheirFolder_data()
@@ -463,7 +463,7 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
     QCOMPARE(dialog->directory().absolutePath(), QDir(folder).absolutePath());
     if (savedFile.isEmpty()) {
         dialog->reject();
-        QTRY_VERIFY(!dialog->isVisible());
+        WAIT_VERIFY(!dialog->isVisible());
         QCOMPARE(folderSetting(), QUrl::fromLocalFile(folder));
         return;
     }
@@ -475,9 +475,9 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
     QVERIFY(name);
     name->setText(elsewhere + u'/' + savedFile);
     QTest::keyClick(name, Qt::Key_Return);
-    QTRY_VERIFY(!dialog->isVisible());
-    QTRY_COMPARE(folderSetting(), QUrl::fromLocalFile(elsewhere));
-    QTRY_VERIFY(QFileInfo::exists(elsewhere + u'/' + savedFile));
+    WAIT_VERIFY(!dialog->isVisible());
+    WAIT_COMPARE(folderSetting(), QUrl::fromLocalFile(elsewhere));
+    WAIT_VERIFY(QFileInfo::exists(elsewhere + u'/' + savedFile));
 }
 
 QFileDialog *TestPageFeatures::openFileDialog(const QString &page, const QStringList &steps)
@@ -487,7 +487,7 @@ QFileDialog *TestPageFeatures::openFileDialog(const QString &page, const QString
         // "tabs=1": the tab bar's second tab chosen on the way.
         const QString name = step.section(u'=', 0, 0);
         QQuickItem *next = nullptr;
-        if (!QTest::qWaitFor([&] { return (next = child(item, name)) != nullptr; }, 5000))
+        if (!waitForState([&] { return (next = child(item, name)) != nullptr; }))
             return nullptr;
         if (step.contains(u'='))
             next->setProperty("currentIndex", step.section(u'=', 1).toInt());
@@ -498,7 +498,7 @@ QFileDialog *TestPageFeatures::openFileDialog(const QString &page, const QString
         item = step.contains(u'=') ? item : next;
     }
     // A button that waits for what went before (a read still going on).
-    (void)QTest::qWaitFor([item] { return item->isEnabled(); }, 5000);
+    (void)waitForState([item] { return item->isEnabled(); });
     return click(item) ? shownFileDialog() : nullptr;
 }
 
@@ -571,15 +571,15 @@ void TestPageFeatures::fileDialogsKeepTheLastFolder()
     QVERIFY(name);
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
-    QTRY_VERIFY(!dialog->isVisible());
-    QTRY_VERIFY(QFileInfo::exists(path));
+    WAIT_VERIFY(!dialog->isVisible());
+    WAIT_VERIFY(QFileInfo::exists(path));
     QVERIFY(m_app.activate());
 
     dialog = openFileDialog(secondPage, second);
     QVERIFY(dialog);
     const QString opened = dialog->directory().absolutePath();
     dialog->reject();
-    QTRY_VERIFY(!dialog->isVisible());
+    WAIT_VERIFY(!dialog->isVisible());
     QCOMPARE(opened, QDir(folder).absolutePath());
 }
 
@@ -609,19 +609,19 @@ void TestPageFeatures::fragmentImportKeepsWhatItRefuses()
             return false;
         name->setText(file);
         QTest::keyClick(name, Qt::Key_Return);
-        return QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 5000);
+        return waitForState([dialog] { return !dialog->isVisible(); });
     };
 
     TestSupport::LogCapture log;
     QVERIFY(importFile(group));
-    QTRY_COMPARE(log.userFailures().size(), 1);
+    WAIT_COMPARE(log.userFailures().size(), 1);
     QVERIFY2(log.userFailures().constFirst().contains(QStringLiteral("other.lgrp")),
              qPrintable(log.userFailures().constFirst()));
     QCOMPARE(list->property("count").toInt(), count);
     QCOMPARE(list->property("currentIndex").toInt(), 0);
 
     QVERIFY(importFile(alarm));
-    QTRY_COMPARE(list->property("count").toInt(), count + 1);
+    WAIT_COMPARE(list->property("count").toInt(), count + 1);
     QCOMPARE(list->property("currentIndex").toInt(), count);
 }
 
@@ -648,7 +648,7 @@ void TestPageFeatures::systemSummaryFollowsLiveStatus()
         return out;
     };
     // Two buses active (green), the third inactive (red), the fourth never reported (grey).
-    QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<int> { 2, 2, 1, 0 }), 10000);
+    WAIT_COMPARE(statuses(), (QList<int> { 2, 2, 1, 0 }));
     QStringList descriptions;
     for (QQuickItem *item : canItems())
         descriptions.append(item->property("description").toString());
@@ -671,7 +671,7 @@ void TestPageFeatures::systemSummaryFollowsLiveStatus()
     }
     channels.append({ DefaultDevice::statusChannel(DefaultDevice::CanBusStatus, 4), 2, 0, 1000, {} });
     m_sim.setLiveChannels(channels);
-    QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<int> { 1, 0, 1, 2 }), 10000);
+    WAIT_COMPARE(statuses(), (QList<int> { 1, 0, 1, 2 }));
 
     // A display configuration without voltage inputs, and with a group of its own whose item
     // describes itself by a field of a message at the document's root.
@@ -693,8 +693,8 @@ void TestPageFeatures::systemSummaryFollowsLiveStatus()
         return itemsNamed(itemsNamed(summary, QStringLiteral("summaryGroup")).at(group),
                         QStringLiteral("summaryItem"));
     };
-    QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(summary, QStringLiteral("summaryGroup")).size(), 7, 20000);
-    QTRY_COMPARE(groupItems(4).size(), 0);
+    WAIT_COMPARE(itemsNamed(summary, QStringLiteral("summaryGroup")).size(), 7);
+    WAIT_COMPARE(groupItems(4).size(), 0);
     QCOMPARE(itemsNamed(summary, QStringLiteral("summaryGroupName")).at(4)->property("text").toString(),
              QStringLiteral("Volt Inputs"));
     QCOMPARE(groupItems(6).size(), 1);
@@ -718,10 +718,10 @@ void TestPageFeatures::frameDiagramFollowsTheFrameLength()
     QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
-    QTRY_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
+    WAIT_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
     tabs->setProperty("currentIndex", 2);
     QQuickItem *list = nullptr;
-    QTRY_VERIFY((list = child(page, QStringLiteral("dataSetList"))));
+    WAIT_VERIFY((list = child(page, QStringLiteral("dataSetList"))));
     list->setProperty("currentIndex", config->size(sets) - 1);
     // The bits drawn, each with the signal that holds it (-1 for a free one).
     const auto bits = [page] {
@@ -735,16 +735,16 @@ void TestPageFeatures::frameDiagramFollowsTheFrameLength()
         }
         return owners;
     };
-    QTRY_COMPARE(bits().size(), 8);
+    WAIT_COMPARE(bits().size(), 8);
     QCOMPARE(bits().value(3), 0);
     QCOMPARE(bits().value(4), -1);
 
     config->modify(ConfigurationCommand::Edit, frame + QStringLiteral("[0].length"), 8);
-    QTRY_COMPARE(bits().size(), 64);
+    WAIT_COMPARE(bits().size(), 64);
     QCOMPARE(bits().value(0), 0);
     QCOMPARE(bits().value(63), -1);
     config->modify(ConfigurationCommand::Edit, frame + QStringLiteral("[0].length"), 2);
-    QTRY_COMPARE(bits().size(), 16);
+    WAIT_COMPARE(bits().size(), 16);
 }
 
 void TestPageFeatures::busTabsShowTheBusName_data()
@@ -769,8 +769,8 @@ void TestPageFeatures::busTabsShowTheBusName()
     config->modify(ConfigurationCommand::Edit, path, name);
     QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
-    QTRY_VERIFY(!itemsNamed(page, QStringLiteral("busTab")).isEmpty());
-    QTRY_COMPARE(itemsNamed(page, QStringLiteral("busTab")).constFirst()->property("text").toString(),
+    WAIT_VERIFY(!itemsNamed(page, QStringLiteral("busTab")).isEmpty());
+    WAIT_COMPARE(itemsNamed(page, QStringLiteral("busTab")).constFirst()->property("text").toString(),
                  tab);
     config->modify(ConfigurationCommand::Edit, path, before);
 }
@@ -802,16 +802,16 @@ void TestPageFeatures::obd2ServiceTitles()
     QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
-    QTRY_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
+    WAIT_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
     tabs->setProperty("currentIndex", 3);
     QQuickItem *list = nullptr;
-    QTRY_VERIFY((list = child(page, QStringLiteral("serviceList"))));
+    WAIT_VERIFY((list = child(page, QStringLiteral("serviceList"))));
     list->setProperty("currentIndex", before);
-    QTRY_COMPARE(itemsNamed(list, QStringLiteral("elementTitle")).size(), before + 1);
-    QTRY_COMPARE(itemsNamed(list, QStringLiteral("elementTitle")).at(before)->property("text").toString(),
+    WAIT_COMPARE(itemsNamed(list, QStringLiteral("elementTitle")).size(), before + 1);
+    WAIT_COMPARE(itemsNamed(list, QStringLiteral("elementTitle")).at(before)->property("text").toString(),
                  title);
     QQuickItem *heading = nullptr;
-    QTRY_VERIFY((heading = child(list, QStringLiteral("serviceHeading"))) && heading->isVisible());
+    WAIT_VERIFY((heading = child(list, QStringLiteral("serviceHeading"))) && heading->isVisible());
     QCOMPARE(heading->property("text").toString(), QStringLiteral("Service Configuration"));
     config->modify(ConfigurationCommand::Resize, services, before);
 }
@@ -841,19 +841,19 @@ void TestPageFeatures::dataSetExportProposesItsName()
     QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
-    QTRY_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
+    WAIT_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
     tabs->setProperty("currentIndex", tab);
     QQuickItem *dataSets = nullptr;
-    QTRY_VERIFY((dataSets = child(page, QStringLiteral("dataSetList"))));
+    WAIT_VERIFY((dataSets = child(page, QStringLiteral("dataSetList"))));
     dataSets->setProperty("currentIndex", before);
     QQuickItem *exportButton = child(button == u"exportButton" ? dataSets : page, button);
     QFileDialog *dialog = click(exportButton) ? shownFileDialog() : nullptr;
     QVERIFY(dialog);
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    QTRY_COMPARE(name->text(), QStringLiteral("Engine Bay") + suffix);
+    WAIT_COMPARE(name->text(), QStringLiteral("Engine Bay") + suffix);
     dialog->reject();
-    QTRY_VERIFY(!dialog->isVisible());
+    WAIT_VERIFY(!dialog->isVisible());
     config->modify(ConfigurationCommand::Resize, sets, before);
 }
 

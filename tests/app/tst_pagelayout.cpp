@@ -5,6 +5,7 @@
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
+#include "statewait.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -30,6 +31,7 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 namespace {
 
 using TestSupport::pageKeys;
+using TestSupport::stateTimeoutMs;
 
 // The default window, with the live data drawer open at its default width.
 const QSize windowSize(1250, 720);
@@ -300,12 +302,12 @@ void TestPageLayout::initTestCase()
     }));
     m_graph->view->resize(windowSize);
     m_graph->settings->set_liveDrawerClosed(false);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
+    WAIT_VERIFY(m_graph->config->deviceRoot()->hasMessage());
     QObject *drawer = m_app.find("liveDrawer");
     QVERIFY(drawer);
-    QTRY_VERIFY(drawer->property("visible").toBool());
+    WAIT_VERIFY(drawer->property("visible").toBool());
     QCOMPARE(drawer->property("closed").toBool(), false);
-    QTRY_COMPARE(m_graph->view->size(), windowSize);
+    WAIT_COMPARE(m_graph->view->size(), windowSize);
     useLanguage(QStringLiteral("en"));
 }
 
@@ -366,7 +368,7 @@ void TestPageLayout::everyPageReadsWhole()
     QQuickItem *page = m_app.showPage(key);
     QVERIFY2(page, qPrintable(key));
     // Laid out once a frame is drawn; the drawer open beside the page.
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get(), stateTimeoutMs()));
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
     QObject *drawer = m_app.find("liveDrawer");
@@ -388,9 +390,9 @@ void TestPageLayout::setDrawerOpen(bool open)
     m_graph->settings->set_liveDrawerClosed(!open);
     QObject *drawer = m_app.find("liveDrawer");
     QVERIFY(drawer);
-    QTRY_COMPARE(drawer->property("closed").toBool(), !open);
+    WAIT_COMPARE(drawer->property("closed").toBool(), !open);
     if (open)
-        QTRY_VERIFY(drawer->property("width").toReal() >= 350);
+        WAIT_VERIFY(drawer->property("width").toReal() >= 350);
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
 }
@@ -457,9 +459,9 @@ void TestPageLayout::pageFitsItsWidth()
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
     if (key == QLatin1String("virtualInputs"))
-        QTRY_VERIFY(TestSupport::itemNamed(page, QStringLiteral("virtualInputList")));
+        WAIT_VERIFY(TestSupport::itemNamed(page, QStringLiteral("virtualInputList")));
     else
-        QTRY_VERIFY(TestSupport::itemNamed(page, QStringLiteral("lineList")));
+        WAIT_VERIFY(TestSupport::itemNamed(page, QStringLiteral("lineList")));
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
 
@@ -493,7 +495,7 @@ void TestPageLayout::screenEditorShowsCanvasWithSettings()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
-    QTRY_VERIFY((canvas = TestSupport::itemNamed(page, QStringLiteral("screenCanvas"))));
+    WAIT_VERIFY((canvas = TestSupport::itemNamed(page, QStringLiteral("screenCanvas"))));
     // "Dial - Engine Speed", a gauge the test slider moves.
     const QVariantList gauges = config->read(screenPath + QStringLiteral(".gaugeConfigs")).toList();
     int dial = -1;
@@ -503,8 +505,8 @@ void TestPageLayout::screenEditorShowsCanvasWithSettings()
     TestSupport::itemNamed(page, QStringLiteral("gaugeList"))->setProperty("currentIndex", dial);
     QQuickItem *slider = nullptr;
     QQuickItem *settings = nullptr;
-    QTRY_VERIFY((slider = TestSupport::itemNamed(page, QStringLiteral("testSlider"))));
-    QTRY_VERIFY((settings = TestSupport::itemNamed(page, QStringLiteral("gaugeProperties"))));
+    WAIT_VERIFY((slider = TestSupport::itemNamed(page, QStringLiteral("testSlider"))));
+    WAIT_VERIFY((settings = TestSupport::itemNamed(page, QStringLiteral("gaugeProperties"))));
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
 
@@ -558,7 +560,7 @@ void TestPageLayout::screenTabFollowsReadFromDisplay()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
-    QTRY_VERIFY((tabs = TestSupport::itemNamed(page, QStringLiteral("elementTabs"))));
+    WAIT_VERIFY((tabs = TestSupport::itemNamed(page, QStringLiteral("elementTabs"))));
     QQuickItem *screens = TestSupport::itemNamed(page, QStringLiteral("screenTabs"));
     QVERIFY(screens);
     scrollAreaOf(page)->setProperty("contentY", 0);
@@ -578,18 +580,18 @@ void TestPageLayout::screenTabFollowsReadFromDisplay()
     QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier,
                       buttons.at(1)->mapToScene(QPointF(buttons.at(1)->width() / 2,
                                                         buttons.at(1)->height() / 2)).toPoint());
-    QTRY_COMPARE(screens->property("currentIndex").toInt(), 1);
+    WAIT_COMPARE(screens->property("currentIndex").toInt(), 1);
     QCOMPARE(tabs->property("currentIndex").toInt(), 1);
 
     QSignalSpy mounted(m_graph->config->root(), &ConfigRoot::messageChanged);
     m_graph->device->readConfiguration();
-    QTRY_VERIFY_WITH_TIMEOUT(mounted.count() > 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    WAIT_VERIFY(mounted.count() > 0);
+    WAIT_VERIFY(m_graph->device->sync());
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
     const int shown = screens->property("currentIndex").toInt();
     QVERIFY(shown >= 0);
-    QTRY_COMPARE(tabs->property("currentIndex").toInt(), shown);
+    WAIT_COMPARE(tabs->property("currentIndex").toInt(), shown);
     // The highlighted tab names the screen shown.
     const QString name =
             m_graph->config->read(QStringLiteral("screens.screenConfigs[%1].name").arg(shown)).toString();
@@ -609,31 +611,31 @@ void TestPageLayout::schemaTextsFollowTheLanguage()
             texts += shown.item->property("text").toString();
         return texts;
     };
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("Auto Acknowledge")));
+    WAIT_VERIFY(textsShown().contains(QStringLiteral("Auto Acknowledge")));
 
     // The language changes while the page is shown, as the language menu does it.
     HintTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     m_graph->view->engine()->retranslate();
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("Automatisch quittieren")));
+    WAIT_VERIFY(textsShown().contains(QStringLiteral("Automatisch quittieren")));
     QVERIFY(!textsShown().contains(QStringLiteral("Auto Acknowledge")));
 
     // The heading of the chosen gauge's type settings follows too, as the gauge list's title of
     // the gauge does (the display's first gauge is an image).
     page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bild - logo.png")));
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bild")));
+    WAIT_VERIFY(textsShown().contains(QStringLiteral("Bild - logo.png")));
+    WAIT_VERIFY(textsShown().contains(QStringLiteral("Bild")));
     QVERIFY(!textsShown().contains(QStringLiteral("Image")));
 
     // A choice list of an enumeration shows its values' names in words in the language too.
     page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bitrate 500 kBit/s")));
+    WAIT_VERIFY(textsShown().contains(QStringLiteral("Bitrate 500 kBit/s")));
 
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     m_graph->view->engine()->retranslate();
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bit Rate 500 kbps")));
+    WAIT_VERIFY(textsShown().contains(QStringLiteral("Bit Rate 500 kbps")));
 }
 
 // The sync state, in its longest form ("Config Unsynced" and its icon), stays whole inside the
@@ -653,11 +655,11 @@ void TestPageLayout::syncStateFitsTheBar()
         m_graph->config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups"),
                                 QVariantMap { { QStringLiteral("name"), QStringLiteral("Unsynced") } });
     }
-    QTRY_VERIFY(!m_graph->device->sync());
+    WAIT_VERIFY(!m_graph->device->sync());
     auto *state = qobject_cast<QQuickItem *>(m_app.find("syncState"));
     auto *icon = qobject_cast<QQuickItem *>(m_app.find("syncIcon"));
     QVERIFY(state && icon);
-    QTRY_VERIFY(icon->isVisible());
+    WAIT_VERIFY(icon->isVisible());
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
     QVERIFY(!state->property("text").toString().isEmpty());

@@ -9,6 +9,7 @@
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "rawfile.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
@@ -34,6 +35,7 @@
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using TestSupport::readRaw;
+using TestSupport::waitForState;
 
 namespace {
 
@@ -106,7 +108,7 @@ void TestPreferencesPages::initTestCase()
     QVERIFY(m_app.activate());
 
     // Connected and read: the display's channel database is the catalogue.
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->channelManager->ready(), 10000);
+    WAIT_VERIFY(m_graph->channelManager->ready());
     QVERIFY(m_graph->channelPreferences->channels()->rowCount() > 100);
 }
 
@@ -117,7 +119,7 @@ void TestPreferencesPages::init()
     WindowFixture::failOnQmlWarnings();
     // Every test starts from no preferences at all.
     m_graph->channelManager->loadPreferencesFromDatabaseData({});
-    QTRY_VERIFY(m_graph->channelManager->ready());
+    WAIT_VERIFY(m_graph->channelManager->ready());
     m_page = nullptr;
 }
 
@@ -218,7 +220,7 @@ void TestPreferencesPages::type(QObject *field, const QString &text)
     auto *item = qobject_cast<QQuickItem *>(field);
     QVERIFY(item);
     item->forceActiveFocus();
-    QTRY_VERIFY(item->hasActiveFocus());
+    WAIT_VERIFY(item->hasActiveFocus());
     QTest::keyClick(m_graph->view.get(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_graph->view.get(), Qt::Key_Delete);
     for (const QChar c : text)
@@ -229,14 +231,14 @@ void TestPreferencesPages::type(QObject *field, const QString &text)
 bool TestPreferencesPages::chooseInPreferencesDialog(const QString &path)
 {
     QFileDialog *dialog = nullptr;
-    const bool shown = QTest::qWaitFor([&dialog] {
+    const bool shown = waitForState([&dialog] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             dialog = qobject_cast<QFileDialog *>(window);
             if (dialog && dialog->isVisible())
                 return true;
         }
         return false;
-    }, 5000);
+    });
     if (!shown)
         return false;
     if (dialog->windowTitle() != QStringLiteral("Load Tavrel Preferences")
@@ -280,13 +282,13 @@ void TestPreferencesPages::filtersNarrowTheList()
 
     child(m_page, QStringLiteral("nameFilter"))->setProperty("text", namePattern);
     child(m_page, QStringLiteral("unitFilter"))->setProperty("text", unitPattern);
-    QTRY_COMPARE(shownNames(), expected);
+    WAIT_COMPARE(shownNames(), expected);
     QCOMPARE(list->property("count").toInt(), expected.size());
 
     // Cleared, every channel is back.
     child(m_page, QStringLiteral("nameFilter"))->setProperty("text", QString());
     child(m_page, QStringLiteral("unitFilter"))->setProperty("text", QString());
-    QTRY_COMPARE(list->property("count").toInt(), all);
+    WAIT_COMPARE(list->property("count").toInt(), all);
 }
 
 void TestPreferencesPages::rowEditors()
@@ -294,7 +296,7 @@ void TestPreferencesPages::rowEditors()
     ChannelManager *catalogue = m_graph->channelManager.get();
     QVERIFY(showPreferences());
     child(m_page, QStringLiteral("nameFilter"))->setProperty("text", QStringLiteral("coolant"));
-    QTRY_VERIFY(row(Coolant));
+    WAIT_VERIFY(row(Coolant));
     QCOMPARE(catalogue->decPlaces(Coolant), 0);
     QCOMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(), QStringLiteral("0"));
     QCOMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("1"));
@@ -303,44 +305,44 @@ void TestPreferencesPages::rowEditors()
     type(inRow(Coolant, "decimalPlacesField"), QStringLiteral("13"));
     QCOMPARE(catalogue->decPlaces(Coolant), 0);
     type(inRow(Coolant, "lowpassField"), QStringLiteral("1"));
-    QTRY_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),
+    WAIT_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),
                  QStringLiteral("0"));
     type(inRow(Coolant, "decimalPlacesField"), QStringLiteral("4"));
-    QTRY_COMPARE(catalogue->decPlaces(Coolant), 4);
+    WAIT_COMPARE(catalogue->decPlaces(Coolant), 4);
     QCOMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(), QStringLiteral("4"));
     QVERIFY(click(inRow(Coolant, "resetDecimalPlacesButton")));
-    QTRY_COMPARE(catalogue->decPlaces(Coolant), 0);
-    QTRY_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),
+    WAIT_COMPARE(catalogue->decPlaces(Coolant), 0);
+    WAIT_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),
                  QStringLiteral("0"));
 
     // The low-pass filter in hertz, and back to the channel's own.
     type(inRow(Coolant, "lowpassField"), QStringLiteral("2.5"));
-    QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 2.5);
+    WAIT_COMPARE(catalogue->lowpassFrequency(Coolant), 2.5);
     QCOMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("2.5"));
     QCOMPARE(catalogue->lowpassFrequency(OilTemperature), 1.0);
     QVERIFY(click(inRow(Coolant, "clearLowpassButton")));
-    QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
-    QTRY_COMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("1"));
+    WAIT_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
+    WAIT_COMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("1"));
 
     // The export flag follows the box both ways.
     QVERIFY(clickItem(inRow(Coolant, "exportCheckBox")));
-    QTRY_VERIFY(catalogue->exportEnabled(Coolant));
+    WAIT_VERIFY(catalogue->exportEnabled(Coolant));
     QVERIFY(inRow(Coolant, "exportCheckBox")->property("checked").toBool());
     QVERIFY(clickItem(inRow(Coolant, "exportCheckBox")));
-    QTRY_VERIFY(!catalogue->exportEnabled(Coolant));
+    WAIT_VERIFY(!catalogue->exportEnabled(Coolant));
 
     // One button per unit the channel converts into; the chosen unit shows in bold.
     QCOMPARE(inRow(Coolant, "unitText")->property("font").value<QFont>().bold(), false);
     QVERIFY(click(inRow(Coolant, "unitButton_°F")));
-    QTRY_COMPARE(catalogue->units(Coolant), QStringLiteral("°F"));
-    QTRY_COMPARE(inRow(Coolant, "unitText")->property("text").toString(), QStringLiteral("°F"));
+    WAIT_COMPARE(catalogue->units(Coolant), QStringLiteral("°F"));
+    WAIT_COMPARE(inRow(Coolant, "unitText")->property("text").toString(), QStringLiteral("°F"));
     QVERIFY(inRow(Coolant, "unitText")->property("font").value<QFont>().bold());
     QCOMPARE(inRow(Coolant, "baseUnitText")->property("text").toString(), QStringLiteral("°C"));
     // Now offered the units reachable from °F.
-    QTRY_VERIFY(inRow(Coolant, "unitButton_°C"));
+    WAIT_VERIFY(inRow(Coolant, "unitButton_°C"));
     QVERIFY(!inRow(Coolant, "unitButton_°F"));
     QVERIFY(click(inRow(Coolant, "unitButton_°C")));
-    QTRY_COMPARE(catalogue->units(Coolant), QStringLiteral("°C"));
+    WAIT_COMPARE(catalogue->units(Coolant), QStringLiteral("°C"));
 }
 
 void TestPreferencesPages::bulkChangeAndFilterReset()
@@ -372,13 +374,13 @@ void TestPreferencesPages::bulkChangeAndFilterReset()
                                       Q_ARG(QString, QStringLiteral("°C"))));
     QVERIFY(index >= 0);
     current->setProperty("currentIndex", index);
-    QTRY_COMPARE(target->property("count").toInt(), 2);
+    WAIT_COMPARE(target->property("count").toInt(), 2);
     QVERIFY(QMetaObject::invokeMethod(target, "find", Q_RETURN_ARG(int, index),
                                       Q_ARG(QString, QStringLiteral("K"))));
     QVERIFY(index >= 0);
     target->setProperty("currentIndex", index);
     QVERIFY(click(child(m_page, QStringLiteral("bulkUpdateButton"))));
-    QTRY_COMPARE(rowsInUnit(QStringLiteral("K")), celsius);
+    WAIT_COMPARE(rowsInUnit(QStringLiteral("K")), celsius);
     QCOMPARE(rowsInUnit(QStringLiteral("°C")), 0);
     QCOMPARE(catalogue->units(Coolant), QStringLiteral("K"));
 
@@ -387,7 +389,7 @@ void TestPreferencesPages::bulkChangeAndFilterReset()
                                       Q_ARG(QString, QStringLiteral("rpm"))));
     QVERIFY(index >= 0);
     current->setProperty("currentIndex", index);
-    QTRY_COMPARE(target->property("count").toInt(), 0);
+    WAIT_COMPARE(target->property("count").toInt(), 0);
     QVERIFY(!child(m_page, QStringLiteral("bulkUpdateButton"))->property("enabled").toBool());
 
     // Every low-pass filter goes back to the channel's own.
@@ -396,7 +398,7 @@ void TestPreferencesPages::bulkChangeAndFilterReset()
     presenter->overrideLowpassFilterHz(fixed(100), 3);
     QCOMPARE(catalogue->lowpassFrequency(Coolant), 7.0);
     QVERIFY(click(child(m_page, QStringLiteral("resetFiltersButton"))));
-    QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
+    WAIT_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
     QCOMPARE(catalogue->lowpassFrequency(fixed(100)), 20.0);
 }
 
@@ -413,7 +415,7 @@ void TestPreferencesPages::unitPickerOfOneChannel()
     std::unique_ptr<QObject> picker(component.create());
     QVERIFY2(picker, qPrintable(component.errorString()));
     picker->setProperty("channelId", frontRight);
-    QTRY_COMPARE(picker->property("displayText").toString(), QStringLiteral("°C"));
+    WAIT_COMPARE(picker->property("displayText").toString(), QStringLiteral("°C"));
     // The base unit and the two it converts into.
     QCOMPARE(picker->property("count").toInt(), 3);
 
@@ -423,9 +425,9 @@ void TestPreferencesPages::unitPickerOfOneChannel()
                                       Q_ARG(QString, QStringLiteral("°F"))));
     QVERIFY(index >= 0);
     QVERIFY(QMetaObject::invokeMethod(picker.get(), "activated", Q_ARG(int, index)));
-    QTRY_COMPARE(catalogue->units(frontRight), QStringLiteral("°F"));
+    WAIT_COMPARE(catalogue->units(frontRight), QStringLiteral("°F"));
     QCOMPARE(catalogue->units(frontLeft), QStringLiteral("°F"));
-    QTRY_COMPARE(picker->property("displayText").toString(), QStringLiteral("°F"));
+    WAIT_COMPARE(picker->property("displayText").toString(), QStringLiteral("°F"));
     // The base unit stays offered, to go back to.
     QVERIFY(QMetaObject::invokeMethod(picker.get(), "find", Q_RETURN_ARG(int, index),
                                       Q_ARG(QString, QStringLiteral("°C"))));
@@ -464,7 +466,7 @@ void TestPreferencesPages::unitPickerOffersWhatTheBaseReaches()
     std::unique_ptr<QObject> picker(component.create());
     QVERIFY2(picker, qPrintable(component.errorString()));
     picker->setProperty("channelId", channel);
-    QTRY_COMPARE(picker->property("displayText").toString(), current);
+    WAIT_COMPARE(picker->property("displayText").toString(), current);
     QStringList shown;
     for (int i = 0; i < picker->property("count").toInt(); ++i) {
         QString text;
@@ -481,8 +483,8 @@ void TestPreferencesPages::unitPickerOffersWhatTheBaseReaches()
         int index = -1;
         QVERIFY(QMetaObject::invokeMethod(picker.get(), "find", Q_RETURN_ARG(int, index), Q_ARG(QString, unit)));
         QVERIFY(QMetaObject::invokeMethod(picker.get(), "activated", Q_ARG(int, index)));
-        QTRY_COMPARE(catalogue->units(channel), unit);
-        QTRY_COMPARE(picker->property("displayText").toString(), unit);
+        WAIT_COMPARE(catalogue->units(channel), unit);
+        WAIT_COMPARE(picker->property("displayText").toString(), unit);
     }
 }
 
@@ -498,21 +500,21 @@ void TestPreferencesPages::transfersToTheDisplayAndFiles()
     const QByteArray withOverrides = catalogue->preferencesDatabaseFileData();
     QVERIFY(withOverrides.startsWith("SQLite format 3"));
     QVERIFY(click(child(m_page, QStringLiteral("writePreferencesButton"))));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim.preferences(), withOverrides, 10000);
+    WAIT_COMPARE(m_sim.preferences(), withOverrides);
 
     // Read back after the local ones went: the display's preferences apply again.
     presenter->resetDecimalPlaces(Coolant);
     presenter->overrideChannelUnit(OilTemperature, QStringLiteral("°C"));
     QCOMPARE(catalogue->decPlaces(Coolant), 0);
     QVERIFY(click(child(m_page, QStringLiteral("readPreferencesButton"))));
-    QTRY_COMPARE_WITH_TIMEOUT(catalogue->decPlaces(Coolant), 3, 10000);
-    QTRY_COMPARE(catalogue->units(OilTemperature), QStringLiteral("°F"));
+    WAIT_COMPARE(catalogue->decPlaces(Coolant), 3);
+    WAIT_COMPARE(catalogue->units(OilTemperature), QStringLiteral("°F"));
 
     // Saved to a file: the suffix comes with the dialog, the bytes are the database's.
     const QString file = m_files.filePath(QStringLiteral("mine.tvpref"));
     QVERIFY(click(child(m_page, QStringLiteral("savePreferencesButton"))));
     QVERIFY(chooseInPreferencesDialog(m_files.filePath(QStringLiteral("mine"))));
-    QTRY_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(QFileInfo::exists(file));
     QCOMPARE(readRaw(file), catalogue->preferencesDatabaseFileData());
 
     // Loaded from the file after a change: the file's preferences are back.
@@ -520,11 +522,11 @@ void TestPreferencesPages::transfersToTheDisplayAndFiles()
     QCOMPARE(catalogue->decPlaces(Coolant), 0);
     QVERIFY(click(child(m_page, QStringLiteral("loadPreferencesButton"))));
     QVERIFY(chooseInPreferencesDialog(file));
-    QTRY_COMPARE(catalogue->decPlaces(Coolant), 3);
+    WAIT_COMPARE(catalogue->decPlaces(Coolant), 3);
     QCOMPARE(catalogue->units(OilTemperature), QStringLiteral("°F"));
     // The page's list follows the reload.
     QObject *list = child(m_page, QStringLiteral("channelPreferencesList"));
-    QTRY_VERIFY(list->property("visible").toBool());
+    WAIT_VERIFY(list->property("visible").toBool());
     QCOMPARE(list->property("count").toInt(), presenter->channels()->rowCount());
 }
 
@@ -576,35 +578,35 @@ void TestPreferencesPages::queryConsole()
 
     const QString select = QStringLiteral("SELECT id, symbol FROM units ORDER BY id");
     type(field, select);
-    QTRY_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
-    QTRY_COMPARE(table->property("rows").toInt(), units);
+    WAIT_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
+    WAIT_COMPARE(table->property("rows").toInt(), units);
     QCOMPARE(table->property("columns").toInt(), 2);
     auto *result = table->property("model").value<QAbstractItemModel *>();
     QCOMPARE(result->headerData(1, Qt::Horizontal).toString(), QStringLiteral("symbol"));
     QObject *header = child(m_page, QStringLiteral("sqlResultHeader"));
-    QTRY_COMPARE(header->property("columns").toInt(), 2);
+    WAIT_COMPARE(header->property("columns").toInt(), 2);
 
     // A failing statement shows the driver's error and no rows; the button runs it again.
     type(field, QStringLiteral("SELECT colour FROM units"));
-    QTRY_VERIFY(status->property("text").toString().contains(QStringLiteral("no such column")));
-    QTRY_COMPARE(table->property("rows").toInt(), 0);
+    WAIT_VERIFY(status->property("text").toString().contains(QStringLiteral("no such column")));
+    WAIT_COMPARE(table->property("rows").toInt(), 0);
     // The preference database is attached to the same connection.
     field->setProperty("text", QStringLiteral("SELECT count(*) AS exported FROM prefs.export_enabled"));
     QVERIFY(click(child(m_page, QStringLiteral("sqlExecuteButton"))));
-    QTRY_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
+    WAIT_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
     QCOMPARE(catalogue->sqlError(), QStringLiteral("OK"));
-    QTRY_COMPARE(table->property("rows").toInt(), 1);
+    WAIT_COMPARE(table->property("rows").toInt(), 1);
 
     // A long answer arrives whole as the table is scrolled to its end.
     type(field, QStringLiteral("SELECT a.id, b.id FROM units a, units b"));
-    QTRY_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
-    QTRY_VERIFY(table->property("rows").toInt() > 0);
+    WAIT_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
+    WAIT_VERIFY(table->property("rows").toInt() > 0);
     const auto scrolledToTheEnd = [&] {
         table->setProperty("contentY", table->property("contentHeight").toDouble()
                                                - table->property("height").toDouble());
         return table->property("rows").toInt();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(scrolledToTheEnd(), units * units, 20000);
+    WAIT_COMPARE(scrolledToTheEnd(), units * units);
 
     // The last statement typed is kept, and comes back when the console opens again.
     type(field, select);

@@ -14,6 +14,7 @@
 #include "pagecontrols.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
+#include "statewait.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -40,6 +41,7 @@ const QString screenGauges = QStringLiteral("screens.screenConfigs[0].gaugeConfi
 
 using TestSupport::itemNamed;
 using TestSupport::itemsNamed;
+using TestSupport::stateTimeoutMs;
 
 bool invoke(QObject *object, const char *method, QGenericArgument argument = QGenericArgument())
 {
@@ -216,11 +218,11 @@ void TestScreenEditor::displayScreensAreDrawn()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *view = nullptr;
-    QTRY_VERIFY((view = itemNamed(page, QStringLiteral("screenView"))));
+    WAIT_VERIFY((view = itemNamed(page, QStringLiteral("screenView"))));
     const auto *document = static_cast<const api::DashFunctionConfig *>(
             m_graph->config->functionConfiguration().get());
     const api::ScreenConfig &screen = document->screens().screenconfigs(0);
-    QTRY_COMPARE(view->property("count").toInt(), screen.gaugeconfigs_size());
+    WAIT_COMPARE(view->property("count").toInt(), screen.gaugeconfigs_size());
     const QHash<int, const char *> classes {
         { api::Image, "ImageGauge" }, { api::Dial, "DialGauge" }, { api::Value, "ValueGauge" },
         { api::Text, "TextGauge" }, { api::Time, "TimeGauge" }, { api::Bar, "BarGauge" },
@@ -247,7 +249,7 @@ void TestScreenEditor::displayScreensAreDrawn()
                 coloured += QColor(window.pixel(x, y)).saturation() > 60 ? 1 : 0;
         return coloured;
     };
-    QTRY_VERIFY2(colouredPixels() > banner.width() * banner.height() / 2,
+    WAIT_VERIFY2(colouredPixels() > banner.width() * banner.height() / 2,
                  qPrintable(QString::number(colouredPixels())));
 }
 
@@ -267,12 +269,12 @@ void TestScreenEditor::dragGrabsTheGaugeUnderThePointer()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
-    QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
+    WAIT_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
     QQuickItem *gauges = itemNamed(page, QStringLiteral("gaugeList"));
     QVERIFY(gauges);
     gauges->setProperty("currentIndex", 0);
     bringIntoView(canvas);
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get(), stateTimeoutMs()));
     m_graph->view->grabWindow();
 
     // Both gauges lie under (400, 300) of the area; the second is drawn over the first.
@@ -362,7 +364,7 @@ void TestScreenEditor::pastedGaugeIsOneStep()
         QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
-    QTRY_COMPARE(config->size(screenGauges), 2);
+    WAIT_COMPARE(config->size(screenGauges), 2);
     QCOMPARE(config->read(screenGauges + "[1].xPos").toInt(), 320);
     QCOMPARE(config->read(screenGauges + "[1].yPos").toInt(), 220);
 
@@ -400,10 +402,10 @@ void TestScreenEditor::selectingGaugesWritesNothing()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
-    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
-    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 0);
+    WAIT_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    WAIT_COMPARE(gauges->property("currentIndex").toInt(), 0);
     QQuickItem *settings = nullptr;
-    QTRY_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
+    WAIT_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
     ConfigurationPresenter *config = m_graph->config.get();
     const std::string shown = config->functionConfiguration()->SerializeAsString();
 
@@ -415,7 +417,7 @@ void TestScreenEditor::selectingGaugesWritesNothing()
     };
     for (const int index : { 1, 2, 3, 0, 3, 1 }) {
         gauges->setProperty("currentIndex", index);
-        QTRY_COMPARE(shownPath(), QStringLiteral("%1[%2].%3").arg(screenGauges).arg(index)
+        WAIT_COMPARE(shownPath(), QStringLiteral("%1[%2].%3").arg(screenGauges).arg(index)
                                           .arg(QLatin1String(typeFields[index])));
         QVERIFY2(config->functionConfiguration()->SerializeAsString() == shown,
                  qPrintable(QStringLiteral("after gauge %1").arg(index)));
@@ -457,9 +459,9 @@ void TestScreenEditor::everyTypeShowsItsOwnSettings()
     QQuickItem *gauges = nullptr;
     QQuickItem *settings = nullptr;
     QQuickItem *properties = nullptr;
-    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
-    QTRY_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
-    QTRY_VERIFY((properties = itemNamed(page, QStringLiteral("gaugeProperties"))));
+    WAIT_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    WAIT_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
+    WAIT_VERIFY((properties = itemNamed(page, QStringLiteral("gaugeProperties"))));
     const auto shownPath = [settings] {
         QObject *editor = settings->property("item").value<QObject *>();
         return editor ? editor->property("path").toString() : QString();
@@ -476,8 +478,8 @@ void TestScreenEditor::everyTypeShowsItsOwnSettings()
     for (int index = 0; index < settingsFields.size(); ++index) {
         gauges->setProperty("currentIndex", index);
         const QString gauge = QStringLiteral("%1[%2]").arg(screenGauges).arg(index);
-        QTRY_COMPARE(shownPath(), gauge + u'.' + settingsFields.at(index));
-        QTRY_VERIFY(propertyNames().contains(QStringLiteral("xPos")));
+        WAIT_COMPARE(shownPath(), gauge + u'.' + settingsFields.at(index));
+        WAIT_VERIFY(propertyNames().contains(QStringLiteral("xPos")));
         const QStringList names = propertyNames();
         for (const QString &field : settingsFields)
             QVERIFY2(!names.contains(field), qPrintable(gauge + QStringLiteral(": ") + field));
@@ -510,11 +512,11 @@ void TestScreenEditor::everyTypeSizedAsItsKindSays()
     QVERIFY(canvas);
     QQuickItem *page = m_graph->view->contentItem();
     QQuickItem *outline = nullptr;
-    QTRY_VERIFY((outline = itemNamed(canvas, QStringLiteral("selectionOutline"))) && outline->isVisible());
+    WAIT_VERIFY((outline = itemNamed(canvas, QStringLiteral("selectionOutline"))) && outline->isVisible());
     QQuickItem *slider = TestSupport::anyItemNamed(page, QStringLiteral("testSlider"));
     QQuickItem *menuButton = itemNamed(page, QStringLiteral("gaugeMenuButton"));
     QVERIFY(slider && menuButton);
-    QTRY_COMPARE(slider->isVisible(), kind && kind->fromValue);
+    WAIT_COMPARE(slider->isVisible(), kind && kind->fromValue);
     QCOMPARE(itemNamed(canvas, QStringLiteral("edge_left")) != nullptr, sizing != GaugeSizing::AsImage);
     const bool sizeMenu = sizing == GaugeSizing::ToImage || sizing == GaugeSizing::ToLargestImage
             || sizing == GaugeSizing::ToLargestLayer;
@@ -536,7 +538,7 @@ void TestScreenEditor::everyTypeSizedAsItsKindSays()
     const QString path = screenGauges + QStringLiteral("[0].");
     config->modify(ConfigurationCommand::Edit, path + QLatin1String(kind->sizedBy),
                    QStringLiteral("sized.png"));
-    QTRY_COMPARE(config->read(path + "w").toInt(), 37);
+    WAIT_COMPARE(config->read(path + "w").toInt(), 37);
     QCOMPARE(config->read(path + "h").toInt(), 23);
 }
 
@@ -563,7 +565,7 @@ void TestScreenEditor::edgeDrags()
     QQuickItem *canvas = showScreenOf(bar(100, 100, 0));
     QVERIFY(canvas);
     QQuickItem *grip = nullptr;
-    QTRY_VERIFY((grip = itemNamed(canvas, QStringLiteral("edge_") + edge)));
+    WAIT_VERIFY((grip = itemNamed(canvas, QStringLiteral("edge_") + edge)));
     const qreal scale = itemNamed(canvas, QStringLiteral("screenView"))->property("scaleFactor").toReal();
     const QPoint from = grip->mapToScene(QPointF(grip->width() / 2, grip->height() / 2)).toPoint();
     QVERIFY(QRect(QPoint(0, 0), m_graph->view->size()).contains(from));
@@ -599,7 +601,7 @@ void TestScreenEditor::pivotDragsOnTheHalfPixelGrid()
     QQuickItem *canvas = showScreenOf(dial);
     QVERIFY(canvas);
     QQuickItem *handle = nullptr;
-    QTRY_VERIFY((handle = itemNamed(canvas, QStringLiteral("pivotHandle"))));
+    WAIT_VERIFY((handle = itemNamed(canvas, QStringLiteral("pivotHandle"))));
     QVERIFY(!itemNamed(canvas, QStringLiteral("edge_left")));
     const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
     const QPoint pivot = onCanvas(canvas, QPointF(100 + 192 + 10, 100 + 95 + 20));
@@ -634,10 +636,10 @@ void TestScreenEditor::testSliderMovesTheDrawing()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *slider = nullptr;
-    QTRY_VERIFY((slider = itemNamed(page, QStringLiteral("testSlider"))));
+    WAIT_VERIFY((slider = itemNamed(page, QStringLiteral("testSlider"))));
     QCOMPARE(slider->property("to").toDouble(), 7.0);
     bringIntoView(slider);
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get(), stateTimeoutMs()));
     m_graph->view->grabWindow();
 
     const QPoint left = slider->mapToScene(QPointF(slider->width() * 0.3, slider->height() / 2)).toPoint();
@@ -708,14 +710,14 @@ void TestScreenEditor::gaugeTitlesInAnotherLanguage()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
-    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    WAIT_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
     const auto titles = [&] {
         QStringList shown;
         for (QQuickItem *title : itemsNamed(gauges, QStringLiteral("elementTitle")))
             shown.append(title->property("text").toString());
         return shown;
     };
-    QTRY_COMPARE(titles(), (QStringList { "Bar - Engine Speed", "Bar", "Text - \"Coolant\"" }));
+    WAIT_COMPARE(titles(), (QStringList { "Bar - Engine Speed", "Bar", "Text - \"Coolant\"" }));
 }
 
 void TestScreenEditor::exportFollowsTheElementShown()
@@ -728,18 +730,18 @@ void TestScreenEditor::exportFollowsTheElementShown()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayLayersSetup"));
     QVERIFY(page);
     QQuickItem *chooser = nullptr;
-    QTRY_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
+    WAIT_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
     QQuickItem *exportButton = itemNamed(page, QStringLiteral("exportButton"));
     QVERIFY(exportButton && !exportButton->isEnabled());
     QVERIFY(invoke(itemNamed(page, QStringLiteral("addTabButton")), "clicked"));
     QCOMPARE(m_graph->config->size(QStringLiteral("screens.layers")), 1);
-    QTRY_COMPARE(chooser->property("currentIndex").toInt(), 0);
+    WAIT_COMPARE(chooser->property("currentIndex").toInt(), 0);
     QVERIFY(exportButton->isEnabled());
 
     page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
-    QTRY_VERIFY((tabs = itemNamed(page, QStringLiteral("screenTabs"))));
+    WAIT_VERIFY((tabs = itemNamed(page, QStringLiteral("screenTabs"))));
     chooser = itemNamed(page, QStringLiteral("exchangeChooser"));
     QVERIFY(chooser);
     QCOMPARE(chooser->property("currentIndex").toInt(), 0);
@@ -770,8 +772,8 @@ void TestScreenEditor::longScreenNameIsCutWithAnEllipsis()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *chooser = nullptr;
-    QTRY_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
-    QTRY_COMPARE(chooser->property("displayText").toString(), name);
+    WAIT_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
+    WAIT_COMPARE(chooser->property("displayText").toString(), name);
     auto *shown = chooser->property("contentItem").value<QQuickItem *>();
     QVERIFY(shown);
     const QString text = shown->property("text").toString();
@@ -819,7 +821,7 @@ void TestScreenEditor::canvasAndSliderShowTogether()
     const bool drawerClosedBefore = m_graph->settings->liveDrawerClosed();
     m_graph->settings->set_liveDrawerClosed(!drawerOpen);
     m_graph->view->resize(window);
-    QTRY_COMPARE(m_graph->view->size(), window);
+    WAIT_COMPARE(m_graph->view->size(), window);
 
     auto document = std::make_shared<api::DashFunctionConfig>();
     api::ScreenConfig *config = document->mutable_screens()->add_screenconfigs();
@@ -830,18 +832,18 @@ void TestScreenEditor::canvasAndSliderShowTogether()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
-    QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
+    WAIT_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
     itemNamed(page, QStringLiteral("gaugeList"))->setProperty("currentIndex", 0);
     QQuickItem *slider = nullptr;
-    QTRY_VERIFY((slider = itemNamed(page, QStringLiteral("testSlider"))));
+    WAIT_VERIFY((slider = itemNamed(page, QStringLiteral("testSlider"))));
     QObject *drawer = m_app.find("liveDrawer");
     QVERIFY(drawer);
-    QTRY_VERIFY(drawer->property("visible").toBool());
-    QTRY_COMPARE(drawer->property("closed").toBool(), !drawerOpen);
+    WAIT_VERIFY(drawer->property("visible").toBool());
+    WAIT_COMPARE(drawer->property("closed").toBool(), !drawerOpen);
     if (drawerOpen)
-        QTRY_VERIFY(drawer->property("width").toReal() >= 350);
+        WAIT_VERIFY(drawer->property("width").toReal() >= 350);
     // Laid out: drawn in the screen's proportions.
-    QTRY_VERIFY(canvas->width() > 0
+    WAIT_VERIFY(canvas->width() > 0
                 && qAbs(canvas->height() - canvas->width() * screen.height() / screen.width()) <= 1);
     // The page's height, settings included, as the laid-out window has it.
     m_graph->view->grabWindow();
@@ -867,7 +869,7 @@ void TestScreenEditor::canvasAndSliderShowTogether()
 
     m_graph->settings->set_liveDrawerClosed(drawerClosedBefore);
     m_graph->view->resize(before);
-    QTRY_COMPARE(m_graph->view->size(), before);
+    WAIT_COMPARE(m_graph->view->size(), before);
 }
 
 // The first layer added to a group is its default; ticking "Default" on another clears it on the
@@ -887,13 +889,13 @@ void TestScreenEditor::layerGroupHasOneDefault()
     const QString layers = screenGauges + QStringLiteral("[0].layerGroupConfig.layerConfigs");
 
     QQuickItem *settings = nullptr;
-    QTRY_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
+    WAIT_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
     QQuickItem *add = nullptr;
-    QTRY_VERIFY((add = itemNamed(settings, QStringLiteral("addButton"))));
+    WAIT_VERIFY((add = itemNamed(settings, QStringLiteral("addButton"))));
     for (int added = 1; added <= 3; ++added) {
         bringIntoView(add);
         QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(add));
-        QTRY_COMPARE(config->size(layers), added);
+        WAIT_COMPARE(config->size(layers), added);
     }
     QCOMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), true);
     QCOMPARE(config->read(layers + "[1].isDefaultLayer").toBool(), false);
@@ -909,17 +911,17 @@ void TestScreenEditor::layerGroupHasOneDefault()
         return nullptr;
     };
     QQuickItem *third = nullptr;
-    QTRY_VERIFY((third = defaultBox(2)));
+    WAIT_VERIFY((third = defaultBox(2)));
     bringIntoView(third);
     QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(third));
-    QTRY_COMPARE(config->read(layers + "[2].isDefaultLayer").toBool(), true);
+    WAIT_COMPARE(config->read(layers + "[2].isDefaultLayer").toBool(), true);
     QCOMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), false);
     QCOMPARE(config->read(layers + "[1].isDefaultLayer").toBool(), false);
     QVERIFY(!m_graph->device->sync());
 
     // One step back restores the first as the default.
     QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), true);
+    WAIT_COMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), true);
     QCOMPARE(config->read(layers + "[2].isDefaultLayer").toBool(), false);
     QCOMPARE(config->size(layers), 3);
 
@@ -934,7 +936,7 @@ void TestScreenEditor::layerGroupHasOneDefault()
     QVERIFY(layerList);
     layerList->setProperty("currentIndex", 0);
     QVERIFY(invoke(layerList, "duplicate"));
-    QTRY_COMPARE(config->size(layers), 4);
+    WAIT_COMPARE(config->size(layers), 4);
     QCOMPARE(config->read(layers + "[3].isDefaultLayer").toBool(), false);
     QCOMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), true);
 }
@@ -948,12 +950,12 @@ void TestScreenEditor::zPositionStepsByTheKeys()
     ConfigurationPresenter *config = m_graph->config.get();
     const QString path = screenGauges + QStringLiteral("[0].zLayer");
     QQuickItem *control = nullptr;
-    QTRY_VERIFY((control = TestSupport::controlOf(page, path)));
+    WAIT_VERIFY((control = TestSupport::controlOf(page, path)));
     QQuickItem *field = itemNamed(control, QStringLiteral("configNumber"));
     QVERIFY(field);
     bringIntoView(field);
     QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(field));
-    QTRY_VERIFY(field->hasActiveFocus());
+    WAIT_VERIFY(field->hasActiveFocus());
 
     QTest::keyClick(m_graph->view.get(), Qt::Key_Plus);
     QTest::keyClick(m_graph->view.get(), Qt::Key_Plus);
@@ -998,7 +1000,7 @@ void TestScreenEditor::gaugeListGroupsByType()
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
-    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    WAIT_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
     QQuickItem *titles = itemNamed(gauges, QStringLiteral("elementList"));
     QVERIFY(titles);
 
@@ -1018,7 +1020,7 @@ void TestScreenEditor::gaugeListGroupsByType()
     };
     const QStringList expected { "[Bar]", "Bar", "[Image]", "Image - x.png", "Image - y.png",
                                  "[Text]", "Text - \"B\"", "Text - \"A\"" };
-    QTRY_COMPARE(shown(), expected);
+    WAIT_COMPARE(shown(), expected);
 
     // The third title shown is the last gauge of the list.
     QQuickItem *clicked = nullptr;
@@ -1029,19 +1031,19 @@ void TestScreenEditor::gaugeListGroupsByType()
     QVERIFY(clicked);
     bringIntoView(titles);
     QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(clicked));
-    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 4);
+    WAIT_COMPARE(gauges->property("currentIndex").toInt(), 4);
 
     // A gauge that changes type moves to its new group.
     m_graph->config->modify(ConfigurationCommand::Edit, screenGauges + QStringLiteral("[0].type"), int(api::Bar));
     const QStringList changed { "[Bar]", "Bar", "Bar", "[Image]", "Image - x.png", "Image - y.png",
                                 "[Text]", "Text - \"A\"" };
-    QTRY_COMPARE(shown(), changed);
+    WAIT_COMPARE(shown(), changed);
     QCOMPARE(gauges->property("currentIndex").toInt(), 4);
     // The Up key goes to the title shown above.
     titles->forceActiveFocus();
-    QTRY_VERIFY(titles->hasActiveFocus());
+    WAIT_VERIFY(titles->hasActiveFocus());
     QTest::keyClick(m_graph->view.get(), Qt::Key_Up);
-    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 1);
+    WAIT_COMPARE(gauges->property("currentIndex").toInt(), 1);
 }
 
 int main(int argc, char *argv[])

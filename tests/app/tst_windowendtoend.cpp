@@ -13,6 +13,7 @@
 #include "published.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
@@ -70,6 +71,7 @@ private:
 };
 
 using TestSupport::WindowFixture;
+using TestSupport::stateTimeoutMs;
 
 void TestWindowEndToEnd::initTestCase()
 {
@@ -207,39 +209,39 @@ void TestWindowEndToEnd::readSaveOpenWrite()
     auto *config = m_graph->config.get();
 
     // Connecting to a display with no configuration open reads it at once.
-    QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(config->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+    WAIT_VERIFY(device->connected());
+    WAIT_VERIFY(config->active());
+    WAIT_VERIFY(device->sync());
     QVERIFY(m_sim.requestCount(QStringLiteral("GetConfig")) >= 1);
 
     const QUrl archive =
             QUrl::fromLocalFile(m_files.filePath(QStringLiteral("from the display.vxconfig")));
     QVERIFY(chooseFile("saveConfigDialog", "saveAsButton", archive));
-    QTRY_VERIFY(QFileInfo(archive.toLocalFile()).size() > 0);
+    WAIT_VERIFY(QFileInfo(archive.toLocalFile()).size() > 0);
     QCOMPARE(config->currentFilename(), archive.toLocalFile());
     QVERIFY(device->hasSaveablePath());
 
     m_graph->pagePresenter->setPage(QStringLiteral("alarmSetup"));
     QVERIFY(click("closeConfigButton"));
-    QTRY_VERIFY(!config->active());
+    WAIT_VERIFY(!config->active());
     QCOMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("home"));
 
     QVERIFY(chooseFile("openConfigDialog", "openButton", archive));
-    QTRY_VERIFY(config->active());
+    WAIT_VERIFY(config->active());
     QCOMPARE(config->currentFilename(), archive.toLocalFile());
 
     m_sim.clearRequests();
     QVERIFY(click("writeButton"));
-    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), 1, 30000));
-    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), 1, stateTimeoutMs()));
+    WAIT_VERIFY(device->sync());
 }
 
 void TestWindowEndToEnd::failedReadSaysWhyAndReadsAgain()
 {
     auto *device = m_graph->device.get();
     auto *config = m_graph->config.get();
-    QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(config->active(), 30000);
+    WAIT_VERIFY(device->connected());
+    WAIT_VERIFY(config->active());
     const std::string before = config->functionConfiguration()->SerializeAsString();
     QObject *failure = find("readFailure");
     QVERIFY(failure);
@@ -257,10 +259,10 @@ void TestWindowEndToEnd::failedReadSaysWhyAndReadsAgain()
     QVERIFY(click("readButton"));
     const QString why = QStringLiteral("Reading the configuration from the display failed. The "
                                        "display's configuration could not be read: display busy");
-    QTRY_COMPARE_WITH_TIMEOUT(device->readFailure(), why, 30000);
-    QTRY_VERIFY(failure->property("visible").toBool());
+    WAIT_COMPARE(device->readFailure(), why);
+    WAIT_VERIFY(failure->property("visible").toBool());
     QCOMPARE(find("readFailureText")->property("text").toString(), why);
-    QTRY_COMPARE(find("bannerText")->property("text").toString(), why);
+    WAIT_COMPARE(find("bannerText")->property("text").toString(), why);
     // One clear message: the display's words reach the banner only inside it.
     QStringList shown;
     for (const QList<QVariant> &message : banner)
@@ -269,7 +271,7 @@ void TestWindowEndToEnd::failedReadSaysWhyAndReadsAgain()
     for (const QString &message : shown)
         QVERIFY2(message == why || !message.contains(QLatin1String("display busy")),
                  qPrintable(shown.join(u'\n')));
-    QTRY_COMPARE(notifications->rowCount(), notified + 1);
+    WAIT_COMPARE(notifications->rowCount(), notified + 1);
     const int message = notifications->roleNames().key("message");
     QCOMPARE(notifications->index(0, 0).data(message).toString(), why);
     // The configuration on screen is still the last one read whole.
@@ -279,10 +281,10 @@ void TestWindowEndToEnd::failedReadSaysWhyAndReadsAgain()
     // Read again: the display answers now.
     const int reads = m_sim.requestCount(QStringLiteral("GetConfig"));
     QVERIFY(click("readAgainButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_sim.requestCount(QStringLiteral("GetConfig")) > reads, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(device->readFailure().isEmpty(), 30000);
-    QTRY_VERIFY(!failure->property("visible").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 30000);
+    WAIT_VERIFY(m_sim.requestCount(QStringLiteral("GetConfig")) > reads);
+    WAIT_VERIFY(device->readFailure().isEmpty());
+    WAIT_VERIFY(!failure->property("visible").toBool());
+    WAIT_VERIFY(device->sync());
     QVERIFY(config->active());
 }
 
@@ -290,32 +292,32 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
 {
     DataLogger *logger = m_graph->dataLogger.get();
     DataLoggerPresenter *presenter = m_graph->dataLoggerPresenter.get();
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    WAIT_VERIFY(m_graph->device->connected());
     // The simulator's live values are recorded as they arrive.
-    QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 20, 30000);
+    WAIT_VERIFY(logger->length() >= 20);
     QVERIFY(!logger->channelAllocations().isEmpty());
     QVERIFY(presenter->followNewData());
 
     // The page's pause button pauses the view and shows the control panel.
     m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
-    QTRY_VERIFY(find("livePauseButton"));
-    QTRY_VERIFY(find("livePlot3"));
+    WAIT_VERIFY(find("livePauseButton"));
+    WAIT_VERIFY(find("livePlot3"));
     QVERIFY(click("livePauseButton"));
-    QTRY_VERIFY(presenter->paused());
+    WAIT_VERIFY(presenter->paused());
     QVERIFY(!logger->recordNewData());
-    QTRY_VERIFY(find("dataLoggerControls")->property("visible").toBool());
+    WAIT_VERIFY(find("dataLoggerControls")->property("visible").toBool());
     const int recorded = logger->length();
     const QList<TimestampMs> times = logger->timestamps().mid(0, recorded);
 
     const QUrl file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("track day.dlf")));
     QVERIFY(chooseFile("dataLogSaveDialog", "dataLogSaveButton", file));
-    QTRY_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
+    WAIT_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
 
     QVERIFY(click("dataLogClearButton"));
     QCOMPARE(logger->length(), 0);
 
     QVERIFY(chooseFile("dataLogReadDialog", "dataLogReadButton", file));
-    QTRY_COMPARE(logger->length(), recorded);
+    WAIT_COMPARE(logger->length(), recorded);
     QCOMPARE(logger->timestamps(), times);
     QCOMPARE(presenter->lastOpenedLogName(), QStringLiteral("track day.dlf"));
     QCOMPARE(presenter->windowStartTimeMs(), double(times.first()));
@@ -326,7 +328,7 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     QVERIFY(!presenter->paused());
     QVERIFY(presenter->lastOpenedLogName().isEmpty());
     QCOMPARE(logger->length(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 5, 30000);
+    WAIT_VERIFY(logger->length() >= 5);
     QVERIFY(presenter->followNewData());
 }
 
@@ -336,15 +338,15 @@ void TestWindowEndToEnd::logDownloadOnTheHomePage()
     SettingsPresenter *settings = m_graph->settings.get();
     // The folder starts from the settings, and the log server is the connected display.
     QCOMPARE(logs->localDownloadPath(), settings->logPath());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    WAIT_VERIFY(m_graph->device->connected());
     QCOMPARE(logs->webInterfaceLink(), QStringLiteral("http://[::1]:%1/").arg(m_sim.ports().logs));
 
     // Home shows the page while the display is connected; its refresh lists the display's logs.
     m_graph->pagePresenter->setPage(QStringLiteral("home"));
-    QTRY_VERIFY(find("logsDownload") && find("logsDownload")->property("visible").toBool());
+    WAIT_VERIFY(find("logsDownload") && find("logsDownload")->property("visible").toBool());
     QVERIFY(click("refreshButton"));
-    QTRY_COMPARE_WITH_TIMEOUT(logs->availableLogsModel()->rowCount(),
-                              int(m_sim.logNames().size()), 10000);
+    WAIT_COMPARE(logs->availableLogsModel()->rowCount(),
+                 int(m_sim.logNames().size()));
 
     // A row's start keeps its English form when the language changes.
     const QString language = settings->locale();
@@ -369,14 +371,14 @@ void TestWindowEndToEnd::logDownloadOnTheHomePage()
     using TestSupport::anyItemNamed;
     QQuickItem *root = qobject_cast<QQuickItem *>(m_graph->view->rootObject());
     QQuickItem *row = nullptr;
-    QTRY_VERIFY((row = anyItemNamed(root, QStringLiteral("logRow_") + name)));
+    WAIT_VERIFY((row = anyItemNamed(root, QStringLiteral("logRow_") + name)));
     QQuickItem *download = anyItemNamed(row, QStringLiteral("downloadButton"));
     QSignalSpy finished(logs, &LogDownloadPresenter::downloadFinished);
     QVERIFY(download && QMetaObject::invokeMethod(download, "clicked"));
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(stateTimeoutMs()));
     QVERIFY2(finished.first().at(2).toBool(), qPrintable(finished.first().at(3).toString()));
     QVERIFY(QFileInfo::exists(QDir(folder.toLocalFile()).filePath(name)));
-    QTRY_COMPARE(logs->availableLogsModel()->logs().first().syncStatus, QStringLiteral("Synced"));
+    WAIT_COMPARE(logs->availableLogsModel()->logs().first().syncStatus, QStringLiteral("Synced"));
 }
 
 int main(int argc, char *argv[])

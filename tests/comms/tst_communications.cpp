@@ -293,7 +293,7 @@ void TestCommunications::getVersionFailureResetsAndReconnects()
                             { grpc::StatusCode::UNAVAILABLE, QStringLiteral("booting"), 0, 1 });
     LogCapture log;
     QVERIFY(harness.start());
-    QVERIFY(harness.waitFor(QStringLiteral("connectedDeviceVersionChanged"), 1, 15000));
+    QVERIFY(harness.waitFor(QStringLiteral("connectedDeviceVersionChanged"), 1));
     QVERIFY(harness.waitForConnected());
     QVERIFY(harness.sim.waitForRequests(QStringLiteral("LiveValueStream"), 1, 5000));
 
@@ -483,10 +483,10 @@ void TestCommunications::pingWhileNotConnected()
     harness.sim.stopGrpc();
 
     // Discovered but not connected: the system ping tells whether the display answers.
-    QVERIFY(harness.waitFor(QStringLiteral("respondingToPingChanged"), 1, 5000));
+    QVERIFY(harness.waitFor(QStringLiteral("respondingToPingChanged"), 1));
     QCOMPARE(harness.values(QStringLiteral("respondingToPingChanged")), QVariantList { true });
     answers->store(false);
-    QVERIFY(harness.waitFor(QStringLiteral("respondingToPingChanged"), 2, 5000));
+    QVERIFY(harness.waitFor(QStringLiteral("respondingToPingChanged"), 2));
     QCOMPARE(harness.last(QStringLiteral("respondingToPingChanged")).toBool(), false);
     {
         QMutexLocker locker(mutex.get());
@@ -497,7 +497,7 @@ void TestCommunications::pingWhileNotConnected()
     // Connected: the ping reports true without running.
     QVERIFY(harness.sim.startGrpc());
     QVERIFY(harness.waitForConnected());
-    QVERIFY(harness.waitFor(QStringLiteral("respondingToPingChanged"), 3, 5000));
+    QVERIFY(harness.waitFor(QStringLiteral("respondingToPingChanged"), 3));
     QCOMPARE(harness.last(QStringLiteral("respondingToPingChanged")).toBool(), true);
     const qsizetype ran = [&] {
         QMutexLocker locker(mutex.get());
@@ -1117,7 +1117,7 @@ void TestCommunications::resetStormWhileGuiBusy()
     }
     storming = false;
     storm.join();
-    QVERIFY(harness.waitForConnected(15000));
+    QVERIFY(harness.waitForConnected());
     const int before = batches;
     QVERIFY(QTest::qWaitFor([&] { return batches > before; }, 10000));
     QVERIFY(harness.count(QStringLiteral("liveDataProducerAvailable")) > 5);

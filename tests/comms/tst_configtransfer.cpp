@@ -993,7 +993,7 @@ void TestConfigTransfer::writeTakesOneSnapshotOfTheCache()
     auto config = std::make_shared<api::DashFunctionConfig>(harness.sim.functionConfig());
     FilesPresenter *files = &collections.files;
     harness.post([&harness, config, files] { harness.comms->sendConfiguration(config, files); });
-    QVERIFY(gate.waitUntilOpened(10000));
+    QVERIFY(gate.waitUntilOpened());
     // The user adds a file to the device's files while the write is comparing them.
     QVERIFY(collections.device.writeFile(QStringLiteral("images/late.png"), "late"));
     QVERIFY(gate.release("slow"));

@@ -1,5 +1,5 @@
-// The pick lists' search filter: which texts a pattern accepts, the order it ranks them in, the
-// delay before a re-filter, the hidden ids and the empty-value rule, and its row conversions.
+// The pick lists' search filter: which texts a pattern accepts, the order it ranks them in, that
+// each pattern applies at once, the hidden ids and the empty-value rule, and its row conversions.
 
 #include "bossmodelfilter.h"
 
@@ -54,7 +54,8 @@ private slots:
     void wordPrefixes();
     void ranking_data();
     void ranking();
-    void typingReordersAtOnceAndFiltersAfterTheDelay();
+    void eachPatternAppliesAtOnce_data();
+    void eachPatternAppliesAtOnce();
     void removedIdsAndEmptyValuesOnlyWhileSearching();
     void textRoleFallsBackToDisplay();
     void emptyValueRuleSetBeforeTheSource();
@@ -128,37 +129,43 @@ void TestBossModelFilter::ranking()
     QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.set_filterTextRoleName("name");
     filter.setSourceModel(source.get());
-    filter.set_filterDelayMs(0);
     filter.set_pattern(pattern);
-    QTRY_COMPARE(shown(filter), order);
+    QCOMPARE(shown(filter), order);
 }
 
-void TestBossModelFilter::typingReordersAtOnceAndFiltersAfterTheDelay()
+void TestBossModelFilter::eachPatternAppliesAtOnce_data()
 {
+    // The patterns typed one after the other, and the rows the last one shows.
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("a first word") << QStringList { "oil" }
+                                  << QStringList { "Oil", "Oil Temp", "Engine Oil" };
+    QTest::newRow("narrowed key by key") << QStringList { "oil", "oil t", "oil te" }
+                                         << QStringList { "Oil Temp" };
+    QTest::newRow("widened again") << QStringList { "oil te", "oil t", "oil" }
+                                   << QStringList { "Oil", "Oil Temp", "Engine Oil" };
+    QTest::newRow("another word") << QStringList { "oil", "fu" } << QStringList { "Fuel Level" };
+    QTest::newRow("cleared") << QStringList { "oil te", "" }
+                             << QStringList { "Engine Oil", "Fuel Level", "Oil Temp", "Oil" };
+    QTest::newRow("matching nothing") << QStringList { "oil", "oil x" } << QStringList {};
+}
+
+// No event loop runs between a pattern and the check: the rows a pattern shows are there as soon
+// as it is set, so the list never changes later, under a click aimed at a row it showed.
+void TestBossModelFilter::eachPatternAppliesAtOnce()
+{
+    QFETCH(QStringList, patterns);
+    QFETCH(QStringList, rows);
     auto source = channels({ { "Engine Oil", 1, "" }, { "Fuel Level", 2, "" },
                              { "Oil Temp", 3, "" }, { "Oil", 4, "" } });
     BossModelFilter filter;
     QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.set_filterTextRoleName("name");
     filter.setSourceModel(source.get());
-    QCOMPARE(filter.filterDelayMs(), 400);
-    filter.set_filterDelayMs(50);
-
-    // No event loop has run: the rows are those of the empty pattern, already in the new order.
-    filter.set_pattern("oil");
-    QCOMPARE(shown(filter), QStringList({ "Oil", "Oil Temp", "Engine Oil", "Fuel Level" }));
-    QTRY_COMPARE(shown(filter), QStringList({ "Oil", "Oil Temp", "Engine Oil" }));
-
-    // Each keystroke starts the wait again; only the last pattern filters.
-    filter.set_pattern("oil t");
-    filter.set_pattern("oil te");
-    QCOMPARE(shown(filter), QStringList({ "Oil Temp", "Engine Oil", "Oil" }));
-    QTRY_COMPARE(shown(filter), QStringList({ "Oil Temp" }));
-
-    // Back to the empty pattern: source order at once, every row after the delay.
-    filter.set_pattern("");
-    QCOMPARE(shown(filter), QStringList({ "Oil Temp" }));
-    QTRY_COMPARE(shown(filter), QStringList({ "Engine Oil", "Fuel Level", "Oil Temp", "Oil" }));
+    for (const QString &pattern : std::as_const(patterns))
+        filter.set_pattern(pattern);
+    QCOMPARE(shown(filter), rows);
 }
 
 void TestBossModelFilter::removedIdsAndEmptyValuesOnlyWhileSearching()
@@ -170,12 +177,11 @@ void TestBossModelFilter::removedIdsAndEmptyValuesOnlyWhileSearching()
     filter.set_idRoleName("channelId");
     filter.set_ignoreEmptyRoleName("units");
     filter.setSourceModel(source.get());
-    filter.set_filterDelayMs(0);
     filter.set_removedIds({ 13 });
     QCOMPARE(shown(filter), QStringList({ "Oil Pressure", "Oil Temp", "Oil Level" }));
 
     filter.set_pattern("oil");
-    QTRY_COMPARE(shown(filter), QStringList({ "Oil Pressure" }));
+    QCOMPARE(shown(filter), QStringList({ "Oil Pressure" }));
     // A change of the hidden ids applies at once.
     filter.set_removedIds({ 11 });
     QCOMPARE(shown(filter), QStringList({ "Oil Level" }));
@@ -188,10 +194,9 @@ void TestBossModelFilter::textRoleFallsBackToDisplay()
     auto source = channels({ { "Speed", 1, "" }, { "Gear", 2, "" } });
     BossModelFilter filter;
     filter.setSourceModel(source.get());
-    filter.set_filterDelayMs(0);
     filter.set_filterTextRoleName("noSuchRole");
     filter.set_pattern("display ge");
-    QTRY_COMPARE(shown(filter), QStringList({ "Gear" }));
+    QCOMPARE(shown(filter), QStringList({ "Gear" }));
     QCOMPARE(filter.roleNameToRole("noSuchRole"), -1);
     QCOMPARE(filter.roleNameToRole("units"), int(UnitsRole));
 }
@@ -202,11 +207,10 @@ void TestBossModelFilter::emptyValueRuleSetBeforeTheSource()
     BossModelFilter filter;
     filter.set_filterTextRoleName("name");
     filter.set_ignoreEmptyRoleName("units");
-    filter.set_filterDelayMs(0);
     auto source = channels({ { "Oil Pressure", 11, "bar" }, { "Oil Temp", 12, "" } });
     filter.setSourceModel(source.get());
     filter.set_pattern("oil");
-    QTRY_COMPARE(shown(filter), QStringList({ "Oil Pressure" }));
+    QCOMPARE(shown(filter), QStringList({ "Oil Pressure" }));
 }
 
 void TestBossModelFilter::emptyValueRuleFromQml()
@@ -217,7 +221,7 @@ void TestBossModelFilter::emptyValueRuleFromQml()
     QQmlComponent component(&engine);
     component.setData("import QtQml\nimport Tavrel 1.0\n"
                       "BossModelFilter { ignoreEmptyRoleName: \"units\"; "
-                      "filterTextRoleName: \"name\"; filterDelayMs: 10; sourceModel: source }",
+                      "filterTextRoleName: \"name\"; sourceModel: source }",
                       QUrl("qrc:/test/Filter.qml"));
     QQmlContext context(&engine);
     context.setContextProperty("source", source.get());
@@ -225,7 +229,7 @@ void TestBossModelFilter::emptyValueRuleFromQml()
     QVERIFY2(object, qPrintable(component.errorString()));
     auto *filter = qobject_cast<BossModelFilter *>(object.get());
     filter->set_pattern("oil");
-    QTRY_COMPARE(shown(*filter), QStringList({ "Oil Pressure" }));
+    QCOMPARE(shown(*filter), QStringList({ "Oil Pressure" }));
 }
 
 void TestBossModelFilter::rowConversions()
@@ -239,9 +243,8 @@ void TestBossModelFilter::rowConversions()
     auto source = channels({ { "Speed", 10, "" }, { "Oil Temp", 11, "" }, { "Oil", 12, "" } });
     filter.set_filterTextRoleName("name");
     filter.setSourceModel(source.get());
-    filter.set_filterDelayMs(0);
     filter.set_pattern("oil");
-    QTRY_COMPARE(filter.rowCount(), 2);
+    QCOMPARE(filter.rowCount(), 2);
     QCOMPARE(filter.filteredRowToSourceRow(0), 2);
     QCOMPARE(filter.filteredRowToSourceRow(1), 1);
     QCOMPARE(filter.filteredRowToSourceRow(2), -1);

@@ -106,7 +106,6 @@ Window {
         model: BossModelFilter {
             sourceModel: ConfigChannelListModel { root: config.root; path: "userChannels.channels" }
             filterTextRoleName: "name"
-            filterDelayMs: 20
             pattern: search.text
         }
         delegate: Text { width: 160; height: 24; text: name + " (" + units + ")" }

@@ -184,7 +184,7 @@ void TestTrackMapLines::importLandsOnlyInTheDocumentItWasStartedFor()
     LogCapture log;
     openWithATrack(presenter);
     presenter.importTrackLines(nullptr, QStringLiteral("location.locations[0]"), QUrl::fromLocalFile(file));
-    QVERIFY(gate.waitUntilOpened(10000));
+    QVERIFY(gate.waitUntilOpened());
     // Another configuration, with a track of its own at the same place, takes this one's place.
     openWithATrack(presenter);
     const std::string other = presenter.functionConfiguration()->SerializeAsString();

@@ -1461,7 +1461,7 @@ void TestDevicePresenter::lateWorkLandsOnlyWhereItWasStarted()
     case LateWork::DisplayRead: rig.device.readConfiguration(); break;
     }
     if (gate)
-        QVERIFY(gate->waitUntilOpened(10000));
+        QVERIFY(gate->waitUntilOpened());
 
     // The change, as the user makes it.
     switch (change) {

@@ -663,7 +663,7 @@ void TestFileCollection::hashingHoldsNoCallerBack()
 
     QHash<QString, QString> hashes;
     std::thread hasher([&] { hashes = collection.fileHashes(); });
-    QVERIFY(gate.waitUntilOpened(10000));
+    QVERIFY(gate.waitUntilOpened());
 
     // While that one file is being hashed, the collection serves every other call at once.
     std::promise<bool> servedPromise;

@@ -243,7 +243,7 @@ void TestWholeFileReads::readsToTheEndOfASlowFile()
     FifoGate gate(slow);
     QVERIFY(gate.isValid());
     bool fed = false;
-    std::thread feeder([&] { fed = gate.waitUntilOpened(30000) && gate.feed(bytes, piece); });
+    std::thread feeder([&] { fed = gate.waitUntilOpened() && gate.feed(bytes, piece); });
     Collections forSlow;
     const QString fromPipe = kind.read(slow, forSlow);
     feeder.join();
@@ -278,7 +278,7 @@ void TestWholeFileReads::readFailsWithItsReason()
     QVERIFY(!tooLarge);
     FifoGate gate(folder.filePath(QStringLiteral("slow.bin")));
     bool fed = false;
-    std::thread feeder([&] { fed = gate.waitUntilOpened(30000) && gate.feed(QByteArray(5000, 's'), 700); });
+    std::thread feeder([&] { fed = gate.waitUntilOpened() && gate.feed(QByteArray(5000, 's'), 700); });
     QVERIFY(!WholeFileReader::read(folder.filePath(QStringLiteral("slow.bin")), &error, 4999,
                                    &tooLarge));
     feeder.join();

@@ -3,6 +3,7 @@
 #include "communications.h"
 #include "devicesimulator.h"
 #include "handover.h"
+#include "statewait.h"
 #include "threadcall.h"
 
 #include <chrono>
@@ -177,9 +178,9 @@ public:
         const QVariantList all = values(name);
         return all.isEmpty() ? QVariant() : all.last();
     }
-    bool waitFor(const QString &name, int count, int timeoutMs = 10000)
+    bool waitFor(const QString &name, int count)
     {
-        return QTest::qWaitFor([&] { return this->count(name) >= count; }, timeoutMs);
+        return TestSupport::waitForState([&] { return this->count(name) >= count; });
     }
     /// Starts, waits until connected with the streams running, and clears the request log.
     bool startConnected()
@@ -190,20 +191,18 @@ public:
         // lands among the calls a test makes next, however slow the machine.
         for (const char *stream :
              { "LiveValueStream", "NotificationStream", "CanMsgRxStream", "Rs232RxStream" }) {
-            if (!sim.waitForRequests(QString::fromLatin1(stream), 1, 5000))
+            if (!sim.waitForRequests(QString::fromLatin1(stream), 1, TestSupport::stateTimeoutMs()))
                 return false;
         }
         sim.clearRequests();
         return true;
     }
-    bool waitForConnected(int timeoutMs = 10000)
+    bool waitForConnected()
     {
-        return QTest::qWaitFor(
-                [&] {
-                    const QVariant connected = last(QStringLiteral("connectedChanged"));
-                    return connected.isValid() && connected.toBool();
-                },
-                timeoutMs);
+        return TestSupport::waitForState([&] {
+            const QVariant connected = last(QStringLiteral("connectedChanged"));
+            return connected.isValid() && connected.toBool();
+        });
     }
     /// Whether every event so far came from the communications thread.
     bool allFromCommsThread() const

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "statewait.h"
+
 #include <algorithm>
 
 #include <QByteArray>
@@ -42,11 +44,12 @@ public:
 
     bool isValid() const { return m_valid; }
 
-    /// True once a reader has opened the file and waits for its bytes.
-    bool waitUntilOpened(int timeoutMs)
+    /// True once a reader has opened the file and waits for its bytes, within the bound of a
+    /// wait for a state (from any thread: it runs no event loop).
+    bool waitUntilOpened()
     {
         const QByteArray pipe = QFile::encodeName(m_pipe);
-        QDeadlineTimer deadline(timeoutMs);
+        QDeadlineTimer deadline(stateTimeoutMs());
         while (m_writer < 0 && !deadline.hasExpired()) {
             // Without a reader, a non-blocking open for writing fails (ENXIO).
             m_writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -74,8 +77,8 @@ public:
     /// Hands the reader `data` a piece of `piece` bytes at a time, each once the reader has
     /// taken the one before out of the pipe, so that every read of the reader's ends short at a
     /// piece's end, as reads from a slow device do; then the end of the file. False when the
-    /// reader went away, or took no piece within `timeoutMs`.
-    bool feed(const QByteArray &data, qsizetype piece, int timeoutMs = 30000)
+    /// reader went away, or took no piece within the bound of a wait for a state.
+    bool feed(const QByteArray &data, qsizetype piece)
     {
         if (m_writer < 0)
             return false;
@@ -86,7 +89,7 @@ public:
         for (qsizetype at = 0; whole && at < data.size(); at += piece) {
             const qsizetype size = std::min(piece, data.size() - at);
             whole = ::write(m_writer, data.constData() + at, size_t(size)) == size;
-            QDeadlineTimer deadline(timeoutMs);
+            QDeadlineTimer deadline(stateTimeoutMs());
             int waiting = 0;
             while (whole && ::ioctl(m_writer, FIONREAD, &waiting) == 0 && waiting > 0) {
                 if (deadline.hasExpired())

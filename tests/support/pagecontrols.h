@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTest>
 #include <QWindow>
+#include <QtQuickTest/quicktest.h>
 
 namespace TestSupport {
 
@@ -35,6 +36,19 @@ inline QQuickItem *controlHolding(QQuickItem *item)
             return up;
     }
     return nullptr;
+}
+
+/// Whether the item stands still where the window shows it, so that a press at a point read of it
+/// now lands on it: no layout of it or of anything around it waits for the next frame, and no view
+/// around it moves (a moving view takes a press for itself).
+inline bool standsStill(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (QQuickTest::qIsPolishScheduled(up)
+            || (up->inherits("QQuickFlickable") && up->property("moving").toBool()))
+            return false;
+    }
+    return true;
 }
 
 /// Where a click on the item's middle lands in the window.
@@ -84,4 +98,5 @@ using TestSupport::centreOf;
 using TestSupport::controlHolding;
 using TestSupport::controlOf;
 using TestSupport::dropEmptyMessages;
+using TestSupport::standsStill;
 using TestSupport::typeInto;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rawfile.h"
+#include "statewait.h"
 
 #include <optional>
 
@@ -31,7 +32,7 @@ inline std::optional<PemIdentity> selfSignedIdentity()
                   { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                     "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keyPath,
                     "-out", certPath });
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+    if (!openssl.waitForFinished(stateTimeoutMs()) || openssl.exitStatus() != QProcess::NormalExit ||
         openssl.exitCode() != 0)
         return std::nullopt;
     return PemIdentity { readRaw(certPath), readRaw(keyPath) };

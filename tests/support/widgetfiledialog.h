@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QString>
+#include "statewait.h"
+
 #include <QTest>
 
 namespace TestSupport {
@@ -11,7 +13,7 @@ namespace TestSupport {
 /// Chooses a file in the Qt Widgets file dialog that is open, as a user does: types the path
 /// into its name field and presses Return. False when no such dialog shows within the wait or it
 /// does not close on the choice.
-inline bool chooseInFileDialog(const QString &path, int timeoutMs = 5000)
+inline bool chooseInFileDialog(const QString &path)
 {
     QFileDialog *dialog = nullptr;
     const auto findDialog = [&dialog] {
@@ -24,14 +26,14 @@ inline bool chooseInFileDialog(const QString &path, int timeoutMs = 5000)
         }
         return false;
     };
-    if (!QTest::qWaitFor(findDialog, timeoutMs))
+    if (!waitForState(findDialog))
         return false;
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (!name)
         return false;
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
-    return QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, timeoutMs);
+    return waitForState([dialog] { return !dialog->isVisible(); });
 }
 
 }

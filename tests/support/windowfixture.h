@@ -8,6 +8,7 @@
 #include "logdownloadpresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
+#include "statewait.h"
 #include "statuspresenter.h"
 #include "testdisplay.h"
 #include "tvquickview.h"
@@ -109,11 +110,11 @@ public:
         graph->finishOnInterface();
         graph->showWindow();
         graph->startThreads();
-        if (!QTest::qWaitForWindowExposed(graph->view.get()))
+        if (!QTest::qWaitForWindowExposed(graph->view.get(), stateTimeoutMs()))
             return false;
         QObject *root = graph->view->rootObject();
-        return QTest::qWaitFor([root] { return root->property("interfaceComplete").toBool(); },
-                               20000);
+        return waitForState(
+                [root] { return root->property("interfaceComplete").toBool(); });
     }
 
     /// The base settings with the test's own written after them, the application started on them,
@@ -130,11 +131,9 @@ public:
         }
         if (!startApplication())
             return false;
-        return waitFor("connected to the simulator", [this] { return graph->device->connected(); },
-                       30000)
-                && waitFor("a configuration open", [this] { return graph->config->active(); }, 30000)
-                && waitFor("the configuration in sync", [this] { return graph->device->sync(); },
-                           20000);
+        return waitFor("connected to the simulator", [this] { return graph->device->connected(); })
+                && waitFor("a configuration open", [this] { return graph->config->active(); })
+                && waitFor("the configuration in sync", [this] { return graph->device->sync(); });
     }
 
     QQuickView *window() const { return graph->view.get(); }
@@ -143,7 +142,7 @@ public:
     bool activate() const
     {
         window()->requestActivate();
-        return QTest::qWaitForWindowActive(window());
+        return QTest::qWaitForWindowActive(window(), stateTimeoutMs());
     }
 
     /// Shows a page by its key as the menu does; the page once it is laid out.
@@ -152,7 +151,8 @@ public:
         graph->pagePresenter->setPage(key);
         QObject *loader = find("pageLoader");
         QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-        if (!page || !QTest::qWaitForWindowExposed(window()) || !QQuickTest::qWaitForPolish(window()))
+        if (!page || !QTest::qWaitForWindowExposed(window(), stateTimeoutMs())
+            || !QQuickTest::qWaitForPolish(window(), stateTimeoutMs()))
             return nullptr;
         return page;
     }
@@ -163,7 +163,7 @@ public:
         if (graph->device->sync())
             return true;
         graph->device->readConfiguration();
-        return QTest::qWaitFor([this] { return graph->device->sync(); }, 20000);
+        return waitForState([this] { return graph->device->sync(); });
     }
 
     /// A copy of `document` opened as the configuration, as opening a file does.
@@ -183,8 +183,9 @@ public:
     {
         const int writes = putConfigs();
         QTest::keyClick(window(), Qt::Key_F4);
-        return sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000)
-                && QTest::qWaitFor([this] { return graph->device->sync(); }, 20000);
+        return sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1,
+                                   stateTimeoutMs())
+                && waitForState([this] { return graph->device->sync(); });
     }
 
     /// Stops the threads and takes the application down as the process's end does.
@@ -214,29 +215,27 @@ public:
         QObject *bar = find("mainMenu");
         if (!menu || !bar
             || !QMetaObject::invokeMethod(bar, "openMenu", Q_ARG(QVariant, QVariant::fromValue(menu)))
-            || !QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 5000))
+            || !waitForState([menu] { return menu->property("opened").toBool(); }))
             return false;
         QQuickItem *item = nullptr;
-        if (!QTest::qWaitFor(
-                    [&] {
-                        item = TestSupport::itemNamed(window()->contentItem(), itemName);
-                        return item && item->isEnabled();
-                    },
-                    5000))
+        if (!waitForState([&] {
+                item = TestSupport::itemNamed(window()->contentItem(), itemName);
+                return item && item->isEnabled();
+            }))
             return false;
         // Laid out as drawn.
         window()->grabWindow();
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-        return QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000);
+        return waitForState([menu] { return !menu->property("visible").toBool(); });
     }
 
     DeviceSimulator sim;
     StatusPresenter status;
 private:
-    static bool waitFor(const char *what, const std::function<bool()> &state, int timeoutMs)
+    static bool waitFor(const char *what, const std::function<bool()> &state)
     {
-        if (QTest::qWaitFor(state, timeoutMs))
+        if (waitForState(state))
             return true;
         qWarning() << "The application never came to this state:" << what;
         return false;

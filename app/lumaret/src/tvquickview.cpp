@@ -53,6 +53,14 @@ void TvQuickView::onVisibilityChanged(QWindow::Visibility visibility)
 void TvQuickView::keyPressEvent(QKeyEvent *event)
 {
     QQuickView::keyPressEvent(event);
+    // The scene takes the keys back from the content item only after the events already queued:
+    // a key typed while the window was busy, right after the click that closed a popup, would be
+    // lost there.
+    if (!event->isAccepted() && activeFocusItem() == contentItem()) {
+        emit keysLeftOnContentItem();
+        if (activeFocusItem() != contentItem())
+            QQuickView::keyPressEvent(event);
+    }
     if (!event->isAccepted() && event->key() == Qt::Key_Escape) {
         emit unhandledEscape();
         event->accept();

@@ -6,8 +6,9 @@
 
 /// The application's one top-level window. It brings a window back maximised when the system
 /// restores a minimised, previously maximised window as a normal one, reports an Escape that
-/// no item of the scene took, tells the scene once its first frame is on screen, and scrolls
-/// what the keys move to into view (FocusScroller).
+/// no item of the scene took, has the scene take the keys back from its content item when a key
+/// finds them there, tells the scene once its first frame is on screen, and scrolls what the keys
+/// move to into view (FocusScroller).
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
 signals:
     void unhandledEscape();
+    /// A key came while the keys rest on the content item, where a popup that closed leaves them
+    /// until the scene takes them back: the scene takes them now, and the key goes there.
+    void keysLeftOnContentItem();
     void firstFrameShownChanged();
 
 protected:

@@ -119,11 +119,12 @@ Item {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-        onOpened: {
+        // The list opens on the whole catalogue, not on the last search.
+        onAboutToShow: {
             search.text = ""
             list.currentIndex = -1
-            search.forceActiveFocus()
         }
+        onOpened: search.forceActiveFocus()
 
         background: Rectangle {
             color: Style.colorBackgroundAlt
@@ -142,13 +143,11 @@ Item {
                 onTextEdited: list.currentIndex = -1
                 // Down goes into the list, on its first entry.
                 Keys.onDownPressed: {
-                    list.applyPattern()
                     list.forceActiveFocus()
                     list.step(-1, 1)
                 }
                 // Return picks the first entry that matches what was typed.
                 onAccepted: {
-                    list.applyPattern()
                     var row = list.nextRow(-1, 1)
                     if (row >= 0)
                         picker.choose(list.idAt(row))
@@ -183,7 +182,6 @@ Item {
                                                : null
                     filterTextRoleName: "name"
                     pattern: search.text
-                    filterDelayMs: 150
                 }
                 ScrollBar.vertical: TvScrollBar {
                     id: listScrollBar
@@ -191,10 +189,6 @@ Item {
                 currentIndex: -1
                 keyNavigationEnabled: false
 
-                // What was typed, taken now rather than after the filter's pause.
-                function applyPattern() {
-                    filter.invalidate()
-                }
                 function idAt(row: int): var {
                     return filter.data(filter.index(row, 0), filter.roleNameToRole("channelId"))
                 }

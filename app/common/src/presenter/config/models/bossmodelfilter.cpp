@@ -1,31 +1,21 @@
 #include "bossmodelfilter.h"
 
-BossModelFilter::BossModelFilter(QObject *parent)
-    : QSortFilterProxyModel(parent), m_filterTimer(new QTimer(this))
+BossModelFilter::BossModelFilter(QObject *parent) : QSortFilterProxyModel(parent)
 {
-    m_filterTimer->setInterval(m_filterDelayMs);
-    m_filterTimer->setSingleShot(true);
-
-    // Typing re-sorts what is shown at once; only a pause in typing re-filters everything.
     connect(this, &BossModelFilter::patternChanged, this, [this] {
-        m_filterTimer->start();
-        if (m_pattern.isEmpty()) {
-            sort(-1, Qt::AscendingOrder);
-        } else {
-            m_filterTextRole = resolveRole(m_filterTextRoleName, Qt::DisplayRole);
-            // The proxy ignores a request for the sort it already has, though the ranking
-            // changed with the pattern: leave it first.
-            if (sortColumn() == 0)
-                sort(-1, Qt::AscendingOrder);
-            sort(0, Qt::AscendingOrder);
-        }
+        m_filterTextRole = resolveRole(m_filterTextRoleName, Qt::DisplayRole);
+        // Source order without a pattern, ranked by it with one; the rows filtered and ranked
+        // again for the new pattern even where the sort column stays.
+        const int column = m_pattern.isEmpty() ? -1 : 0;
+        if (sortColumn() != column)
+            sort(column, Qt::AscendingOrder);
+        invalidate();
     });
     connect(this, &BossModelFilter::removedIdsChanged, this, [this] { invalidateFilter(); });
     connect(this, &BossModelFilter::idRoleNameChanged, this, [this] {
         m_idRole = resolveRole(m_idRoleName, -1);
         invalidateFilter();
     });
-    connect(m_filterTimer, &QTimer::timeout, this, [this] { invalidate(); });
     connect(this, &BossModelFilter::filterTextRoleNameChanged, this, [this] {
         m_filterTextRole = resolveRole(m_filterTextRoleName, Qt::DisplayRole);
         invalidateFilter();
@@ -38,8 +28,6 @@ BossModelFilter::BossModelFilter(QObject *parent)
         resolveRoles();
         invalidateFilter();
     });
-    connect(this, &BossModelFilter::filterDelayMsChanged, m_filterTimer,
-            [this](int delay) { m_filterTimer->setInterval(delay); });
 }
 
 BossModelFilter::~BossModelFilter() = default;
@@ -67,11 +55,6 @@ QList<int> BossModelFilter::removedIds() const
 QString BossModelFilter::pattern() const
 {
     return m_pattern;
-}
-
-int BossModelFilter::filterDelayMs() const
-{
-    return m_filterDelayMs;
 }
 
 bool BossModelFilter::set_idRoleName(const QString &idRoleName)
@@ -116,15 +99,6 @@ bool BossModelFilter::set_pattern(const QString &pattern)
         return false;
     m_pattern = pattern;
     emit patternChanged(m_pattern);
-    return true;
-}
-
-bool BossModelFilter::set_filterDelayMs(int filterDelayMs)
-{
-    if (m_filterDelayMs == filterDelayMs)
-        return false;
-    m_filterDelayMs = filterDelayMs;
-    emit filterDelayMsChanged(m_filterDelayMs);
     return true;
 }
 
