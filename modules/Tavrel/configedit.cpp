@@ -2,7 +2,6 @@
 
 #include "configrules.h"
 #include "configschema.h"
-#include "protobufreflection.h"
 #include "published.h"
 
 #include <QDebug>
@@ -84,10 +83,7 @@ ConfigRoot *ConfigEdit::document() const
 
 QVariant ConfigEdit::value(const QString &path) const
 {
-    const ConfigRoot *root = document();
-    if (!root || !root->hasMessage())
-        return {};
-    return ProtobufReflection::toQmlValue(ConfigSchema::readValue(*root->message(), path));
+    return ConfigSchema::valueOf(document(), path);
 }
 
 QVariant ConfigEdit::newIdentifier(const QString &listPath, const QString &name) const
@@ -113,8 +109,8 @@ void ConfigEdit::removeElementsHolding(const QString &under, const QString &list
                                        const QString &field, const QVariant &value)
 {
     ConfigurationPresenter *config = presenter();
-    ConfigRoot *root = config ? config->rootForType(m_configType) : nullptr;
-    if (!root || !root->hasMessage())
+    const ConfigRoot *root = document();
+    if (!config || !root || !root->hasMessage())
         return;
     for (const QString &path :
          ConfigSchema::elementsHolding(*root->message(), under, list, field, value))

@@ -25,13 +25,19 @@ QList<ConfigNamedIndex::Entry> ConfigNamedIndex::entriesOf(const QVariantList &e
     return entries;
 }
 
+qsizetype ConfigNamedIndex::indexOf(const QList<Entry> &entries, const QVariant &value)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (sameNumber(entries.at(i).value, value))
+            return i;
+    }
+    return -1;
+}
+
 QString ConfigNamedIndex::textOf(const QList<Entry> &entries, const QVariant &value)
 {
-    for (const Entry &entry : entries) {
-        if (sameNumber(entry.value, value))
-            return entry.text;
-    }
-    return {};
+    const qsizetype found = indexOf(entries, value);
+    return found < 0 ? QString() : entries.at(found).text;
 }
 
 ConfigNamedIndex::ConfigNamedIndex(QObject *parent) : QObject(parent)
@@ -113,11 +119,7 @@ void ConfigNamedIndex::setValue(const QVariant &value)
 void ConfigNamedIndex::findIndex()
 {
     const QVariant wanted = m_value.isValid() && !m_value.isNull() ? m_value : QVariant(0);
-    int found = -1;
-    for (qsizetype i = 0; found < 0 && i < m_entries.size(); ++i) {
-        if (sameNumber(m_entries.at(i).value, wanted))
-            found = int(i);
-    }
+    const int found = int(indexOf(m_entries, wanted));
     if (found == m_index)
         return;
     m_index = found;

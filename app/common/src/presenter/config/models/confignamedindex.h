@@ -36,6 +36,8 @@ public:
     };
     /// The entries of the elements (maps of their fields, as the document reads them).
     static QList<Entry> entriesOf(const QVariantList &elements, const QString &keyField);
+    /// The place of the entry that stands for `value`; -1 where none does.
+    static qsizetype indexOf(const QList<Entry> &entries, const QVariant &value);
     /// The text of the entry that stands for `value`; empty where none does.
     static QString textOf(const QList<Entry> &entries, const QVariant &value);
 

@@ -845,19 +845,16 @@ QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) co
     return hints;
 }
 
-QVariant ConfigSchema::newIdentifier(ConfigRoot *root, const QString &listPath,
-                                     const QString &name) const
-{
-    if (!root || !root->hasMessage())
-        return {};
-    return ConfigRules::newIdentifier(*root->message(), listPath, name);
-}
-
-QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const
+QVariant ConfigSchema::valueOf(const ConfigRoot *root, const QString &path)
 {
     if (!root || !root->hasMessage())
         return {};
     return ProtobufReflection::toQmlValue(readValue(*root->message(), path));
+}
+
+QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const
+{
+    return valueOf(root, path);
 }
 
 QVariantList ConfigSchema::problems(ConfigRoot *root, const QStringList &paths) const

@@ -95,6 +95,9 @@ public:
     /// What a page shows for the value `number` of the schema enumeration `enumName` (as
     /// `enumLabel` gives it), found through the root's schema; empty for a number it lacks.
     static QString enumValueText(ConfigRoot *root, const QString &enumName, int number);
+    /// The value at the path of the root's document, read without changing it, as QML reads it;
+    /// invalid while the root holds no document.
+    static QVariant valueOf(const ConfigRoot *root, const QString &path);
     /// The whole table of the pages' texts and rules as read: "messages" and "enums". Its texts
     /// are the source texts; the pages translate them where they show them.
     static QJsonObject hints();
@@ -132,9 +135,6 @@ public slots:
     /// The values under the paths (sections of the document) that the display cannot use, in
     /// document order, each as "path", "label" and "reason" (see ConfigRules).
     QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
-    /// The identifier a new element of the list at `listPath` takes in its field `name`, as the
-    /// rules give it (ConfigRules::newIdentifier); invalid where the field has no "identifier".
-    QVariant newIdentifier(ConfigRoot *root, const QString &listPath, const QString &name) const;
     /// The path with each field name spelt as the schema spells it, matched without regard to
     /// case where the exact name is not a field: the display writes the system summary's
     /// description paths in lower case ("canbuses[0].name"). Unchanged when a name is no field.
