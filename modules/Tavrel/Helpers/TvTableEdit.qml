@@ -241,29 +241,12 @@ ColumnLayout {
                         // Tab goes from cell to cell, as in a spreadsheet.
                         activeFocusOnTab: true
                         // The cell being edited is the selection, so the surface shows where it is.
-                        // Its text is selected as a whole, after the click that gave the focus has
-                        // placed the cursor, so that typing replaces the value as in a spreadsheet;
-                        // a key that comes before that, typed while the window was busy, selects
-                        // it first.
-                        property bool selectionPending: false
+                        // Its text is selected as a whole, so that typing replaces the value as in
+                        // a spreadsheet.
+                        TypingReplaces.enabled: true
                         onActiveFocusChanged: {
-                            input.selectionPending = activeFocus
-                            if (!activeFocus)
-                                return
-                            cell.editor.select(cell.column, cell.row, cell.column, cell.row)
-                            Qt.callLater(input.selectPending)
-                        }
-                        function selectPending() {
-                            if (!input.selectionPending)
-                                return
-                            input.selectionPending = false
-                            input.selectAll()
-                        }
-                        Connections {
-                            target: input.Keys
-                            function onPressed() {
-                                input.selectPending()
-                            }
+                            if (input.activeFocus)
+                                cell.editor.select(cell.column, cell.row, cell.column, cell.row)
                         }
                         readonly property string shown: cell.display === undefined ? ""
                                                         : cell.editor.fixedText(cell.display, cell.editor.decimals)

@@ -20,33 +20,13 @@ TextField {
     property string shownText
     // The value shown is one the display cannot use.
     property bool faulty: false
-    // A cell of a table: the focus selects the whole text, after the click that gave it has
-    // placed the cursor, so that typing replaces the value as in a spreadsheet. A key that comes
-    // before that, typed while the window was busy, selects it first.
+    // A cell of a table: the focus selects the whole text, so that typing replaces the value as
+    // in a spreadsheet.
     property bool selectsOnFocus: false
-    property bool selectionPending: false
+    TypingReplaces.enabled: field.selectsOnFocus
     // The colour of an acceptable text.
     property color textColor: Style.colorForegroundActive
 
-    onActiveFocusChanged: {
-        field.selectionPending = false
-        if (field.activeFocus && field.selectsOnFocus) {
-            field.selectionPending = true
-            Qt.callLater(field.selectPending)
-        }
-    }
-    Connections {
-        target: field.Keys
-        function onPressed() {
-            field.selectPending()
-        }
-    }
-    function selectPending() {
-        if (!field.selectionPending)
-            return
-        field.selectionPending = false
-        field.selectAll()
-    }
 
     implicitHeight: 28
     leftPadding: 6
