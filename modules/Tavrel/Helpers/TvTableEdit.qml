@@ -205,6 +205,9 @@ ColumnLayout {
                 Layout.fillHeight: true
                 clip: true
                 model: cells
+                // A cell that holds the keys is never put aside undrawn to be used again for
+                // another cell: made anew, the window gives the keys to the cell in its place.
+                reuseItems: false
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.horizontal: TvScrollBar { }
                 ScrollBar.vertical: TvScrollBar { }
