@@ -401,6 +401,7 @@ FocusScope {
         modal: true
         padding: 12
         standardButtons: Dialog.Yes | Dialog.No
+        footer: TvDialogButtons { }
 
         palette.window: Style.colorBackground
         palette.windowText: Style.colorForeground
