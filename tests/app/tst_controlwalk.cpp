@@ -738,49 +738,6 @@ QSet<QString> kindsInUse(const QList<const google::protobuf::Descriptor *> &root
     return kinds;
 }
 
-std::string valueText(const google::protobuf::Message &message,
-                      const google::protobuf::FieldDescriptor *field, int index)
-{
-    std::string text;
-    google::protobuf::TextFormat::PrintFieldValueToString(message, field, index, &text);
-    return text;
-}
-
-// The fields whose values differ between two documents of one type, as paths ("a.b[2].c"); a
-// list whose length differs is named once, as the list.
-void changedPaths(const google::protobuf::Message &a, const google::protobuf::Message &b,
-                  const QString &prefix, QStringList *paths)
-{
-    using google::protobuf::FieldDescriptor;
-    const google::protobuf::Descriptor *type = a.GetDescriptor();
-    const google::protobuf::Reflection *ra = a.GetReflection();
-    const google::protobuf::Reflection *rb = b.GetReflection();
-    for (int i = 0; i < type->field_count(); ++i) {
-        const FieldDescriptor *field = type->field(i);
-        const QString path = prefix + QString::fromStdString(field->name());
-        if (field->is_repeated()) {
-            const int size = ra->FieldSize(a, field);
-            if (size != rb->FieldSize(b, field)) {
-                paths->append(path);
-                continue;
-            }
-            for (int j = 0; j < size; ++j) {
-                const QString element = path + QStringLiteral("[%1]").arg(j);
-                if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-                    changedPaths(ra->GetRepeatedMessage(a, field, j), rb->GetRepeatedMessage(b, field, j),
-                                 element + u'.', paths);
-                } else if (valueText(a, field, j) != valueText(b, field, j)) {
-                    paths->append(element);
-                }
-            }
-        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-            changedPaths(ra->GetMessage(a, field), rb->GetMessage(b, field), path + u'.', paths);
-        } else if (valueText(a, field, -1) != valueText(b, field, -1)) {
-            paths->append(path);
-        }
-    }
-}
-
 // What the walk drove, for one group of pages or all of them.
 struct WalkReport
 {
@@ -2636,8 +2593,7 @@ bool TestControlWalk::selectNext(QQuickItem *page)
                 if (choice && (!choice->isVisible() || !choice->isEnabled()))
                     choice = nullptr;
             }
-        } else if (item->objectName() == QLatin1String("elementList")
-                   || item->objectName() == QLatin1String("elementTabs")) {
+        } else if (choosesElements(item)) {
             // The titles or tabs of a list shown with its selected element.
             QQuickItem *list = item;
             QString listPath;

@@ -296,7 +296,10 @@ void TestPageExtras::dragAndDropReorders()
         return nullptr;
     };
     QQuickItem *first = nullptr;
-    WAIT_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third")));
+    // Where the titles stand once laid out for the tab shown: the window lays out what waits
+    // before it takes a press.
+    WAIT_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third"))
+                && standsStill(first) && standsStill(title(QStringLiteral("Third"))));
     QVERIFY(QTest::qWaitForWindowExposed(m_app.window(), stateTimeoutMs()));
     const QString tag = m_app.graph->pagePresenter->currentPage();
     const qsizetype undoDepth = configuration->undoRecords(tag).size();
