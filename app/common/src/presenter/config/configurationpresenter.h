@@ -148,6 +148,13 @@ public:
     const google::protobuf::Message *messageAtPath(const QString &path);
     /// For code that changed a mounted document directly.
     void notifyDataChanged(ConfigRoot *root, const QString &path);
+    /// Adds a copy of `element` at the end of the list of messages at `listPath` of the root's
+    /// document, as no command and no step of any history (what an import brings). The new row is
+    /// reported as a command reports its rows, so that the views follow and the elements already
+    /// in the list keep the identities the undo histories name them by. False, changing nothing,
+    /// where the path names no list of messages of the element's type.
+    bool appendElement(ConfigRoot *root, const QString &listPath,
+                       const google::protobuf::Message &element);
     /// Emits activeChanged every time, changed or not.
     void setActive(bool active);
 
