@@ -136,6 +136,10 @@ public:
     Q_INVOKABLE virtual void redo(QQuickItem *context);
     Q_INVOKABLE void startUndoGroup(QQuickItem *context);
     Q_INVOKABLE void endUndoGroup(QQuickItem *context);
+    /// The same for the history of a tag: a gesture ends on the history it started on, even
+    /// where the item that started it left the window meanwhile.
+    void startUndoGroupOf(const QString &undoTag);
+    void endUndoGroupOf(const QString &undoTag);
     Q_INVOKABLE void clearUndoStack();
 
     std::shared_ptr<google::protobuf::Message> functionConfiguration() const;
