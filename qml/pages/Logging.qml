@@ -30,9 +30,12 @@ TvPage {
         return true
     }
 
+    // One press adds them all: one step of the undo history.
     function addChannels(groupPath: string, channelIds: var, rate: var) {
+        configEdit.startGesture()
         for (var i = 0; i < channelIds.length; ++i)
             page.addChannel(groupPath, channelIds[i], rate)
+        configEdit.endGesture()
     }
 
     ColumnLayout {
