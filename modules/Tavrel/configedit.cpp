@@ -4,6 +4,8 @@
 #include "configschema.h"
 #include "published.h"
 
+#include <utility>
+
 #include <QDebug>
 #include <QQmlEngine>
 
@@ -131,12 +133,21 @@ void ConfigEdit::redo()
 
 void ConfigEdit::startGesture()
 {
-    if (ConfigurationPresenter *config = presenter())
-        config->startUndoGroup(context());
+    ConfigurationPresenter *config = presenter();
+    if (!config)
+        return;
+    m_gesturePresenter = config;
+    m_gestureTag = ConfigurationPresenter::undoTagFor(context());
+    config->startUndoGroupOf(m_gestureTag);
 }
 
 void ConfigEdit::endGesture()
 {
+    if (m_gesturePresenter) {
+        const QPointer<ConfigurationPresenter> config = std::exchange(m_gesturePresenter, nullptr);
+        config->endUndoGroupOf(m_gestureTag);
+        return;
+    }
     if (ConfigurationPresenter *config = presenter())
         config->endUndoGroup(context());
 }

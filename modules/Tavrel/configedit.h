@@ -81,5 +81,9 @@ private:
 
     QPointer<QQuickItem> m_context;
     bool m_contextSet = false;
+    // The history a gesture started on, which it ends on: the item that started it may leave the
+    // window meanwhile (a row of a list the gesture sorted anew), and with it the way to its tag.
+    QPointer<ConfigurationPresenter> m_gesturePresenter;
+    QString m_gestureTag;
     ConfigurationPresenter::ConfigType m_configType = ConfigurationPresenter::Function;
 };

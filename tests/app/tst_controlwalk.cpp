@@ -24,6 +24,7 @@
 #include "statewait.h"
 #include "tavrelid.h"
 #include "tvquickview.h"
+#include "undorecord.h"
 #include "visibleitems.h"
 #include "webbrowser.h"
 #include "widgetfiledialog.h"
@@ -1049,6 +1050,9 @@ private:
     QQuickItem *findButton(QQuickItem *root, const QString &key) const;
     QList<QObject *> openPopups() const;
     QQuickItem *popupContent() const;
+    // The steps of each undo history that the window's items name (the pages' own and their
+    // parts'), as an undo takes them: a group is one step.
+    QHash<QString, int> undoSteps() const;
     void closeFileDialogs();
     // Waits until the display's service has done what it was handed so far and the window has
     // taken in its answers.
@@ -1736,6 +1740,31 @@ QList<QObject *> TestControlWalk::openPopups() const
     return open;
 }
 
+QHash<QString, int> TestControlWalk::undoSteps() const
+{
+    QSet<QString> tags { QString() };
+    QList<QQuickItem *> items { window()->contentItem() };
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeLast();
+        if (const QVariant tag = item->property("undoTag"); tag.isValid())
+            tags.insert(tag.toString());
+        items += item->childItems();
+    }
+    QHash<QString, int> steps;
+    for (const QString &tag : std::as_const(tags)) {
+        int count = 0;
+        bool inGroup = false;
+        for (const UndoRecord &record : config()->undoRecords(tag)) {
+            if (!inGroup)
+                ++count;
+            if (record.groupMarker)
+                inGroup = !inGroup;
+        }
+        steps.insert(tag, count);
+    }
+    return steps;
+}
+
 // The content of the dialog a button opened: the last popup open that is no list of a box.
 QQuickItem *TestControlWalk::popupContent() const
 {
@@ -1951,6 +1980,7 @@ void TestControlWalk::failedButtonCalls()
         m_report.buttons.append(key + QStringLiteral(" › ") + presses.join(QStringLiteral(" › ")));
         awaitComms();
         const qsizetype first = m_sim.requests().size();
+        const QHash<QString, int> stepsBefore = undoSteps();
         QString why;
         if (!pressPath(presses, &why)) {
             fault(presses.join(QStringLiteral(" › ")), why);
@@ -1958,6 +1988,15 @@ void TestControlWalk::failedButtonCalls()
         }
         awaitComms();
         QCoreApplication::processEvents();
+        // One press is one step of the history it changes, however many changes it makes.
+        const QHash<QString, int> stepsAfter = undoSteps();
+        for (auto it = stepsAfter.cbegin(); it != stepsAfter.cend(); ++it) {
+            const int made = it.value() - stepsBefore.value(it.key());
+            if (made > 1)
+                fault(presses.join(QStringLiteral(" › ")),
+                      QStringLiteral("one press made %1 steps of the undo history \"%2\": an undo "
+                                     "takes back only the last").arg(made).arg(it.key()));
+        }
         const QStringList calls = callsSince(first);
         if (!calls.isEmpty())
             pressed.append({ presses, calls });
