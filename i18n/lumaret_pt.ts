@@ -6773,6 +6773,10 @@
         <translation>O display não aceitou a configuração: %1</translation>
     </message>
     <message>
+        <source>Left on the display, as this computer holds no usable copy: %1</source>
+        <translation>Mantido no display, pois este computador não tem uma cópia utilizável: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Não foi possível ler o arquivo %1 (%2 de %3) neste computador</translation>
     </message>

@@ -322,14 +322,18 @@ bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArra
                                         QString *failure)
 {
     QList<std::pair<QString, QByteArrayView>> admittedFiles;
+    QSet<QString> refused;
     for (const auto &file : files) {
         if (admitted(file.first, file.second))
             admittedFiles.append(file);
+        else
+            refused.insert(file.first);
     }
-    // The cache now holds what the user chose as a whole: a write makes the display hold it.
     if (!m_device->replaceAllFiles(admittedFiles, written, failure))
         return false;
-    setDeviceFilesNotFetched({});
+    // The cache now holds what the user chose as a whole: a write makes the display hold it.
+    // A refused file was chosen too, but never taken: the display keeps its own copy of it.
+    setDeviceFilesNotFetched(refused);
     return true;
 }
 
@@ -343,6 +347,12 @@ QSet<QString> FilesPresenter::deviceFilesNotFetched() const
 {
     QMutexLocker locker(&m_notFetchedMutex);
     return m_notFetched;
+}
+
+void FilesPresenter::addDeviceFileNotFetched(const QString &name)
+{
+    QMutexLocker locker(&m_notFetchedMutex);
+    m_notFetched.insert(name);
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib,

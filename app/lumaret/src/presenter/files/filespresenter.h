@@ -97,12 +97,16 @@ public:
     bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const override;
     /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
     void markDeviceAssetsAvailable() override;
-    /// The display's files that the last configuration read listed but did not bring into the
-    /// device cache, because it stopped first or the display did not send them. The cache lacks
-    /// them through no choice of the user, so a write must leave them on the display. Replacing
-    /// or clearing the whole cache forgets them.
+    /// The display's files that the device cache lacks through no choice of the user, so a write
+    /// must leave them on the display: those the last configuration read listed but did not
+    /// bring in, because it stopped first or the display did not send them or sent them
+    /// damaged, and those whose copy in an archive or a screen or layer export was refused.
+    /// Replacing the whole cache keeps only the names whose copy among the new files was
+    /// refused, and clearing it forgets them all.
     void setDeviceFilesNotFetched(const QSet<QString> &names) override;
     QSet<QString> deviceFilesNotFetched() const override;
+    /// Adds a name whose copy a screen or layer export brought but that was refused.
+    void addDeviceFileNotFetched(const QString &name);
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
