@@ -1,7 +1,8 @@
 // A display file whose copy in a file the user opened (a configuration archive, a screen or a
 // layer export) was refused stays on the display at the next write, as one a read refused does,
-// and the write says which. Each way a file opened here brings display files is walked, through
-// the device presenter, against the display simulator.
+// and the write says which; a name the cache takes later is the user's again. Each way a file
+// opened here brings display files is walked, through the device presenter, against the display
+// simulator.
 
 #include "assetcheck.h"
 #include "assetsamples.h"
@@ -15,6 +16,7 @@
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "packager.h"
+#include "rawfile.h"
 #include "rawtar.h"
 #include "screenexchange.h"
 
@@ -209,10 +211,31 @@ void TestRefusedCopies::refusedCopiesStayOnDisplay()
     rig.write();
     QVERIFY(rig.device.sync());
     QCOMPARE(rig.removed(), QStringList { "images/gone.png" });
-    const Files expected = merged(merged(displayCopies, base), whole);
+    Files expected = merged(merged(displayCopies, base), whole);
     QCOMPARE(rig.harness.sim.files(), expected);
     QCOMPARE(log.userNotices().filter(QStringLiteral("Left on the display")),
              QStringList { keptNotice(names.join(QStringLiteral(", "))) });
+
+    // A name the cache takes later is the user's: a file added under it replaces the display's
+    // copy, and once removed here it leaves the display at the next write.
+    const QString mine = rig.path(QStringLiteral("kept.png"));
+    const QByteArray myCopy = TestSupport::sampleAsset("kept.png", "the user's");
+    QVERIFY(TestSupport::writeRaw(mine, myCopy));
+    QCOMPARE(rig.collections.files.addFileToDevice(QUrl::fromLocalFile(mine),
+                                                   QStringLiteral("images")),
+             QString());
+    rig.write();
+    QVERIFY(rig.device.sync());
+    expected.insert(QStringLiteral("images/kept.png"), myCopy);
+    QCOMPARE(rig.harness.sim.files(), expected);
+
+    QVERIFY(rig.collections.files.removeFileFromDevice(QStringLiteral("images/kept.png")));
+    rig.write();
+    QCOMPARE(rig.removed(), QStringList { "images/kept.png" });
+    expected.remove(QStringLiteral("images/kept.png"));
+    QCOMPARE(rig.harness.sim.files(), expected);
+    QCOMPARE(log.userNotices().filter(QStringLiteral("Left on the display")).last(),
+             keptNotice(QStringLiteral("fonts/kept.ttf, images/kept.jpg")));
 }
 
 QTEST_MAIN(TestRefusedCopies)
