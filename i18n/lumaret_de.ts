@@ -6773,8 +6773,8 @@
         <translation>Das Display hat die Konfiguration nicht übernommen: %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>Auf dem Display belassen, da dieser Computer keine verwendbare Kopie hat: %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Auf dem Display belassen, keine brauchbare Kopie hier: %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

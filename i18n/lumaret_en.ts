@@ -6773,7 +6773,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

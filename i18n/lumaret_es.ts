@@ -6773,8 +6773,8 @@
         <translation>El display no ha aceptado la configuración: %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>Se mantiene en el display, ya que este ordenador no tiene ninguna copia utilizable: %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Se mantiene en el display, sin copia utilizable aquí: %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

@@ -6773,8 +6773,8 @@
         <translation>L&apos;afficheur n&apos;a pas accepté la configuration : %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>Laissé sur l&apos;afficheur, car cet ordinateur n&apos;en a aucune copie utilisable : %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Laissé sur l&apos;afficheur, sans copie utilisable ici : %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

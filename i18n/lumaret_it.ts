@@ -6773,8 +6773,8 @@
         <translation>Il display non ha accettato la configurazione: %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>Lasciato sul display, perché questo computer non ne ha una copia utilizzabile: %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Lasciato sul display, nessuna copia utilizzabile qui: %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

@@ -6769,8 +6769,8 @@
         <translation>ディスプレイが構成を受け付けませんでした: %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>このコンピューターに使用できるコピーがないため、ディスプレイに残しました: %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>このコンピューターに使えるコピーがないため、ディスプレイに残しました: %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

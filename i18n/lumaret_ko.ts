@@ -6769,8 +6769,8 @@
         <translation>디스플레이가 구성을 받지 않았습니다: %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>이 컴퓨터에 사용할 수 있는 사본이 없어 디스플레이에 남겨 두었습니다: %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>이 컴퓨터에 쓸 수 있는 사본이 없어 디스플레이에 남겼습니다: %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

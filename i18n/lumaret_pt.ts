@@ -6773,8 +6773,8 @@
         <translation>O display não aceitou a configuração: %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>Mantido no display, pois este computador não tem uma cópia utilizável: %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Mantido no display, sem cópia utilizável aqui: %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

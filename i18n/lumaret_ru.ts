@@ -6777,8 +6777,8 @@
         <translation>Дисплей не принял конфигурацию: %1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>Оставлено на дисплее, так как на этом компьютере нет пригодной копии: %1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Оставлено на дисплее, пригодной копии здесь нет: %1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

@@ -6769,8 +6769,8 @@
         <translation>显示屏未接受该配置：%1</translation>
     </message>
     <message>
-        <source>Left on the display, as this computer holds no usable copy: %1</source>
-        <translation>已保留在显示屏上，因为此计算机没有可用的副本：%1</translation>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>已保留在显示屏上，此计算机上没有可用副本：%1</translation>
     </message>
     <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>

@@ -105,9 +105,10 @@ Files merged(Files files, const Files &more)
 
 enum class Way { Archive, Screen, Layer };
 
-QString keptNotice(const QString &names)
+QString keptNotice(const char *names)
 {
-    return QStringLiteral("Left on the display, as this computer holds no usable copy: ") + names;
+    return QStringLiteral("Kept on the display, no usable copy on this computer: ") +
+            QLatin1String(names);
 }
 
 }
@@ -213,8 +214,8 @@ void TestRefusedCopies::refusedCopiesStayOnDisplay()
     QCOMPARE(rig.removed(), QStringList { "images/gone.png" });
     Files expected = merged(merged(displayCopies, base), whole);
     QCOMPARE(rig.harness.sim.files(), expected);
-    QCOMPARE(log.userNotices().filter(QStringLiteral("Left on the display")),
-             QStringList { keptNotice(names.join(QStringLiteral(", "))) });
+    QCOMPARE(log.userNotices().filter(QStringLiteral("Kept on the display")),
+             QStringList { keptNotice("fonts/kept.ttf, images/kept.jpg and 1 more") });
 
     // A name the cache takes later is the user's: a file added under it replaces the display's
     // copy, and once removed here it leaves the display at the next write.
@@ -234,8 +235,8 @@ void TestRefusedCopies::refusedCopiesStayOnDisplay()
     QCOMPARE(rig.removed(), QStringList { "images/kept.png" });
     expected.remove(QStringLiteral("images/kept.png"));
     QCOMPARE(rig.harness.sim.files(), expected);
-    QCOMPARE(log.userNotices().filter(QStringLiteral("Left on the display")).last(),
-             keptNotice(QStringLiteral("fonts/kept.ttf, images/kept.jpg")));
+    QCOMPARE(log.userNotices().filter(QStringLiteral("Kept on the display")).last(),
+             keptNotice("fonts/kept.ttf, images/kept.jpg"));
 }
 
 QTEST_MAIN(TestRefusedCopies)

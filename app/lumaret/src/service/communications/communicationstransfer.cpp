@@ -478,7 +478,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
         if (!status.ok()) {
             logRpcFailure("RemoveFiles", status);
             failWrite(tr("The display did not remove %1: %2")
-                              .arg(someNames(extraNames), callFailure(status).toString()));
+                              .arg(someNames(extraNames, 3), callFailure(status).toString()));
             return;
         }
     }
@@ -494,23 +494,22 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                           .arg(callFailure(status).toString()));
         return;
     }
-    // The files the cache lacks leave the display; without a word, these would pass for gone too.
+    // The files the cache lacks leave the display; without a word, these would pass for gone
+    // too. Each was named as it was refused or not fetched: two names fit the line.
     if (!keptNames.isEmpty())
         qCInfo(displayToUser).noquote()
-                << tr("Left on the display, as this computer holds no usable copy: %1")
-                           .arg(someNames(keptNames));
+                << tr("Kept on the display, no usable copy on this computer: %1")
+                           .arg(someNames(keptNames, 2));
     emit configurationAndImagesSent(true);
     qInfo() << "Uploaded config with files in" << total.elapsed() << "ms";
 }
 
-QString communications::someNames(const QStringList &names)
+QString communications::someNames(const QStringList &names, qsizetype named)
 {
-    // The banner has one line: the first few names say which files.
-    constexpr qsizetype Named = 3;
-    return names.size() <= Named ? names.join(QStringLiteral(", "))
+    return names.size() <= named ? names.join(QStringLiteral(", "))
                                  : tr("%1 and %2 more")
-                                           .arg(names.first(Named).join(QStringLiteral(", ")))
-                                           .arg(names.size() - Named);
+                                           .arg(names.first(named).join(QStringLiteral(", ")))
+                                           .arg(names.size() - named);
 }
 
 void communications::failWrite(const QString &reason)
