@@ -6773,6 +6773,10 @@
         <translation>Das Display hat die Konfiguration nicht übernommen: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Auf dem Display belassen, keine brauchbare Kopie hier: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Die Datei %1 (%2 von %3) konnte auf diesem Computer nicht gelesen werden</translation>
     </message>

@@ -6773,6 +6773,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6773,6 +6773,10 @@
         <translation>El display no ha aceptado la configuración: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Se mantiene en el display, sin copia utilizable aquí: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>No se ha podido leer el archivo %1 (%2 de %3) en este ordenador</translation>
     </message>

@@ -6773,6 +6773,10 @@
         <translation>L&apos;afficheur n&apos;a pas accepté la configuration : %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Laissé sur l&apos;afficheur, sans copie utilisable ici : %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être lu sur cet ordinateur</translation>
     </message>

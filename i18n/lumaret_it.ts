@@ -6773,6 +6773,10 @@
         <translation>Il display non ha accettato la configurazione: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Lasciato sul display, nessuna copia utilizzabile qui: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Impossibile leggere il file %1 (%2 di %3) su questo computer</translation>
     </message>

@@ -6769,6 +6769,10 @@
         <translation>ディスプレイが構成を受け付けませんでした: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>このコンピューターに使えるコピーがないため、ディスプレイに残しました: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>このコンピューターでファイル %1 (%2/%3) を読み取れませんでした</translation>
     </message>

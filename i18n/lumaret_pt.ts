@@ -6773,6 +6773,10 @@
         <translation>O display não aceitou a configuração: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Mantido no display, sem cópia utilizável aqui: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Não foi possível ler o arquivo %1 (%2 de %3) neste computador</translation>
     </message>

@@ -6777,6 +6777,10 @@
         <translation>Дисплей не принял конфигурацию: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Оставлено на дисплее, пригодной копии здесь нет: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Не удалось прочитать файл %1 (%2 из %3) на этом компьютере</translation>
     </message>

@@ -6769,6 +6769,10 @@
         <translation>显示屏未接受该配置：%1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>已保留在显示屏上，此计算机上没有可用副本：%1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>无法在此计算机上读取文件 %1（第 %2 个，共 %3 个）</translation>
     </message>

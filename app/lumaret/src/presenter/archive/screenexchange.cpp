@@ -133,7 +133,8 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
 
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
 /// the cached file, an empty one (a file the exporting computer lacked) is passed over, and an
-/// asset that is not what its name says is left out (the user is told).
+/// asset that is not what its name says is left out (the user is told), the display keeping its
+/// own copy of that name at the next write.
 /// False at the first asset that could not be stored: the import is then not whole, and the
 /// document must not take it.
 bool importAssets(const TarReader &archive, FilesPresenter *files,
@@ -164,6 +165,7 @@ bool importAssets(const TarReader &archive, FilesPresenter *files,
                 return false;
             case FilesPresenter::Intake::Refused:
                 qInfo() << "Asset refused" << name;
+                files->addDeviceFileNotFetched(name);
                 break;
             case FilesPresenter::Intake::Stored:
                 qInfo() << "Asset added" << name;
