@@ -2,7 +2,6 @@
 #include "channelmanager.h"
 #include "colorpickertypes.h"
 #include "communications.h"
-#include "configschema.h"
 #include "configurationpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
@@ -14,6 +13,7 @@
 #include "objectgraph.h"
 #include "pagecontrols.h"
 #include "pagepresenter.h"
+#include "protobufreflection.h"
 #include "queuedinput.h"
 #include "settingspresenter.h"
 #include "statewait.h"
@@ -487,7 +487,7 @@ void TestPageEdits::windowKeysAfterAPick()
         QVERIFY2(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()),
                  "F4 wrote nothing");
         WAIT_VERIFY(m_graph->device->sync());
-        QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), path), picked);
+        QCOMPARE(ProtobufReflection::readValue(m_sim.functionConfig(), path), picked);
     } else if (windowKey == Qt::Key_Escape) {
         WAIT_VERIFY(menu->property("opened").toBool());
         QVERIFY(invoke(menu, "close"));
@@ -1558,7 +1558,7 @@ void TestPageEdits::listVerbsTakeTheTypedText()
     WAIT_COMPARE(config->read(edited + u'.' + field).toString(), typed);
     // And reaches the display so.
     QVERIFY(m_app.writeWithF4());
-    QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), edited + u'.' + field).toString(), typed);
+    QCOMPARE(ProtobufReflection::readValue(m_sim.functionConfig(), edited + u'.' + field).toString(), typed);
 }
 
 void TestPageEdits::catalogueSaysWhatItDoesNotAdd_data()

@@ -3,11 +3,11 @@
 // redo act on that history alone, and a gesture is one step of it. What the part reads through it
 // is of the document of its type.
 
-#include "configschema.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "messages_dash.pb.h"
+#include "protobufreflection.h"
 #include "protofill.h"
 #include "sampleconfig.h"
 #include "tavreltypes.h"
@@ -378,17 +378,17 @@ void TestConfigEdit::removesTheElementsHoldingAValue()
     m_config->setBinaryConfiguration(std::shared_ptr<google::protobuf::Message>(
             TestSupport::parseJson(api::DashFunctionConfig(), json).release()));
     const google::protobuf::Message &document = *m_config->root()->message();
-    QCOMPARE(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value), found);
+    QCOMPARE(ProtobufReflection::elementsHolding(document, under, "layerConfigs", "layerId", value), found);
 
     const auto holding = [&document](int layer) {
-        return ConfigSchema::elementsHolding(document, "screens", "layerConfigs", "layerId", layer).size();
+        return ProtobufReflection::elementsHolding(document, "screens", "layerConfigs", "layerId", layer).size();
     };
     const qsizetype before = holding(1) + holding(2);
     if (!QMetaObject::invokeMethod(edit("pageEdit"), "removeElementsHolding", Q_ARG(QString, under),
                                    Q_ARG(QString, "layerConfigs"), Q_ARG(QString, "layerId"),
                                    Q_ARG(QVariant, value)))
         qFatal("ConfigEdit has no removeElementsHolding(under, list, field, value)");
-    QVERIFY2(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value).isEmpty(),
+    QVERIFY2(ProtobufReflection::elementsHolding(document, under, "layerConfigs", "layerId", value).isEmpty(),
              "an element holding the value is left");
     // Those found went, and no other.
     QCOMPARE(holding(1) + holding(2), before - found.size());
