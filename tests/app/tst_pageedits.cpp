@@ -1636,7 +1636,7 @@ void TestPageEdits::addAllLiveChannelsOnce()
     ensureElement(QStringLiteral("logging.groups"),
                   { { QStringLiteral("name"), QStringLiteral("Engine") } });
     LiveDataListModel *live = m_graph->liveDataListModel.get();
-    QTRY_VERIFY_WITH_TIMEOUT(live->rowCount() >= 2, 20000);
+    WAIT_VERIFY(live->rowCount() >= 2);
     const TavrelId loggedAlready = live->allChannelIds().at(1);
     const QString listPath = QStringLiteral("logging.groups[0].channels");
     config->modify(ConfigurationCommand::Resize, listPath, 0);
@@ -1647,7 +1647,7 @@ void TestPageEdits::addAllLiveChannelsOnce()
     QQuickItem *page = m_app.showPage(QStringLiteral("logging"));
     QVERIFY(page);
     QQuickItem *add = nullptr;
-    QTRY_VERIFY((add = itemNamed(page, QStringLiteral("addAllLiveChannels"))));
+    WAIT_VERIFY((add = itemNamed(page, QStringLiteral("addAllLiveChannels"))));
     // The document names a rate by its enumeration's name.
     const int chosen =
             itemNamed(page, QStringLiteral("addAllRate"))->property("currentValue").toInt();
