@@ -496,6 +496,10 @@ void TestPageEdits::windowKeysAfterAPick()
     } else {
         QVERIFY(picked != before);
         WAIT_COMPARE(config->read(path), before);
+        // The undo took back the pick, not something before it: the click took the clicked row
+        // (a click that only closed the list would leave nothing to make again).
+        QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
+        WAIT_COMPARE(config->read(path), picked);
     }
 }
 
