@@ -264,7 +264,7 @@ void TestConfigEdit::changeWithoutAPresenterIsRefused()
 void TestConfigEdit::readsTheDocumentOfItsType_data()
 {
     QTest::addColumn<QString>("editName");
-    // "value", "newIdentifier" or "enumText", and its arguments.
+    // "value", "newIdentifier", "enumText" or "elementName", and its arguments.
     QTest::addColumn<QString>("read");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QVariant>("expected");
@@ -290,6 +290,18 @@ void TestConfigEdit::readsTheDocumentOfItsType_data()
             << "pageEdit" << "enumText" << QStringList { "GaugeType", "13" } << QVariant("Layer Group");
     QTest::newRow("a number the enumeration lacks")
             << "pageEdit" << "enumText" << QStringList { "GaugeType", "99" } << QVariant("");
+    QTest::newRow("an element named by its key")
+            << "pageEdit" << "elementName" << QStringList { "screens.layers", "layerId", "2" }
+            << QVariant("Footer");
+    QTest::newRow("an element named by its place")
+            << "pageEdit" << "elementName" << QStringList { "screens.layers", "", "0" }
+            << QVariant("Header");
+    QTest::newRow("a key no element holds")
+            << "pageEdit" << "elementName" << QStringList { "screens.layers", "layerId", "7" }
+            << QVariant("");
+    QTest::newRow("a list of the other document")
+            << "deviceEdit" << "elementName" << QStringList { "screens.layers", "layerId", "2" }
+            << QVariant("");
 }
 
 // As the pages call them from QML.
@@ -310,11 +322,19 @@ void TestConfigEdit::readsTheDocumentOfItsType()
                                            Q_RETURN_ARG(QVariant, found),
                                            Q_ARG(QString, arguments.at(0)),
                                            Q_ARG(QString, arguments.at(1)));
-    } else {
+    } else if (read == QLatin1String("enumText")) {
         QString text;
         called = QMetaObject::invokeMethod(edit(editName), "enumText", Q_RETURN_ARG(QString, text),
                                            Q_ARG(QString, arguments.at(0)),
                                            Q_ARG(int, arguments.at(1).toInt()));
+        found = text;
+    } else {
+        QString text;
+        called = QMetaObject::invokeMethod(edit(editName), "elementName",
+                                           Q_RETURN_ARG(QString, text),
+                                           Q_ARG(QString, arguments.at(0)),
+                                           Q_ARG(QString, arguments.at(1)),
+                                           Q_ARG(QVariant, arguments.at(2).toInt()));
         found = text;
     }
     QVERIFY2(called, qPrintable("ConfigEdit has no " + read));
