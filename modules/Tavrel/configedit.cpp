@@ -1,7 +1,9 @@
 #include "configedit.h"
 
+#include "confignamedindex.h"
 #include "configrules.h"
 #include "configschema.h"
+#include "protobufreflection.h"
 #include "published.h"
 
 #include <utility>
@@ -85,7 +87,10 @@ ConfigRoot *ConfigEdit::document() const
 
 QVariant ConfigEdit::value(const QString &path) const
 {
-    return ConfigSchema::valueOf(document(), path);
+    const ConfigRoot *root = document();
+    if (!root || !root->hasMessage())
+        return {};
+    return ProtobufReflection::toQmlValue(ProtobufReflection::readValue(*root->message(), path));
 }
 
 QVariant ConfigEdit::newIdentifier(const QString &listPath, const QString &name) const
@@ -99,6 +104,15 @@ QVariant ConfigEdit::newIdentifier(const QString &listPath, const QString &name)
 QString ConfigEdit::enumText(const QString &enumName, int number) const
 {
     return ConfigSchema::enumValueText(document(), enumName, number);
+}
+
+QString ConfigEdit::elementName(const QString &listPath, const QString &keyField,
+                                const QVariant &value) const
+{
+    const ConfigRoot *root = document();
+    if (!root || !root->hasMessage())
+        return {};
+    return ConfigNamedIndex::textIn(*root->message(), listPath, keyField, value);
 }
 
 void ConfigEdit::modify(ConfigurationCommand::Cmd cmd, const QString &path, const QVariant &value)
@@ -115,7 +129,7 @@ void ConfigEdit::removeElementsHolding(const QString &under, const QString &list
     if (!config || !root || !root->hasMessage())
         return;
     for (const QString &path :
-         ConfigSchema::elementsHolding(*root->message(), under, list, field, value))
+         ProtobufReflection::elementsHolding(*root->message(), under, list, field, value))
         config->modify(context(), ConfigurationCommand::Remove, path, QVariant(), m_configType);
 }
 

@@ -19,6 +19,7 @@
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "pagerows.h"
+#include "protobufreflection.h"
 #include "queuedbarrier.h"
 #include "sampleconfig.h"
 #include "statewait.h"
@@ -1235,7 +1236,7 @@ const google::protobuf::Message &TestControlWalk::local(int type) const
 
 QVariant TestControlWalk::localValue(const QString &path, int type) const
 {
-    return ConfigSchema::readValue(local(type), path);
+    return ProtobufReflection::readValue(local(type), path);
 }
 
 std::shared_ptr<google::protobuf::Message> TestControlWalk::onDisplay(int type) const
@@ -1247,7 +1248,7 @@ std::shared_ptr<google::protobuf::Message> TestControlWalk::onDisplay(int type) 
 
 QVariant TestControlWalk::displayValue(const QString &path, int type) const
 {
-    return ConfigSchema::readValue(*onDisplay(type), path);
+    return ProtobufReflection::readValue(*onDisplay(type), path);
 }
 
 QStringList TestControlWalk::kindsChanged(QQuickItem *input, const google::protobuf::Message &before,
@@ -3221,7 +3222,7 @@ void TestControlWalk::undoAndRedo(const QString &where, const QString &path, int
         }
         const auto held = onDisplay(type);
         if (!path.isEmpty()) {
-            const QVariant value = ConfigSchema::readValue(*held, path);
+            const QVariant value = ProtobufReflection::readValue(*held, path);
             const QVariant &wanted = undone ? before : after;
             if (!sameValue(value, wanted)) {
                 fault(where, QStringLiteral("%1 then F4: the display got %2 instead of %3")
@@ -3848,7 +3849,7 @@ void TestControlWalk::driveInput(const Target &target)
             for (const QString &path : changed) {
                 const ConfigSchema::Location location = ConfigSchema::locate(root, path);
                 const QVariantList elements = location.valid && location.field && location.field->is_repeated()
-                        ? ConfigSchema::readValue(*documentAfter, path).toList() : QVariantList();
+                        ? ProtobufReflection::readValue(*documentAfter, path).toList() : QVariantList();
                 if (elements.isEmpty()) {
                     noteUnitField(fieldNameAt(root, path), unitChannel);
                     continue;

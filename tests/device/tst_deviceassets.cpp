@@ -4,7 +4,6 @@
 #include "collectionsfixture.h"
 #include "communications.h"
 #include "configrules.h"
-#include "configschema.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
@@ -15,6 +14,7 @@
 #include "messages_dash.pb.h"
 #include "packagebomb.h"
 #include "packager.h"
+#include "protobufreflection.h"
 #include "protofill.h"
 #include "rawfile.h"
 #include "rawtar.h"
@@ -537,9 +537,9 @@ void TestDeviceAssets::importedLayerGroupsKeepOneDefault()
     else
         rig.importLayer(QUrl::fromLocalFile(exported));
     const google::protobuf::Message &document = *rig.config.root()->message();
-    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs").toList().size(), 2);
-    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[0].isDefaultLayer").toBool(), true);
-    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[1].isDefaultLayer").toBool(), false);
+    QCOMPARE(ProtobufReflection::readValue(document, group + ".layerConfigs").toList().size(), 2);
+    QCOMPARE(ProtobufReflection::readValue(document, group + ".layerConfigs[0].isDefaultLayer").toBool(), true);
+    QCOMPARE(ProtobufReflection::readValue(document, group + ".layerConfigs[1].isDefaultLayer").toBool(), false);
     QCOMPARE(ConfigRules::problems(document, { group }).size(), 0);
 }
 

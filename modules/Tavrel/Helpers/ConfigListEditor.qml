@@ -245,7 +245,7 @@ Item {
     // and by the key that the field's hints give ("indexList", "indexKey"; no key: by position).
     function elementName(fieldName, value) {
         const info = list.elementFields.find(field => field.name === fieldName) || {}
-        const name = info.indexList ? ConfigSchema.elementName(list.root, info.indexList, info.indexKey || "", value)
+        const name = info.indexList ? configEdit.elementName(info.indexList, info.indexKey || "", value)
                                     : ""
         return name || qsTr("None")
     }
