@@ -1,6 +1,5 @@
 #include "colorpickertypes.h"
 #include "configrules.h"
-#include "configschema.h"
 #include "configurationpresenter.h"
 #include "defaultdevice.h"
 #include "devicesimulator.h"
@@ -11,6 +10,7 @@
 #include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "protobufreflection.h"
 #include "queuedinput.h"
 #include "sampleconfig.h"
 #include "statewait.h"
@@ -344,7 +344,7 @@ QString TestRowChangeInput::queueOn(QQuickItem *page, const QString &listPath)
         faults << QStringLiteral("the window was never laid out after it");
     QStringList changed;
     changedPaths(*before, document(type), QString(), &changed);
-    const QVariant value = ConfigSchema::readValue(document(type), aim.path);
+    const QVariant value = ProtobufReflection::readValue(document(type), aim.path);
     const bool took = aim.stored.typeId() == QMetaType::QString ? value.toString() == aim.stored.toString()
             : aim.stored.typeId() == QMetaType::Bool ? value.toBool() == aim.stored.toBool()
                                                      : value.toDouble() == aim.stored.toDouble();
@@ -377,7 +377,7 @@ QString TestRowChangeInput::queueOn(QQuickItem *page, const QString &listPath)
                                                .arg(field, aim.opens ? QStringLiteral("opened")
                                                                      : QStringLiteral("took ") + aim.stored.toString())));
         // The field as it was, and the list on the element it showed, for the lists inside it.
-        m_graph->config->modify(ConfigurationCommand::Edit, aim.path, ConfigSchema::readValue(*before, aim.path),
+        m_graph->config->modify(ConfigurationCommand::Edit, aim.path, ProtobufReflection::readValue(*before, aim.path),
                                 configType);
         chooser = chooserOf(page, listPath);
         if (!chooser || !choose(chooser, from))
