@@ -6,9 +6,12 @@
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <memory>
 #include <optional>
 
 #include <QBuffer>
@@ -48,6 +51,20 @@ QString endsBeforeItsEnd(qsizetype held)
 {
     return AssetCheck::tr("it is cut short: it ends after %1 bytes, before the end its format marks")
             .arg(held);
+}
+
+/// Where a part of `size` bytes that starts at `at` ends; nothing when no file could reach that
+/// far (a size so large that the sum would leave the numbers a file's length can have).
+std::optional<quint64> endOfPart(qsizetype at, quint64 size)
+{
+    if (size > quint64(std::numeric_limits<qsizetype>::max() - at))
+        return std::nullopt;
+    return quint64(at) + size;
+}
+
+QString notInFormat(QStringView format)
+{
+    return AssetCheck::tr("it is not in the %1 format").arg(format);
 }
 
 /// Whether a record's bytes end inside one of its fields: a field's length, or a number, running
@@ -162,6 +179,55 @@ std::optional<qsizetype> jpegEnd(QByteArrayView data)
     return std::nullopt;
 }
 
+/// Whether libjpeg's warning says that the coded data ended before the image did: a scan cut
+/// short, whose data the next marker ends ("Corrupt JPEG data: premature end of data segment"),
+/// or the file's own end ("Premature end of JPEG file").
+bool endedEarly(const char *warning)
+{
+    return QByteArray(warning).toLower().contains("premature end");
+}
+
+/// A JPEG decoded whole. Qt's reader draws the rest of a scan that ends early grey and only logs
+/// the decoder's warning; TurboJPEG tells its caller of every warning, and a warning means the
+/// image is not what its data say it is.
+QString jpegDecodeRefusal(QByteArrayView data)
+{
+    const QString unreadable =
+            AssetCheck::tr("it is not a readable %1 image").arg(QStringLiteral("JPEG"));
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    if (!decoder)
+        return unreadable;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.data());
+    const auto length = static_cast<unsigned long>(data.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourSpace = 0;
+    if (tjDecompressHeader3(decoder.get(), bytes, length, &width, &height, &subsampling,
+                            &colourSpace) != 0)
+        return unreadable;
+    // No larger than Qt's reader would make the image: one byte a pixel in grey, four otherwise.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(width) * height * (colourSpace == TJCS_GRAY ? 1 : 4) > limit)
+        return unreadable;
+    // Every scan's data is decoded whatever the pixels come out as: grey is the least to keep,
+    // and four-colour data cannot be turned into it.
+    const bool inks = colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK;
+    const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(size_t(width) * height *
+                                                                        (inks ? 4 : 1));
+    // A progressive image is drawn over once for each of its scans: their number is bounded, so
+    // that a small file cannot take the decoder minutes.
+    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | TJFLAG_FASTDCT;
+    if (tjDecompress2(decoder.get(), bytes, length, pixels.get(), width, 0, height,
+                      inks ? TJPF_CMYK : TJPF_GRAY, flags) == 0)
+        return {};
+    if (tjGetErrorCode(decoder.get()) != TJERR_WARNING)
+        return unreadable;
+    if (endedEarly(tjGetErrorStr2(decoder.get())))
+        return endsBeforeItsEnd(data.size());
+    return AssetCheck::tr("it is a damaged %1 image").arg(QStringLiteral("JPEG"));
+}
+
 QString imageRefusal(QByteArrayView data, const QByteArray &format)
 {
     QByteArray bytes = data.toByteArray();
@@ -177,7 +243,10 @@ QString imageRefusal(QByteArrayView data, const QByteArray &format)
     // tells.
     if (!(format == "png" ? pngEnd(data) : jpegEnd(data)))
         return endsBeforeItsEnd(data.size());
-    // Read whole: a header alone does not show a body made up.
+    if (format == "jpeg")
+        return jpegDecodeRefusal(data);
+    // Read whole: a header alone does not show a body made up. A PNG whose image data end early
+    // fails to read.
     if (reader.read().isNull())
         return unreadable;
     return {};
@@ -241,33 +310,37 @@ bool isWav(QByteArrayView data)
             startsWith(data, 8, "WAVE");
 }
 
-/// Whether a WAV file holds the bytes its sizes give: the RIFF chunk's (a 64-bit one's in its
-/// "ds64" chunk) and its sound data's. A writer that streams leaves the sizes open (0 or all
-/// ones), which says nothing.
+/// Whether a WAV file's sound is there whole: its "data" chunk, whose size (in a 64-bit file, the
+/// one in its "ds64" chunk) says where the sound ends. The RIFF chunk's own size says nothing
+/// either way: writers leave it open while they stream (all ones, or a placeholder such as
+/// 0x7ffff000), count a pad byte they never write, or count eight bytes too many, and such files
+/// play whole. A data size left open (all ones, or 0) runs to the end.
 QString wavShortfall(QByteArrayView data)
 {
     constexpr quint32 open = 0xffffffff;
-    quint64 riffSize = littleEndian32(data, 4);
     std::optional<quint64> dataSize64;
     if (startsWith(data, 0, "RF64")) {
         if (!startsWith(data, 12, "ds64") || data.size() < 36)
             return endsBeforeItsEnd(data.size());
-        riffSize = qFromLittleEndian<quint64>(data.data() + 20);
         dataSize64 = qFromLittleEndian<quint64>(data.data() + 28);
     }
-    if (riffSize != 0 && riffSize != open && 8 + riffSize > quint64(data.size()))
-        return shorterThanItSays(data.size(), 8 + riffSize);
     qsizetype at = 12;
-    while (at + 8 <= data.size()) {
+    while (data.size() - at >= 8) {
         quint64 size = littleEndian32(data, at + 4);
+        const qsizetype body = at + 8;
         if (data.sliced(at, 4) == "data") {
             if (size == open && dataSize64)
                 size = *dataSize64;
-            if (size != open && at + 8 + size > quint64(data.size()))
-                return shorterThanItSays(data.size(), at + 8 + size);
-            return {};
+            if (size == open || size <= quint64(data.size() - body))
+                return {};
+            const std::optional<quint64> end = endOfPart(body, size);
+            return end ? shorterThanItSays(data.size(), *end) : notInFormat(u"WAV");
         }
-        at += 8 + qsizetype(size) + qsizetype(size & 1);
+        // The chunks before the sound, each padded to an even length.
+        const quint64 padded = size + (size & 1);
+        if (padded > quint64(data.size() - body))
+            break;
+        at = body + qsizetype(padded);
     }
     // The bytes stop before the sound data begins.
     return endsBeforeItsEnd(data.size());
@@ -321,27 +394,48 @@ bool isMp4(QByteArrayView data)
     return std::find(firstBoxes.begin(), firstBoxes.end(), type) != firstBoxes.end();
 }
 
-/// Whether an MP4 file's boxes, each of which says its size, all lie whole in it.
+/// Whether four bytes can be a box's type: four printable characters.
+bool isBoxType(QByteArrayView type)
+{
+    return std::all_of(type.begin(), type.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+/// Whether an MP4 file's boxes, each of which says its size, all lie whole in it, and one of them
+/// is the movie ("moov"), without which the media data cannot be played. Bytes after the last
+/// whole box that cannot be a box (fewer than a box's header, or a header of no box: zeros, a
+/// type that is not four printable characters, a size smaller than the header) are bytes a
+/// writer left behind, which no player reads, as after a JPEG's end; a box with a real header
+/// that runs past the end is cut short.
 QString mp4Shortfall(QByteArrayView data)
 {
+    bool movie = false;
     qsizetype at = 0;
-    while (at < data.size()) {
-        if (at + 8 > data.size())
-            return shorterThanItSays(data.size(), quint64(at) + 8);
+    while (data.size() - at >= 8) {
+        const qsizetype left = data.size() - at;
+        const QByteArrayView type = data.sliced(at + 4, 4);
+        if (!isBoxType(type))
+            break;
         quint64 size = bigEndian32(data, at);
-        if (size == 0) // the last box, to the end of the file
-            return {};
-        if (size == 1) {
-            if (at + 16 > data.size())
+        qsizetype header = 8;
+        if (size == 0) { // the last box, to the end of the file
+            size = quint64(left);
+        } else if (size == 1) { // a 64-bit size after the type
+            if (left < 16)
                 return shorterThanItSays(data.size(), quint64(at) + 16);
             size = qFromBigEndian<quint64>(data.data() + at + 8);
+            header = 16;
         }
-        if (size < 8)
-            return AssetCheck::tr("it is not in the %1 format").arg(QStringLiteral("MP4"));
-        if (quint64(at) + size > quint64(data.size()))
-            return shorterThanItSays(data.size(), quint64(at) + size);
+        if (size < quint64(header))
+            break;
+        if (size > quint64(left)) {
+            const std::optional<quint64> end = endOfPart(at, size);
+            return end ? shorterThanItSays(data.size(), *end) : notInFormat(u"MP4");
+        }
+        movie = movie || type == "moov";
         at += qsizetype(size);
     }
+    if (!movie)
+        return AssetCheck::tr("it holds no movie");
     return {};
 }
 
@@ -351,7 +445,7 @@ QString mediaRefusal(QByteArrayView data, const QString &suffix)
             : suffix == u"mp3"          ? isMp3(data)
                                         : isMp4(data);
     if (!valid)
-        return AssetCheck::tr("it is not in the %1 format").arg(suffix.toUpper());
+        return notInFormat(suffix.toUpper());
     return suffix == u"wav" ? wavShortfall(data)
             : suffix == u"mp3" ? mp3Shortfall(data)
                                : mp4Shortfall(data);
