@@ -210,15 +210,19 @@ QString jpegDecodeRefusal(QByteArrayView data)
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (limit > 0 && qint64(width) * height * (colourSpace == TJCS_GRAY ? 1 : 4) > limit)
         return unreadable;
-    // Every scan's data is decoded whatever the pixels come out as: grey is the least to keep,
-    // and four-colour data cannot be turned into it.
+    // Every coefficient of every scan is read, where the decoder warns, whatever the pixels come
+    // out as: an eighth of the image's width and height in grey is the least to keep (four-colour
+    // data cannot be turned into grey).
     const bool inks = colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK;
-    const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(size_t(width) * height *
-                                                                        (inks ? 4 : 1));
+    const tjscalingfactor eighth { 1, 8 };
+    const int keptWidth = TJSCALED(width, eighth);
+    const int keptHeight = TJSCALED(height, eighth);
+    const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(
+            size_t(keptWidth) * keptHeight * (inks ? 4 : 1));
     // A progressive image is drawn over once for each of its scans: their number is bounded, so
     // that a small file cannot take the decoder minutes.
     const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | TJFLAG_FASTDCT;
-    if (tjDecompress2(decoder.get(), bytes, length, pixels.get(), width, 0, height,
+    if (tjDecompress2(decoder.get(), bytes, length, pixels.get(), keptWidth, 0, keptHeight,
                       inks ? TJPF_CMYK : TJPF_GRAY, flags) == 0)
         return {};
     if (tjGetErrorCode(decoder.get()) != TJERR_WARNING)
