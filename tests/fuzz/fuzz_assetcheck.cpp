@@ -28,6 +28,9 @@ void check(bool condition)
 bool setUp()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The check matches a name against its kind's wildcards, which Qt compiles at each call; its
+    // regular expressions' just-in-time compiler took half of each input's time.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
     qInstallMessageHandler(dropMessage);
     // The track reader's parser logs each record it refuses.
     google::protobuf::SetLogHandler(nullptr);
