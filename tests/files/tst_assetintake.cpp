@@ -123,6 +123,20 @@ QByteArray cutScan(bool progressive)
     return whole.first(whole.size() * 6 / 10) + "\xff\xd9";
 }
 
+/// A progressive photograph without its first scan, the first coarse pass over every block that
+/// the later ones refine: the decoder warns that the passes do not follow on.
+QByteArray scanLost()
+{
+    const QByteArray whole = photograph(true);
+    const qsizetype first = whole.indexOf(QByteArray("\xff\xda", 2));
+    // The scan's data run to the next marker that is no stuffed byte or restart.
+    qsizetype at = first + 2 + ((quint8(whole[first + 2]) << 8) | quint8(whole[first + 3]));
+    while (!(quint8(whole[at]) == 0xff && quint8(whole[at + 1]) != 0x00 &&
+             !(quint8(whole[at + 1]) >= 0xd0 && quint8(whole[at + 1]) <= 0xd7)))
+        ++at;
+    return QByteArray(whole).remove(first, at - first);
+}
+
 /// The sample WAV of an odd number of samples, whose RIFF size counts the pad byte after them,
 /// without that byte.
 QByteArray wavWithoutItsPadByte()
@@ -622,11 +636,16 @@ void TestAssetIntake::endsTheFormatLeavesOpen_data()
                       progressive ? "progressive " : "")
                 << "x.jpg" << cut << cutShort(cut.size());
     }
-    QByteArray damaged = jpeg;
-    for (qsizetype i = damaged.size() / 2; i < damaged.size() / 2 + 40; ++i)
-        damaged[i] = char(damaged[i] ^ 0x5a);
-    QTest::newRow("JPEG whose scan's data are damaged")
-            << "x.jpg" << damaged << "it is a damaged JPEG image";
+    QTest::newRow("progressive JPEG that lost a scan")
+            << "x.jpg" << scanLost() << "it is a damaged JPEG image";
+    // What every decoder passes over leaves the image as its data say.
+    const qsizetype tables = jpeg.indexOf(QByteArray("\xff\xdb", 2));
+    QTest::newRow("JPEG with stray bytes before a segment")
+            << "x.jpg" << QByteArray(jpeg).insert(tables, "stray") << QString();
+    QByteArray revision = jpeg;
+    const qsizetype jfif = revision.indexOf("JFIF");
+    revision[jfif + 5] = 3;
+    QTest::newRow("JPEG of an unknown JFIF revision") << "x.jpg" << revision << QString();
     const QByteArray collection = fontCollection(TestSupport::sampleFont());
     QTest::newRow("font collection") << "x.ttf" << collection << QString();
     QTest::newRow("font collection cut short")

@@ -6,13 +6,19 @@
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
-#include <turbojpeg.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
+
+// The decoder's header needs FILE and size_t declared before it.
+#include <jpeglib.h>
+#include <jerror.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -115,6 +121,9 @@ bool endsInsideARecordField(QByteArrayView data)
 
 QString trackRefusal(QByteArrayView data)
 {
+    // The record's reader counts its bytes in an int: no record is larger.
+    if (data.size() > std::numeric_limits<int>::max())
+        return AssetCheck::tr("it holds no readable track record");
     if (endsInsideARecordField(data))
         return endsBeforeItsEnd(data.size());
     const std::shared_ptr<api::TrackTimingRecord> record =
@@ -179,57 +188,121 @@ std::optional<qsizetype> jpegEnd(QByteArrayView data)
     return std::nullopt;
 }
 
-/// Whether libjpeg's warning says that the coded data ended before the image did: a scan cut
-/// short, whose data the next marker ends ("Corrupt JPEG data: premature end of data segment"),
-/// or the file's own end ("Premature end of JPEG file").
-bool endedEarly(const char *warning)
+/// What libjpeg's warnings said of a JPEG while it was decoded. A warning that data were lost
+/// (a scan ended early, bad codes, a restart marker missing) stops the decoding at once; the rest
+/// (stray bytes between segments, an unknown JFIF revision or Adobe transform, a bad ICC marker)
+/// leave the image as its data say and are passed over, as every decoder does.
+struct JpegDecoding {
+    jpeg_error_mgr manager {};
+    jpeg_progress_mgr progress {};
+    std::jmp_buf stop {};
+    volatile bool endedEarly = false;
+    volatile bool damaged = false;
+};
+
+JpegDecoding *decodingOf(j_common_ptr info)
 {
-    return QByteArray(warning).toLower().contains("premature end");
+    return reinterpret_cast<JpegDecoding *>(info->err);
+}
+
+[[noreturn]] void stopDecoding(j_common_ptr info)
+{
+    std::longjmp(decodingOf(info)->stop, 1);
+}
+
+void heedWarning(j_common_ptr info, int level)
+{
+    if (level >= 0) // trace messages
+        return;
+    JpegDecoding *decoding = decodingOf(info);
+    switch (info->err->msg_code) {
+    case JWRN_HIT_MARKER: // "Corrupt JPEG data: premature end of data segment"
+    case JWRN_JPEG_EOF: // "Premature end of JPEG file"
+        decoding->endedEarly = true;
+        stopDecoding(info);
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_BOGUS_PROGRESSION:
+        decoding->damaged = true;
+        stopDecoding(info);
+    default:
+        break;
+    }
+}
+
+/// A progressive image is drawn over once for each of its scans: their number is bounded, so that
+/// a small file cannot take the decoder minutes.
+void boundScans(j_common_ptr info)
+{
+    const auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->progressive_mode && decompress->input_scan_number > 500)
+        stopDecoding(info);
+}
+
+enum class JpegVerdict { Whole, EndedEarly, Damaged, Unreadable };
+
+/// Decodes every scan of a JPEG at an eighth of its width and height, a row at a time: every
+/// coefficient is still read, where the decoder warns, but only a sixty-fourth of the pixels kept.
+/// Nothing here has a destructor that the decoder's long jump out of it would skip.
+JpegVerdict decodeJpeg(QByteArrayView data, JpegDecoding &decoding, jpeg_decompress_struct &info,
+                       std::vector<JSAMPLE> &row)
+{
+    if (setjmp(decoding.stop) != 0) {
+        if (decoding.endedEarly)
+            return JpegVerdict::EndedEarly;
+        return decoding.damaged ? JpegVerdict::Damaged : JpegVerdict::Unreadable;
+    }
+    jpeg_create_decompress(&info);
+    info.progress = &decoding.progress;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.data()),
+                 static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return JpegVerdict::Unreadable;
+    // No larger than Qt's reader would make the image: one byte a pixel in grey, four otherwise.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+    if (limit > 0 && qint64(info.image_width) * info.image_height * (grey ? 1 : 4) > limit)
+        return JpegVerdict::Unreadable;
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.dct_method = JDCT_IFAST;
+    // Four-colour data cannot be turned into grey.
+    const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = inks ? JCS_CMYK : JCS_GRAYSCALE;
+    jpeg_start_decompress(&info);
+    row.resize(size_t(info.output_width) * size_t(info.output_components));
+    JSAMPROW rows[1] = { row.data() };
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows, 1);
+    jpeg_finish_decompress(&info);
+    return JpegVerdict::Whole;
 }
 
 /// A JPEG decoded whole. Qt's reader draws the rest of a scan that ends early grey and only logs
-/// the decoder's warning; TurboJPEG tells its caller of every warning, and a warning means the
-/// image is not what its data say it is.
+/// the decoder's warning; here the warning refuses the file.
 QString jpegDecodeRefusal(QByteArrayView data)
 {
-    const QString unreadable =
-            AssetCheck::tr("it is not a readable %1 image").arg(QStringLiteral("JPEG"));
-    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
-    if (!decoder)
-        return unreadable;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(data.data());
-    const auto length = static_cast<unsigned long>(data.size());
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colourSpace = 0;
-    if (tjDecompressHeader3(decoder.get(), bytes, length, &width, &height, &subsampling,
-                            &colourSpace) != 0)
-        return unreadable;
-    // No larger than Qt's reader would make the image: one byte a pixel in grey, four otherwise.
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (limit > 0 && qint64(width) * height * (colourSpace == TJCS_GRAY ? 1 : 4) > limit)
-        return unreadable;
-    // Every coefficient of every scan is read, where the decoder warns, whatever the pixels come
-    // out as: an eighth of the image's width and height in grey is the least to keep (four-colour
-    // data cannot be turned into grey).
-    const bool inks = colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK;
-    const tjscalingfactor eighth { 1, 8 };
-    const int keptWidth = TJSCALED(width, eighth);
-    const int keptHeight = TJSCALED(height, eighth);
-    const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(
-            size_t(keptWidth) * keptHeight * (inks ? 4 : 1));
-    // A progressive image is drawn over once for each of its scans: their number is bounded, so
-    // that a small file cannot take the decoder minutes.
-    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | TJFLAG_FASTDCT;
-    if (tjDecompress2(decoder.get(), bytes, length, pixels.get(), keptWidth, 0, keptHeight,
-                      inks ? TJPF_CMYK : TJPF_GRAY, flags) == 0)
+    JpegDecoding decoding;
+    jpeg_decompress_struct info {};
+    info.err = jpeg_std_error(&decoding.manager);
+    decoding.manager.error_exit = stopDecoding;
+    decoding.manager.emit_message = heedWarning;
+    decoding.progress.progress_monitor = boundScans;
+    std::vector<JSAMPLE> row;
+    const JpegVerdict verdict = decodeJpeg(data, decoding, info, row);
+    jpeg_destroy_decompress(&info);
+    switch (verdict) {
+    case JpegVerdict::Whole:
         return {};
-    if (tjGetErrorCode(decoder.get()) != TJERR_WARNING)
-        return unreadable;
-    if (endedEarly(tjGetErrorStr2(decoder.get())))
+    case JpegVerdict::EndedEarly:
         return endsBeforeItsEnd(data.size());
-    return AssetCheck::tr("it is a damaged %1 image").arg(QStringLiteral("JPEG"));
+    case JpegVerdict::Damaged:
+        return AssetCheck::tr("it is a damaged %1 image").arg(QStringLiteral("JPEG"));
+    case JpegVerdict::Unreadable:
+        break;
+    }
+    return AssetCheck::tr("it is not a readable %1 image").arg(QStringLiteral("JPEG"));
 }
 
 QString imageRefusal(QByteArrayView data, const QByteArray &format)
