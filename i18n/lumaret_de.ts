@@ -6847,6 +6847,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>sie ist abgeschnitten: sie endet nach %1 Bytes, vor dem Ende, das ihr Format markiert</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>sie ist ein beschädigtes %1-Bild</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>sie enthält keinen Film</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

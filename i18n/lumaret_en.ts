@@ -6847,6 +6847,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>it is cut short: it ends after %1 bytes, before the end its format marks</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>it is a damaged %1 image</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>it holds no movie</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

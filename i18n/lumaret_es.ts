@@ -6847,6 +6847,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>está truncado: termina tras %1 bytes, antes del final que marca su formato</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>es una imagen %1 dañada</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>no contiene ninguna película</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

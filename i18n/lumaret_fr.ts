@@ -6847,6 +6847,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>il est tronqué : il s&apos;arrête après %1 octets, avant la fin que marque son format</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>c&apos;est une image %1 endommagée</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>il ne contient aucun film</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6847,6 +6847,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>è troncato: termina dopo %1 byte, prima della fine segnata dal suo formato</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>è un&apos;immagine %1 danneggiata</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>non contiene alcun filmato</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6843,6 +6843,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>途中で切れています: %1 バイトで終わっており、形式が示す終端に達していません</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>破損した %1 画像です</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>動画が含まれていません</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

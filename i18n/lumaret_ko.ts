@@ -6843,6 +6843,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>잘려 있습니다: %1바이트에서 끝나며 형식이 표시하는 끝에 이르지 못합니다</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>손상된 %1 이미지입니다</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>동영상이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6847,6 +6847,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>está truncado: termina após %1 bytes, antes do fim que o seu formato marca</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>é uma imagem %1 danificada</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>não contém nenhum filme</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

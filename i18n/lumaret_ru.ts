@@ -6851,6 +6851,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>он обрезан: он заканчивается после %1 байт, раньше конца, который отмечает его формат</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>это повреждённое изображение %1</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>он не содержит видео</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6843,6 +6843,14 @@
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>文件不完整：在 %1 字节后结束，未到其格式标记的结尾</translation>
     </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>它是损坏的 %1 图像</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>其中没有视频</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
