@@ -1050,12 +1050,18 @@ private:
     QList<QObject *> openPopups() const;
     QQuickItem *popupContent() const;
     void closeFileDialogs();
-    // Waits until the display's service has done what it was handed so far and the window has
-    // taken in its answers.
+    // Waits until the work handed to the display so far has ended and the window has taken in
+    // its answers (WindowFixture::settleWork); a fault of the page when it does not end.
     void awaitComms();
-    // The calls to the display since the request log held `first` entries, streams aside, each
-    // named as failCall takes it.
-    QStringList callsSince(qsizetype first) const;
+    // Shows a page as the menu does, once what earlier steps handed to the display has ended;
+    // the page once it shows and what showing it started (the home page's read of the display's
+    // logs) has ended too, so that none of that is taken for a later step's.
+    QQuickItem *openPage(const QString &key);
+    // The start of a step whose calls to the display are counted, once earlier work has ended,
+    // and the calls made since, streams aside, each named as failCall takes it, once the step's
+    // own work has ended: a late call is counted with the step that made it.
+    qsizetype beginCalls();
+    QStringList callsSince(qsizetype first);
     void failCall(const QString &call);
     int callCount(const QString &call) const;
     // Presses each button of `presses` in turn, each after the one before opened its dialog.
@@ -1489,12 +1495,10 @@ void TestControlWalk::walkPage()
     const int listsBefore = int(m_report.listOperations.size());
 
     QVERIFY(settle(ConfigurationPresenter::Function));
-    const qsizetype callsFrom = m_sim.requests().size();
+    const qsizetype callsFrom = beginCalls();
     std::shared_ptr<google::protobuf::Message> documentBefore(local(ConfigurationPresenter::Function).New());
     documentBefore->CopyFrom(local(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     if (local(ConfigurationPresenter::Function).SerializeAsString() != documentBefore->SerializeAsString())
         fault(QStringLiteral("(page)"), QStringLiteral("showing the page changed the document: ")
                       + changedBytes(*documentBefore, local(ConfigurationPresenter::Function)));
@@ -1564,23 +1568,17 @@ void TestControlWalk::failedCallsPerPage()
     m_pageKey = key;
     m_pageFaults.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
 
     // The calls the page's write makes, from one that goes through; the streams run whatever
     // the page does.
+    const qsizetype first = beginCalls();
     changeForWrite(type, 0);
-    const qsizetype first = m_sim.requests().size();
     QString why;
     QVERIFY2(write(type, &why), qPrintable(why));
-    QStringList calls;
-    for (const SimRequest &request : m_sim.requests().mid(first)) {
-        if (!request.method.endsWith(QLatin1String("Stream")) && !calls.contains(request.method))
-            calls.append(request.method);
-    }
+    const QStringList calls = callsSince(first);
     QVERIFY2(!calls.isEmpty(), "the write made no call");
 
     int round = 1;
@@ -1636,9 +1634,7 @@ void TestControlWalk::failedPageCommands()
     QFETCH(QString, call);
     m_pageKey = key;
     m_pageFaults.clear();
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     QQuickItem *control = nullptr;
     for (QQuickItem *item : visibleItems(m_page)) {
         if (item->objectName() == button && item->isEnabled()) {
@@ -1765,16 +1761,30 @@ void TestControlWalk::closeFileDialogs()
 
 void TestControlWalk::awaitComms()
 {
-    for (int round = 0; round < 2; ++round) {
-        const auto reached = std::make_shared<std::atomic_bool>(false);
-        QMetaObject::invokeMethod(m_graph->comms.get(), [reached] { *reached = true; }, Qt::QueuedConnection);
-        (void)waitForState([&reached] { return reached->load(); });
-        (void)TestSupport::queuedWorkDone(m_graph->device.get());
-    }
+    if (!m_app.settleWork())
+        fault(QStringLiteral("(page)"), QStringLiteral("the work handed to the display did not end"));
 }
 
-QStringList TestControlWalk::callsSince(qsizetype first) const
+QQuickItem *TestControlWalk::openPage(const QString &key)
 {
+    awaitComms();
+    m_page = m_app.showPage(key);
+    if (!m_page)
+        return nullptr;
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    awaitComms();
+    return m_page;
+}
+
+qsizetype TestControlWalk::beginCalls()
+{
+    awaitComms();
+    return m_sim.requests().size();
+}
+
+QStringList TestControlWalk::callsSince(qsizetype first)
+{
+    awaitComms();
     QStringList calls;
     const QList<SimRequest> requests = m_sim.requests();
     for (qsizetype i = first; i < requests.size(); ++i) {
@@ -1895,11 +1905,10 @@ void TestControlWalk::reshowPage()
 {
     closePopups();
     closeFileDialogs();
-    if (!m_page || !m_page->isVisible()) {
-        m_page = m_app.showPage(m_pageKey);
-        if (m_page)
-            awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
-    }
+    if (!m_page || !m_page->isVisible())
+        (void)openPage(m_pageKey);
+    else
+        awaitComms();
 }
 
 void TestControlWalk::failedButtonCalls_data()
@@ -1918,9 +1927,7 @@ void TestControlWalk::failedButtonCalls()
     m_pageFaults.clear();
     m_selected.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     // What a button shows in the browser stays here.
@@ -1949,14 +1956,12 @@ void TestControlWalk::failedButtonCalls()
     const auto press = [&](const QStringList &presses) {
         done.insert(presses.join(QStringLiteral(" › ")));
         m_report.buttons.append(key + QStringLiteral(" › ") + presses.join(QStringLiteral(" › ")));
-        awaitComms();
-        const qsizetype first = m_sim.requests().size();
+        const qsizetype first = beginCalls();
         QString why;
         if (!pressPath(presses, &why)) {
             fault(presses.join(QStringLiteral(" › ")), why);
             return QStringList();
         }
-        awaitComms();
         QCoreApplication::processEvents();
         const QStringList calls = callsSince(first);
         if (!calls.isEmpty())
@@ -2363,9 +2368,7 @@ void TestControlWalk::typedCommands()
     m_pageKey = command.page;
     m_pageFaults.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(command.page);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(command.page));
     const QString where = QStringLiteral("%1 (%2)").arg(name, failed.isEmpty() ? QStringLiteral("goes through")
                                                                               : QStringLiteral("failed ") + failed);
     // The button the user presses is one the walk of the page's buttons met.
@@ -2373,8 +2376,7 @@ void TestControlWalk::typedCommands()
     if (!trigger.isEmpty() && !m_metButtons.contains(command.page + QStringLiteral(" › ") + trigger))
         fault(where, QStringLiteral("the walk of the page's buttons did not meet %1").arg(trigger));
 
-    awaitComms();
-    const qsizetype first = m_sim.requests().size();
+    const qsizetype first = beginCalls();
     const int before = callCount(command.call);
     const int failedBefore = failed.isEmpty() ? 0 : callCount(failed);
     if (!failed.isEmpty())
@@ -2497,6 +2499,8 @@ bool TestControlWalk::startWrite(int type, QString *why)
 void TestControlWalk::failOneCall(const QString &call, int type, int round)
 {
     const QString where = QStringLiteral("(failed %1)").arg(call);
+    // A late call of earlier work would take the fault meant for the write's, or count as it.
+    awaitComms();
     const std::string displayBefore = normalised(*onDisplay(type))->SerializeAsString();
     const QMap<QString, QByteArray> filesBefore = m_sim.files();
     changeForWrite(type, round);
@@ -3915,8 +3919,7 @@ QStringList TestControlWalk::siblingLists(const QString &listPath) const
 QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &listPath)
 {
     m_pageKey = page;
-    m_page = m_app.showPage(page);
-    if (!m_page)
+    if (!openPage(page))
         return nullptr;
     QQuickItem *found = nullptr;
     // Whether the page shows the list once it is laid out: it may show it only after another
@@ -4132,9 +4135,7 @@ void TestControlWalk::tabReachesEveryControl()
     QFETCH(QString, key);
     m_pageKey = key;
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     QSet<QQuickItem *> controls;
     const auto collect = [&] {
         for (const Target &target : discover(m_page)) {
@@ -4194,9 +4195,7 @@ void TestControlWalk::keysReachEveryControl()
     m_pageKey = key;
     m_pageFaults.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     // What a button shows in the browser stays here.
@@ -4786,9 +4785,7 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
     m_pageFaults.clear();
     m_selected.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     int met = 0;
@@ -5059,9 +5056,7 @@ void TestControlWalk::dialogsCloseWithTheirDocument()
     m_pageFaults.clear();
     m_selected.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
@@ -5243,9 +5238,7 @@ void TestControlWalk::savesIntoReadOnlyFolders()
     }
 
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
