@@ -12,6 +12,7 @@
 #include "fieldkinds.h"
 #include "fifogate.h"
 #include "filespresenter.h"
+#include "httphold.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
@@ -844,6 +845,10 @@ private slots:
     void init();
     void cleanupTestCase();
     void walkPage_data();
+    // The calls a page makes count with the page that made them, however late they reach the
+    // display: the home page's read of the display's logs, held back until the walk has gone on
+    // to the next page, is not counted there.
+    void lateCallsStayWithTheirPage();
     // Every button of every page, and of a dialog one opens, pressed as a user presses it while
     // the display's calls are watched; each call a press made is then failed on a press of its
     // own, and the user must be told. Before the walk of the controls, which may hide some (push
@@ -1812,6 +1817,67 @@ int TestControlWalk::callCount(const QString &call) const
     for (const SimRequest &request : m_sim.requests(method))
         count += request.summary.section(u'?', 0, 0).section(u' ', 0, 0) == route ? 1 : 0;
     return count;
+}
+
+void TestControlWalk::lateCallsStayWithTheirPage()
+{
+    const QString group = walkGroup();
+    if (group != QLatin1String("communication") && group != QLatin1String("all"))
+        QSKIP("The home page is walked in the group communication.");
+    const QString home = QStringLiteral("home");
+    const QString next = pageKeys.value(pageKeys.indexOf(home) + 1);
+    m_pageKey = next;
+    m_pageFaults.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    QVERIFY(openPage(next));
+
+    // The display's logs are read through a relay that holds the list back.
+    TestSupport::HttpHold hold(m_sim.ports().logs, "/logs.json");
+    QVERIFY(hold.listen());
+    LogDownloadPresenter *logs = m_graph->logDownload.get();
+    logs->setServerPort(hold.port());
+    const auto restorePort = qScopeGuard([&] { logs->setServerPort(m_sim.ports().logs); });
+    // The list reaches the display only once the window shows another page, while the window
+    // still waits for it; one the window gave up on is lost on the way.
+    const QMetaObject::Connection onward = connect(
+            m_graph->pagePresenter.get(), &PagePresenter::currentPageChanged, this,
+            [&](const QString &page) {
+                if (page == home)
+                    return;
+                if (logs->refreshing())
+                    hold.release();
+                else
+                    hold.drop();
+            });
+    const auto disconnectOnward = qScopeGuard([&onward] { disconnect(onward); });
+    hold.hold();
+    const QString list = QStringLiteral("HTTP GET /logs.json");
+    const int listsBefore = callCount(list);
+
+    // The two pages as the walk opens and reads them.
+    TestSupport::LogCapture quiet;
+    const qsizetype homeFrom = beginCalls();
+    QVERIFY(openPage(home));
+    const QStringList onHome = callsSince(homeFrom);
+    const qsizetype nextFrom = beginCalls();
+    QVERIFY(openPage(next));
+    // The read has ended, answered or given up, before the next page's calls are read.
+    WAIT_VERIFY2(!logs->refreshing() && hold.heldNow() == 0,
+                 "the list of logs held back neither reached the display nor was lost");
+    const QStringList onNext = callsSince(nextFrom);
+    std::printf("%s\n", qPrintable(QStringLiteral("Held back the home page's list of logs: %1 on %2, "
+                                                  "%3 on %4; %5 of %6 held reached the display")
+                                           .arg(home, onHome.join(u','), next, onNext.join(u','))
+                                           .arg(hold.released())
+                                           .arg(hold.heldSoFar())));
+    std::fflush(stdout);
+    QVERIFY2(!onNext.contains(list),
+             qPrintable(QStringLiteral("%1 › %2 was counted on %1, though the home page made it")
+                                .arg(next, list)));
+    // The walk waited for the list while it was held back on the home page.
+    QVERIFY2(hold.heldSoFar() > 0, "the home page's list of logs was never held back");
+    QCOMPARE(callCount(list), listsBefore);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
 
 void TestControlWalk::failCall(const QString &call)
