@@ -1858,6 +1858,7 @@ void TestControlWalk::lateCallsStayWithTheirPage()
     TestSupport::LogCapture quiet;
     const qsizetype homeFrom = beginCalls();
     QVERIFY(openPage(home));
+    WAIT_VERIFY2(hold.heldSoFar() > 0, "the home page's list of logs was never held back");
     const QStringList onHome = callsSince(homeFrom);
     const qsizetype nextFrom = beginCalls();
     QVERIFY(openPage(next));
@@ -1874,8 +1875,7 @@ void TestControlWalk::lateCallsStayWithTheirPage()
     QVERIFY2(!onNext.contains(list),
              qPrintable(QStringLiteral("%1 › %2 was counted on %1, though the home page made it")
                                 .arg(next, list)));
-    // The walk waited for the list while it was held back on the home page.
-    QVERIFY2(hold.heldSoFar() > 0, "the home page's list of logs was never held back");
+    // The walk waited for the list held back on the home page until the window gave up on it.
     QCOMPARE(callCount(list), listsBefore);
     QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
