@@ -1337,6 +1337,8 @@ bool TestControlWalk::write(int type, QString *why)
 bool TestControlWalk::settle(int type)
 {
     closePopups();
+    // Each step begins once earlier work has ended: its late answer is no change of the step's.
+    awaitComms();
     if (synced(type))
         return true;
     QString why;
@@ -3174,6 +3176,7 @@ void TestControlWalk::driveControl(const Target &target)
     // The value shown, entered again in another form, is no edit: before the edit, and where the
     // control showed nothing to enter again then (no choice, no channel), once it holds the edit.
     const auto enteredAgain = [&]() -> std::optional<bool> {
+        awaitComms();
         std::shared_ptr<google::protobuf::Message> held(local(type).New());
         held->CopyFrom(local(type));
         const bool wasSynced = synced(type);
@@ -3719,6 +3722,7 @@ void TestControlWalk::driveInput(const Target &target)
     // the fields it edits count as entered again once its edit shows what they are.
     bool reenteredInput = false;
     {
+        awaitComms();
         std::shared_ptr<google::protobuf::Message> held(local(type).New());
         held->CopyFrom(local(type));
         const bool wasSynced = synced(type);

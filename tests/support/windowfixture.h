@@ -14,7 +14,6 @@
 #include "tvquickview.h"
 #include "visibleitems.h"
 
-#include <atomic>
 #include <functional>
 #include <google/protobuf/message.h>
 #include <memory>
@@ -29,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtQuickTest/quicktest.h>
 
 namespace TestSupport {
@@ -157,20 +157,34 @@ public:
     [[nodiscard]] bool settleWork()
     {
         const QDeadlineTimer deadline(stateTimeoutMs());
+        // The window's events run until the state holds, each woken by the next event (the
+        // steps of a walk settle hundreds of times: a wait that polls would cost seconds).
+        QTimer bound;
+        bound.setSingleShot(true);
+        bound.start(int(deadline.remainingTime()));
         const auto within = [&deadline](const std::function<bool()> &state) {
-            return QTest::qWaitFor(state, int(deadline.remainingTime()));
+            while (!state()) {
+                if (deadline.hasExpired())
+                    return false;
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            return true;
         };
         for (qsizetype seen = -1;;) {
-            const auto reached = std::make_shared<std::atomic_bool>(false);
-            QMetaObject::invokeMethod(graph->comms.get(), [reached] { *reached = true; },
-                                      Qt::QueuedConnection);
-            const auto handedBack = std::make_shared<bool>(false);
-            if (!within([&reached] { return reached->load(); }))
-                return false;
-            QMetaObject::invokeMethod(graph->device.get(), [handedBack] { *handedBack = true; },
-                                      Qt::QueuedConnection);
+            // Through the communications thread and back: what it handed back to this thread
+            // before comes first.
+            const auto reached = std::make_shared<bool>(false);
+            QObject *here = graph->device.get();
+            QMetaObject::invokeMethod(
+                    graph->comms.get(),
+                    [here, reached] {
+                        QMetaObject::invokeMethod(here, [reached] { *reached = true; },
+                                                  Qt::QueuedConnection);
+                    },
+                    Qt::QueuedConnection);
             if (!within([&] {
-                    return *handedBack && !graph->device->uploadActive()
+                    return *reached && !graph->device->uploadActive()
                             && !graph->logDownload->refreshing();
                 }))
                 return false;
