@@ -59,6 +59,8 @@ TvPage {
                 sourceModel: Published.channelManager.persistentChannels
                 filterTextRoleName: "name"
                 pattern: search.text
+                // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                filterDelayMs: 0
             }
             ScrollBar.vertical: TvScrollBar { }
             delegate: RowLayout {

@@ -52,6 +52,8 @@ Rectangle {
                 sourceModel: Published.liveDataListModel
                 filterTextRoleName: "name"
                 pattern: filterField.text
+                // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                filterDelayMs: 0
             }
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { }

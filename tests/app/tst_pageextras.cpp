@@ -1,9 +1,10 @@
 // What the configuration pages show beyond their section editors, in the whole application
 // against the display simulator and a map tile server on loopback: the track setup page's street
 // map (tiles from the configured server, line ends dragged, positions picked, zoom), lists
-// reordered by dragging their titles and cut, live channels dropped onto channel pickers, and the
-// time plots of the PID, maths, IMU and virtual input pages.
+// reordered by dragging their titles and cut, live channels dropped onto channel pickers, the
+// time plots of the PID, maths, IMU and virtual input pages, and the pick lists' search.
 
+#include "bossmodelfilter.h"
 #include "colorpickertypes.h"
 #include "communications.h"
 #include "configurationpresenter.h"
@@ -15,6 +16,7 @@
 #include "maptileservice.h"
 #include "objectgraph.h"
 #include "pagecontrols.h"
+#include "pagekeys.h"
 #include "pagepresenter.h"
 #include "statewait.h"
 #include "statuspresenter.h"
@@ -28,10 +30,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -72,6 +77,7 @@ private slots:
     void liveChannelDropsOntoAPicker();
     void pagePlotsFollowTheFields_data();
     void pagePlotsFollowTheFields();
+    void everyPickListFiltersAsEachKeyComes();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -545,6 +551,47 @@ void TestPageExtras::pagePlotsFollowTheFields()
 int main(int argc, char *argv[])
 {
     return TestSupport::runWindowTest<TestPageExtras>(argc, argv);
+}
+
+// Every pick list of the window, on every page and beside them, filters its rows as each key
+// comes: a re-filter after a pause in typing would move the rows under a click aimed at one.
+// The pick lists are every search filter the window's QML files declare.
+void TestPageExtras::everyPickListFiltersAsEachKeyComes()
+{
+    QSet<QString> declared;
+    QDirIterator files(QStringLiteral(":/"), { QStringLiteral("*.qml") }, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (file.readAll().contains("BossModelFilter {"))
+            declared.insert(QFileInfo(file.fileName()).fileName());
+    }
+    QVERIFY2(declared.size() >= 5, qPrintable(QStringList(declared.values()).join(", ")));
+
+    QSet<QString> met;
+    QStringList waiting;
+    for (const QString &key : TestSupport::pageKeys) {
+        QVERIFY2(showPage(key), qPrintable(key));
+        const QList<BossModelFilter *> filters =
+                m_app.window()->rootObject()->findChildren<BossModelFilter *>();
+        for (const BossModelFilter *filter : filters) {
+            const QQmlContext *context = qmlContext(filter);
+            const QString file = context ? context->baseUrl().fileName() : QStringLiteral("?");
+            if (!met.contains(file) && filter->filterDelayMs() != 0)
+                waiting.append(QStringLiteral("%1 (met on %2) waits %3 ms")
+                                       .arg(file, key)
+                                       .arg(filter->filterDelayMs()));
+            met.insert(file);
+        }
+    }
+    QVERIFY2(waiting.isEmpty(),
+             qPrintable(QStringLiteral("A search filters only after a pause in typing: ")
+                        + waiting.join(QStringLiteral("; "))));
+    QStringList missed = (declared - met).values();
+    missed.sort();
+    QVERIFY2(missed.isEmpty(),
+             qPrintable(QStringLiteral("No pick list of %1 was met").arg(missed.join(", "))));
 }
 
 #include "tst_pageextras.moc"

@@ -182,6 +182,8 @@ Item {
                                                : null
                     filterTextRoleName: "name"
                     pattern: search.text
+                    // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                    filterDelayMs: 0
                 }
                 ScrollBar.vertical: TvScrollBar {
                     id: listScrollBar
