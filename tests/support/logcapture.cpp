@@ -12,6 +12,8 @@ QStringList failures;
 QStringList notices;
 bool active = false;
 LogCapture::Filter activeFilter = LogCapture::Filter::All;
+// The handler before the outermost capture, which every message is handed on to: a capture made
+// while another lives finds the same function in place, and must not hand messages to itself.
 QtMessageHandler previousHandler = nullptr;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -19,12 +21,10 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &m
     QtMessageHandler next = nullptr;
     {
         QMutexLocker locker(&mutex);
-        if (!active)
-            return;
         next = previousHandler;
-        if (activeFilter == LogCapture::Filter::All || type == QtInfoMsg)
+        if (active && (activeFilter == LogCapture::Filter::All || type == QtInfoMsg))
             captured.append(message);
-        if (context.category && qstrcmp(context.category, "displayToUser") == 0) {
+        if (active && context.category && qstrcmp(context.category, "displayToUser") == 0) {
             if (type == QtWarningMsg || type == QtCriticalMsg)
                 failures.append(message);
             else if (type == QtInfoMsg)
@@ -50,7 +50,8 @@ LogCapture::LogCapture(Filter filter)
         activeFilter = filter;
         active = true;
         m_previous = qInstallMessageHandler(capture);
-        previousHandler = m_previous;
+        if (m_previous != capture)
+            previousHandler = m_previous;
     }
 }
 
@@ -59,7 +60,8 @@ LogCapture::~LogCapture()
     QMutexLocker locker(&mutex);
     qInstallMessageHandler(m_previous);
     active = false;
-    previousHandler = nullptr;
+    if (m_previous != capture)
+        previousHandler = nullptr;
     captured.clear();
     failures.clear();
     notices.clear();
