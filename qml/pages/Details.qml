@@ -51,6 +51,8 @@ TvPage {
         ListView {
             id: details
             objectName: "detailsList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -45,6 +45,8 @@ Rectangle {
         ListView {
             id: channelList
             objectName: "liveChannelList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
