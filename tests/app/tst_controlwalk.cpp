@@ -1517,6 +1517,9 @@ void TestControlWalk::walkPage()
 
     int steps = 0;
     while (steps++ < 2000) {
+        // Laid out as the window shows it after the last step: the rows a list takes back (a
+        // search cleared) are made as the window lays it out.
+        (void)QQuickTest::qWaitForPolish(window(), stateTimeoutMs());
         QList<Target> targets = discover(m_page);
         const auto next = std::find_if(targets.begin(), targets.end(),
                                        [this](const Target &t) { return !m_done.contains(t.key); });

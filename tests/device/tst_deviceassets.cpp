@@ -347,7 +347,9 @@ void TestDeviceAssets::exportFailures()
         QVERIFY(QFile::setPermissions(rig.dir.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
-    QCOMPARE(log.userFailures(), QStringList { told.arg(rig.path(target)) });
+    // Only a failure of the file names it.
+    const QString expected = told.contains(QLatin1String("%1")) ? told.arg(rig.path(target)) : told;
+    QCOMPARE(log.userFailures(), QStringList { expected });
     QVERIFY(!log.contains(QStringLiteral("Export Complete")));
     QVERIFY(!QFileInfo::exists(rig.path(target)));
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -655,7 +657,9 @@ void TestDeviceAssets::damagedImports()
     else
         rig.importLayer(QUrl::fromLocalFile(path));
     QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
-    QCOMPARE(log.userFailures(), QStringList { told.arg(path) });
+    // Only a failure of the file names it.
+    QCOMPARE(log.userFailures(),
+             QStringList { told.contains(QLatin1String("%1")) ? told.arg(path) : told });
     QVERIFY(google::protobuf::util::MessageDifferencer::Equals(rig.doc(), before));
     QVERIFY(rig.collections.device.allFiles().isEmpty());
     QCOMPARE(rig.collections.everything(), QStringList { "x" });

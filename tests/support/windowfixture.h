@@ -13,6 +13,7 @@
 #include "testdisplay.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
+#include "windowwarnings.h"
 
 #include <functional>
 #include <google/protobuf/message.h>
@@ -52,11 +53,9 @@ public:
     {
     }
 
-    /// A warning of the QML engine, always about a file of the interface, fails the test.
-    static void failOnQmlWarnings()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
-    }
+    /// Every warning the window's QML or Qt Quick gives fails the test function it comes in
+    /// (windowwarnings.h), whether or not it names a file of the interface.
+    static void failOnQmlWarnings() { failOnWindowWarnings(); }
 
     /// The settings every window test starts from: the display is looked for on this machine
     /// only, and the maker's services are a closed port on loopback. A test adds its own after.

@@ -567,6 +567,10 @@ Item {
                     anchors.margins: 2
                     clip: true
                     model: list.layout !== "detail" ? null : list.groupBy !== "" ? grouped : model
+                    // Rows are made as they come into view, not ahead between frames: the
+                    // model is read anew at each change of the list, and a row still being
+                    // made for a place the list no longer has could not be taken back.
+                    cacheBuffer: 0
                     currentIndex: list.viewRow(list.currentIndex)
                     section.property: list.groupBy
                     section.delegate: list.groupBy !== "" ? groupHeading : null

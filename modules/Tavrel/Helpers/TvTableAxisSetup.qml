@@ -178,6 +178,8 @@ Dialog {
                     }
                 }
                 ListView {
+                    // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+                    cacheBuffer: 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
                     clip: true
