@@ -11,8 +11,9 @@ class KeysKeeper;
 /// restores a minimised, previously maximised window as a normal one, reports an Escape that
 /// no item of the scene took, has the scene take the keys back from its content item when a key
 /// finds them there, tells the scene once its first frame is on screen, scrolls what the keys
-/// move to into view (FocusScroller), and keeps the keys in their place when a view makes the
-/// delegate that held them anew (KeysKeeper).
+/// move to into view (FocusScroller), keeps the keys in their place when a view makes the
+/// delegate that held them anew (KeysKeeper), and lays out what the scene changed before it hands
+/// on the next click or key.
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ signals:
     void firstFrameShownChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
