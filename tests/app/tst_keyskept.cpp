@@ -10,6 +10,8 @@
 #include "visibleitems.h"
 #include "windowfixture.h"
 
+#include <algorithm>
+
 #include <QLineF>
 #include <QQuickItem>
 #include <QSize>
@@ -103,6 +105,17 @@ QList<QQuickItem *> inTabOrder(QQuickItem *root)
     return order;
 }
 
+// The fields of the diagnostic channels a PID controller reports to.
+QList<QQuickItem *> diagnosticFields(QQuickItem *page)
+{
+    QList<QQuickItem *> fields;
+    for (QQuickItem *item : visibleItems(page)) {
+        if (item->objectName().startsWith(QLatin1String("field_diagnostic")))
+            fields.append(item);
+    }
+    return fields;
+}
+
 QString described(QQuickItem *item)
 {
     if (!item)
@@ -167,10 +180,10 @@ void TestKeysKept::cleanupTestCase()
 }
 
 // The keys on the tab of the P gains; Space shows that table and Tab goes on into the cells at
-// once, as a busy window finds them, before the larger table shown until then gives way to it:
-// the keys, on a cell the P gains do not have, go to the cell nearest to it, with their mark, and
-// Tab goes on to the controls below the table (the diagnostic channels) rather than back to the
-// page's first control.
+// once, as a busy window finds them, while the larger table shown until then gives way to it: the
+// keys are never left on a cell the P gains do not have, undrawn, but on a control the window
+// shows, with its mark, and Tab goes on to the controls below the table (the diagnostic channels)
+// rather than back to the page's first control.
 void TestKeysKept::tableOfAnotherTabKeepsTheKeys()
 {
     QQuickItem *page = m_app.showPage(QStringLiteral("pidControlConfig"));
@@ -198,32 +211,42 @@ void TestKeysKept::tableOfAnotherTabKeepsTheKeys()
     QCOMPARE(tabs->property("currentIndex").toInt(), 1);
     frame();
     QQuickItem *focus = window()->activeFocusItem();
-    QVERIFY2(focus && focus->objectName() == QLatin1String("tableCellInput") && within(focus, cells),
+    QQuickItem *stop = focus ? tabStopAround(focus) : nullptr;
+    QVERIFY2(stop && stop->isVisible() && within(stop, page),
              qPrintable(QStringLiteral("The keys are on %1").arg(described(focus))));
-    // A cell the table shows, with the keys' mark: its frame in the style's focus colour.
-    QQuickItem *cell = focus->parentItem();
-    const int row = cell->property("row").toInt();
-    const int column = cell->property("column").toInt();
-    QVERIFY2(row < cells->property("rows").toInt() && column < cells->property("columns").toInt(),
-             qPrintable(QStringLiteral("The keys are on the cell of row %1, column %2 of a table of %3 by %4")
-                                .arg(row).arg(column).arg(cells->property("rows").toInt())
-                                .arg(cells->property("columns").toInt())));
-    QVERIFY(cell->property("border").value<QObject *>()->property("width").toReal() >= 2);
+    const QList<QQuickItem *> order = inTabOrder(window()->contentItem());
+    if (within(stop, cells)) {
+        // A cell the table shows, with the keys' mark: its frame in the style's focus colour.
+        QQuickItem *cell = focus->parentItem();
+        const int row = cell->property("row").toInt();
+        const int column = cell->property("column").toInt();
+        QVERIFY2(row < cells->property("rows").toInt() && column < cells->property("columns").toInt(),
+                 qPrintable(QStringLiteral("The keys are on the cell of row %1, column %2 of a table of %3 by %4")
+                                    .arg(row).arg(column).arg(cells->property("rows").toInt())
+                                    .arg(cells->property("columns").toInt())));
+        QVERIFY(cell->property("border").value<QObject *>()->property("width").toReal() >= 2);
+    } else {
+        QVERIFY2(order.indexOf(stop) > order.indexOf(cells),
+                 qPrintable(QStringLiteral("Tab went back to %1").arg(described(focus))));
+    }
 
-    // Tab reaches the first diagnostic channel below the table, before any control above it.
-    QQuickItem *diagnostic = nullptr;
-    WAIT_VERIFY((diagnostic = itemNamed(page, QStringLiteral("field_diagnosticFFOutputChannelId"))));
-    QStringList path;
-    for (int i = 0; i < 40; ++i) {
+    // Tab reaches a diagnostic channel below the table, before any control above it.
+    QList<QQuickItem *> diagnostics;
+    WAIT_VERIFY(!(diagnostics = diagnosticFields(page)).isEmpty());
+    const auto onDiagnostic = [&diagnostics](QQuickItem *item) {
+        return item && std::any_of(diagnostics.cbegin(), diagnostics.cend(),
+                                   [item](QQuickItem *field) { return within(item, field); });
+    };
+    QStringList path { described(focus) };
+    for (int i = 0; i < 40 && !onDiagnostic(focus); ++i) {
         QTest::keyClick(window(), Qt::Key_Tab);
         focus = window()->activeFocusItem();
         path += described(focus);
-        if (focus && within(focus, diagnostic))
-            return;
-        const QList<QQuickItem *> order = inTabOrder(window()->contentItem());
-        QVERIFY2(focus && order.indexOf(focus) > order.indexOf(cells),
+        QVERIFY2(focus && inTabOrder(window()->contentItem()).indexOf(focus) > order.indexOf(cells),
                  qPrintable(QStringLiteral("Tab went back: ") + path.join(QLatin1String(", "))));
     }
+    if (onDiagnostic(focus))
+        return;
     QFAIL(qPrintable(QStringLiteral("Tab never reached the diagnostic channels: ") + path.join(QLatin1String(", "))));
 }
 

@@ -144,13 +144,13 @@ ColumnLayout {
         spacing: Style.dimensionSpacing * 2
 
         // On a narrow page the cells and the surface give way together: the cells keep room for
-        // two columns, the surface for a view of it.
+        // their row axis and two columns, the surface for a view of it.
         GridLayout {
             columns: 2
             rowSpacing: 0
             columnSpacing: 0
             Layout.fillWidth: true
-            Layout.minimumWidth: 70 + Math.min(grid.contentWidth, 140)
+            Layout.minimumWidth: 70 + 2 * 70
             Layout.alignment: Qt.AlignTop
             Layout.preferredHeight: Math.min(grid.contentHeight + 30, 420)
 
@@ -293,9 +293,7 @@ ColumnLayout {
             objectName: "surfacePane"
             visible: table.surfaceShown
             Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
             Layout.preferredWidth: 460
-            Layout.maximumWidth: 460
             Layout.minimumWidth: 160
             Layout.preferredHeight: 360
             color: Style.colorPlotBackground
