@@ -1,6 +1,7 @@
 #include "tvquickview.h"
 
 #include "focusscroller.h"
+#include "keyskeeper.h"
 
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -49,6 +50,7 @@ TvQuickView::TvQuickView(QQmlEngine *engine, QWindow *parent)
 void TvQuickView::init()
 {
     new FocusScroller(this);
+    m_keysKeeper = new KeysKeeper(this);
     m_visibilityHistory.push_back(visibility());
     connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
     // The frame may be swapped on the render thread; the scene hears of it on this one, after.
@@ -97,6 +99,10 @@ bool TvQuickView::event(QEvent *event)
 
 void TvQuickView::keyPressEvent(QKeyEvent *event)
 {
+    // Keys a view left without a control when it made its delegates anew go back to the control
+    // in the lost one's place before the key is handled.
+    if (m_keysKeeper)
+        m_keysKeeper->restore();
     QQuickView::keyPressEvent(event);
     // The scene takes the keys back from the content item only after the events already queued:
     // a key typed while the window was busy, right after the click that closed a popup, would be

@@ -2,14 +2,18 @@
 
 #include <boost/circular_buffer.hpp>
 
+#include <QPointer>
 #include <QQuickView>
+
+class KeysKeeper;
 
 /// The application's one top-level window. It brings a window back maximised when the system
 /// restores a minimised, previously maximised window as a normal one, reports an Escape that
 /// no item of the scene took, has the scene take the keys back from its content item when a key
 /// finds them there, tells the scene once its first frame is on screen, scrolls what the keys
-/// move to into view (FocusScroller), and lays out what the scene changed before it hands on the
-/// next click or key.
+/// move to into view (FocusScroller), keeps the keys in their place when a view makes the
+/// delegate that held them anew (KeysKeeper), and lays out what the scene changed before it hands
+/// on the next click or key.
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
@@ -45,4 +49,5 @@ private:
     // The two latest visibilities, older first.
     boost::circular_buffer<QWindow::Visibility> m_visibilityHistory;
     bool m_firstFrameShown = false;
+    QPointer<KeysKeeper> m_keysKeeper;
 };

@@ -24,24 +24,35 @@ RowLayout {
     readonly property bool constant: comparison.value === undefined || comparison.value === 0
                                      || comparison.value === 7
 
+    // The channel, the comparison and the value give way together, down to their least, on a
+    // narrow page.
     ConfigChannelPicker {
         objectName: "conditionChannel"
         visible: !condition.constant
+        Layout.fillWidth: true
         Layout.preferredWidth: 240
+        Layout.maximumWidth: 240
+        Layout.minimumWidth: 140
         configType: condition.configType
         path: ConfigPaths.child(condition.path, "channelId")
         notePlace: "below"
     }
     ConfigEnumPicker {
         objectName: "conditionComparison"
+        Layout.fillWidth: true
         Layout.preferredWidth: 200
+        Layout.maximumWidth: 200
+        Layout.minimumWidth: 120
         configType: condition.configType
         path: ConfigPaths.child(condition.path, "comparison")
     }
     ConfigNumberField {
         objectName: "conditionValue"
         visible: !condition.constant
+        Layout.fillWidth: true
         Layout.preferredWidth: 100
+        Layout.maximumWidth: 100
+        Layout.minimumWidth: 70
         configType: condition.configType
         path: ConfigPaths.child(condition.path, "rhs")
         notePlace: "below"

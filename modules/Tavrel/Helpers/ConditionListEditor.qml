@@ -34,6 +34,7 @@ ColumnLayout {
         model: model
         delegate: ColumnLayout {
             id: entry
+            Layout.fillWidth: true
             required property int index
             required property string path
             required property var comparison
@@ -44,23 +45,35 @@ ColumnLayout {
             RowLayout {
                 // Its notes lie over the logic below it.
                 z: 1
+                Layout.fillWidth: true
                 spacing: Style.dimensionSpacing * 2
+                // The channel, the comparison and the value give way together, down to their
+                // least, on a narrow page.
                 ConfigChannelPicker {
                     objectName: "conditionChannel"
+                    Layout.fillWidth: true
                     Layout.preferredWidth: 240
+                    Layout.maximumWidth: 240
+                    Layout.minimumWidth: 140
                     configType: conditions.configType
                     path: entry.path + ".channelId"
                     notePlace: "below"
                 }
                 ConfigEnumPicker {
                     objectName: "conditionComparison"
+                    Layout.fillWidth: true
                     Layout.preferredWidth: 200
+                    Layout.maximumWidth: 200
+                    Layout.minimumWidth: 120
                     configType: conditions.configType
                     path: entry.path + ".comparison"
                 }
                 ConfigNumberField {
                     objectName: "conditionValue"
+                    Layout.fillWidth: true
                     Layout.preferredWidth: 100
+                    Layout.maximumWidth: 100
+                    Layout.minimumWidth: 70
                     notePlace: "below"
                     enabled: (entry.comparison || 0) !== 0
                     configType: conditions.configType

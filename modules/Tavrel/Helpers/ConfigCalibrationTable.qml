@@ -115,12 +115,16 @@ ColumnLayout {
     }
 
     // The name and the number of points, with the file buttons on a line of their own, so that
-    // they keep their room beside the live data drawer.
+    // they keep their room beside the live data drawer; on a narrow page the name gives way.
     RowLayout {
+        Layout.fillWidth: true
         spacing: Style.dimensionSpacing * 2
         TvText { text: qsTr("Name") }
         ConfigTextField {
+            Layout.fillWidth: true
             Layout.preferredWidth: 200
+            Layout.maximumWidth: 200
+            Layout.minimumWidth: 80
             configType: calibration.configType
             path: calibration.path + ".name"
         }

@@ -28,12 +28,18 @@ RowLayout {
         function onMessageChanged() { row.revision++ }
     }
 
-    // Label and control give way together where the row is narrower than both want.
+    // Label and control give way together where the row is narrower than both want. The label's
+    // first line stands level with the middle of a control of one line, however many lines the
+    // label wraps to; beside a taller control, level with its first line.
     TvText {
+        readonly property real lineHeight: lineCount > 0 ? contentHeight / lineCount : implicitHeight
         Layout.fillWidth: true
         Layout.preferredWidth: row.labelWidth
         Layout.maximumWidth: row.labelWidth
         Layout.minimumWidth: Math.min(row.labelWidth, 80)
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: fieldEditor.implicitHeight > 0 && fieldEditor.implicitHeight <= 40
+                          ? Math.max(0, (fieldEditor.implicitHeight - lineHeight) / 2) : 6
         wrapMode: Text.Wrap
         elide: Text.ElideNone
         color: row.enabled ? Style.colorForeground : Style.colorForegroundDisabled
@@ -41,7 +47,10 @@ RowLayout {
     }
 
     ConfigFieldEditor {
+        id: fieldEditor
         objectName: "field_" + (row.fieldInfo.name || "")
+        // At the row's top, beside its label's first line.
+        Layout.alignment: Qt.AlignTop
         readonly property real wantedWidth: item ? Math.max((item as Item).implicitWidth, 220) : 220
         Layout.fillWidth: true
         Layout.preferredWidth: wantedWidth

@@ -94,15 +94,21 @@ ColumnLayout {
 
                 // Label and control keep their widths while there is room, and give way together
                 // (down to their minimums) where there is not, instead of running off the page.
+                // The label's first line stands level with the middle of a control of one line,
+                // however many lines the label wraps to; beside a taller control, level with its
+                // first line.
                 TvText {
+                    id: fieldLabel
                     objectName: "fieldLabel"
+                    readonly property real lineHeight: lineCount > 0 ? contentHeight / lineCount : implicitHeight
                     visible: !fieldEditor.block
                     Layout.fillWidth: true
                     Layout.preferredWidth: editor.labelWidth
                     Layout.maximumWidth: editor.labelWidth
                     Layout.minimumWidth: Math.min(editor.labelWidth, 80)
                     Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: 6
+                    Layout.topMargin: fieldEditor.implicitHeight > 0 && fieldEditor.implicitHeight <= 40
+                                      ? Math.max(0, (fieldEditor.implicitHeight - lineHeight) / 2) : 6
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
                     color: enabledRule.holds ? Style.colorForeground : Style.colorForegroundDisabled
@@ -118,6 +124,9 @@ ColumnLayout {
                     Layout.preferredWidth: block ? -1 : wantedWidth
                     Layout.maximumWidth: block ? Infinity : wantedWidth
                     Layout.minimumWidth: block ? 0 : Math.min(wantedWidth, 100)
+                    // At the row's top, beside its label's first line, when the label or the help
+                    // beside makes the row taller.
+                    Layout.alignment: Qt.AlignTop
                     enabled: enabledRule.holds
                     wanted: shownRule.holds
                     // Beside the control where the row leaves room for a note there, else below.
@@ -132,6 +141,9 @@ ColumnLayout {
                     visible: row.modelData.help !== undefined && !fieldEditor.block
                              && !(fieldEditor.item && fieldEditor.item.noteShown === true)
                     Layout.fillWidth: true
+                    // Its first line level with the label's.
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: fieldLabel.Layout.topMargin
                     wrapMode: Text.Wrap
                     color: Style.colorForegroundDisabled
                     text: ConfigPaths.text(row.modelData.help)

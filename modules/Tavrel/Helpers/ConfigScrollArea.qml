@@ -11,11 +11,17 @@ Flickable {
 
     default property alias content: column.data
     property alias spacing: column.spacing
-    // The width below which the content scrolls sideways rather than being cut.
+    // A width below which the content scrolls sideways, beyond the least it can be laid out in.
     property real minimumContentWidth: 0
 
     clip: true
-    contentWidth: Math.max(width, minimumContentWidth)
+    // Never narrower than the content can be laid out in: what would not fit is scrolled to. The
+    // least width a layout works out has no change signal of its own; it is read again whenever
+    // the width the content would like changes.
+    contentWidth: {
+        column.implicitWidth
+        return Math.max(width, minimumContentWidth, column.Layout.minimumWidth + 16)
+    }
     contentHeight: column.implicitHeight + 16
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: TvScrollBar { }

@@ -21,6 +21,7 @@ Dialog {
     y: parent ? (parent.height - height) / 2 : 0
     width: 760
     standardButtons: Dialog.Close
+    footer: TvDialogButtons { }
     palette.window: Style.colorBackground
     palette.windowText: Style.colorForeground
     palette.button: Style.colorBackgroundAlt

@@ -143,11 +143,14 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Style.dimensionSpacing * 2
 
+        // On a narrow page the cells and the surface give way together: the cells keep room for
+        // their row axis and two columns, the surface for a view of it.
         GridLayout {
             columns: 2
             rowSpacing: 0
             columnSpacing: 0
             Layout.fillWidth: true
+            Layout.minimumWidth: 70 + 2 * 70
             Layout.alignment: Qt.AlignTop
             Layout.preferredHeight: Math.min(grid.contentHeight + 30, 420)
 
@@ -205,6 +208,9 @@ ColumnLayout {
                 Layout.fillHeight: true
                 clip: true
                 model: cells
+                // A cell that holds the keys is never put aside undrawn to be used again for
+                // another cell: made anew, the window gives the keys to the cell in its place.
+                reuseItems: false
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.horizontal: TvScrollBar { }
                 ScrollBar.vertical: TvScrollBar { }
@@ -288,6 +294,7 @@ ColumnLayout {
             visible: table.surfaceShown
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 460
+            Layout.minimumWidth: 160
             Layout.preferredHeight: 360
             color: Style.colorPlotBackground
             border.color: Style.colorBorder

@@ -46,56 +46,65 @@ FocusScope {
             color: Style.colorForegroundActive
         }
 
-        RowLayout {
+        // The change of a unit, and beside it the filters' reset: on a line of its own below where
+        // the page is too narrow for both.
+        GridLayout {
+            id: bulk
             Layout.fillWidth: true
-            spacing: Style.dimensionSpacing * 2
+            // By the width the page gives, which the grid's own follows.
+            columns: root.width >= unitChange.implicitWidth + resetFilters.implicitWidth
+                     + Style.dimensionSpacing * 4 + columnSpacing ? 2 : 1
+            columnSpacing: Style.dimensionSpacing * 2
+            rowSpacing: Style.dimensionSpacing * 2
 
-            TvText {
-                text: qsTr("Current Unit")
-            }
+            RowLayout {
+                id: unitChange
+                spacing: Style.dimensionSpacing * 2
 
-            TvComboBox {
-                id: currentUnitBox
-                objectName: "bulkCurrentUnit"
-                Layout.preferredWidth: 140
-                // In alphabetical order, so that a unit is found by its first letter.
-                model: SortFilterProxyModel {
-                    sourceModel: root.catalogue.allUnits
-                    sorters: StringSorter { roleName: "display"; caseSensitivity: Qt.CaseInsensitive }
+                TvText {
+                    text: qsTr("Current Unit")
                 }
-                textRole: "display"
-            }
 
-            TvText {
-                text: qsTr("Change To Unit")
-            }
+                TvComboBox {
+                    id: currentUnitBox
+                    objectName: "bulkCurrentUnit"
+                    Layout.preferredWidth: 140
+                    // In alphabetical order, so that a unit is found by its first letter.
+                    model: SortFilterProxyModel {
+                        sourceModel: root.catalogue.allUnits
+                        sorters: StringSorter { roleName: "display"; caseSensitivity: Qt.CaseInsensitive }
+                    }
+                    textRole: "display"
+                }
 
-            TvComboBox {
-                id: changeToBox
-                objectName: "bulkChangeToUnit"
-                Layout.preferredWidth: 140
-                // Only units the chosen one converts into.
-                model: currentUnitBox.currentText !== ""
-                       ? root.presenter.conversionsForUnitName(currentUnitBox.currentText) : []
+                TvText {
+                    text: qsTr("Change To Unit")
+                }
+
+                TvComboBox {
+                    id: changeToBox
+                    objectName: "bulkChangeToUnit"
+                    Layout.preferredWidth: 140
+                    // Only units the chosen one converts into.
+                    model: currentUnitBox.currentText !== ""
+                           ? root.presenter.conversionsForUnitName(currentUnitBox.currentText) : []
+                }
+
+                TvButton {
+                    objectName: "bulkUpdateButton"
+                    text: qsTr("Update")
+                    enabled: currentUnitBox.currentText !== "" && changeToBox.currentText !== ""
+                    onClicked: root.presenter.overrideUnit(currentUnitBox.currentText,
+                                                           changeToBox.currentText)
+                }
             }
 
             TvButton {
-                objectName: "bulkUpdateButton"
-                text: qsTr("Update")
-                enabled: currentUnitBox.currentText !== "" && changeToBox.currentText !== ""
-                onClicked: root.presenter.overrideUnit(currentUnitBox.currentText,
-                                                       changeToBox.currentText)
-            }
-
-            TvButton {
-                Layout.leftMargin: Style.dimensionSpacing * 4
+                id: resetFilters
+                Layout.leftMargin: bulk.columns === 2 ? Style.dimensionSpacing * 4 : 0
                 objectName: "resetFiltersButton"
                 text: qsTr("Reset all filters to default")
                 onClicked: root.presenter.resetAllFilters()
-            }
-
-            Item {
-                Layout.fillWidth: true
             }
         }
 

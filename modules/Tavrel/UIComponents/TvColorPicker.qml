@@ -19,6 +19,7 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     padding: 12
     standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: TvDialogButtons { }
 
     palette.window: Style.colorBackground
     palette.windowText: Style.colorForeground

@@ -104,6 +104,7 @@ Item {
 
     Rectangle {
         id: logButton
+        objectName: "notificationBell"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 6
@@ -150,6 +151,7 @@ Item {
 
     Rectangle {
         id: logPanel
+        objectName: "notificationLog"
         visible: overlay.logOpen
         anchors.right: parent.right
         anchors.bottom: logButton.top
@@ -173,8 +175,9 @@ Item {
             text: qsTr("Warnings and errors")
         }
 
-        Button {
+        TvButton {
             id: clearButton
+            objectName: "clearLogButton"
             anchors.right: parent.right
             anchors.verticalCenter: logTitle.verticalCenter
             anchors.rightMargin: 10

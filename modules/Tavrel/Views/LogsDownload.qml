@@ -67,106 +67,128 @@ FocusScope {
         anchors.fill: parent
         spacing: Style.dimensionSpacing * 2
 
-        RowLayout {
+        // The title and the folder, then the storage and the buttons: on one line where the page
+        // has room for both at their least, else the storage and the buttons on a line of their
+        // own below, so that no button runs off a narrow page.
+        GridLayout {
+            id: header
+            objectName: "logsHeader"
             Layout.fillWidth: true
-            spacing: Style.dimensionSpacing * 2
+            // By the width the page gives, which the grid's own follows; the folder gives way
+            // down to its least.
+            columns: root.width >= titleRow.implicitWidth - folderText.Layout.preferredWidth
+                     + folderText.Layout.minimumWidth + toolsRow.implicitWidth + columnSpacing ? 2 : 1
+            columnSpacing: Style.dimensionSpacing * 2
+            rowSpacing: Style.dimensionSpacing * 2
 
-            TvText {
-                text: qsTr("Available Logs")
-                font.pixelSize: Style.fontSizeLargePx
-                color: Style.colorForegroundActive
-            }
-
-            Item {
-                implicitWidth: 16
-            }
-
-            TvFontIconButton {
-                objectName: "chooseFolderButton"
-                glyph: FontIcons.folder
-                toolTipText: qsTr("Choose folder")
-                onClicked: root.chooseFolder()
-            }
-
-            TvText {
-                text: qsTr("Save to:")
-            }
-
-            // 200 pixels where the row has room; on a narrow page the folder gives way first, so
-            // that the storage figures and the buttons at the row's end stay on screen.
-            TvText {
-                objectName: "folderText"
+            RowLayout {
+                id: titleRow
                 Layout.fillWidth: true
-                Layout.preferredWidth: 200
-                Layout.maximumWidth: 200
-                Layout.minimumWidth: 40
-                elide: Text.ElideRight
-                text: Published.settingsPresenter.logPath.toString()
-                // Cut short, the whole folder shows on hover.
-                ToolTip.text: text
-                ToolTip.visible: folderHover.hovered && truncated
-                HoverHandler { id: folderHover }
-            }
+                spacing: Style.dimensionSpacing * 2
 
-            Item {
-                Layout.fillWidth: true
-            }
+                TvText {
+                    text: qsTr("Available Logs")
+                    font.pixelSize: Style.fontSizeLargePx
+                    color: Style.colorForegroundActive
+                }
 
-            Rectangle {
-                objectName: "storageBar"
-                implicitWidth: 200
-                implicitHeight: 10
-                Layout.minimumWidth: 200
-                Layout.minimumHeight: 10
-                radius: 4
-                color: "transparent"
-                border.color: Style.colorBorder
+                Item {
+                    implicitWidth: 16
+                }
 
-                Rectangle {
-                    objectName: "storageUsed"
-                    height: parent.height
-                    radius: parent.radius
-                    color: Style.colorPrimary
-                    width: root.presenter.bytesTotal > 0
-                           ? parent.width * root.presenter.bytesUsed / root.presenter.bytesTotal : 0
+                TvFontIconButton {
+                    objectName: "chooseFolderButton"
+                    glyph: FontIcons.folder
+                    toolTipText: qsTr("Choose folder")
+                    onClicked: root.chooseFolder()
+                }
+
+                TvText {
+                    text: qsTr("Save to:")
+                }
+
+                // 200 pixels where the line has room; on a narrow page the folder gives way first.
+                TvText {
+                    id: folderText
+                    objectName: "folderText"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 200
+                    Layout.maximumWidth: 200
+                    Layout.minimumWidth: 40
+                    elide: Text.ElideRight
+                    text: Published.settingsPresenter.logPath.toString()
+                    // Cut short, the whole folder shows on hover.
+                    ToolTip.text: text
+                    ToolTip.visible: folderHover.hovered && truncated
+                    HoverHandler { id: folderHover }
+                }
+
+                Item {
+                    Layout.fillWidth: true
                 }
             }
 
-            TvText {
-                objectName: "storageText"
-                text: root.presenter.bytesTotal > 0
-                      ? qsTr("Used %1 of %2").arg(Math.round(root.presenter.bytesUsed / 1048576))
-                                             .arg(Math.round(root.presenter.bytesTotal / 1048576)) + " MB"
-                      : qsTr("Storage info unavailable")
-            }
+            RowLayout {
+                id: toolsRow
+                Layout.alignment: Qt.AlignRight
+                spacing: Style.dimensionSpacing * 2
 
-            TvFontIconButton {
-                objectName: "finishLogButton"
-                glyph: FontIcons.assignment_turned_in
-                toolTipText: qsTr("Finish current log")
-                onClicked: root.presenter.finishCurrentLog()
-            }
+                Rectangle {
+                    objectName: "storageBar"
+                    implicitWidth: 200
+                    implicitHeight: 10
+                    Layout.minimumWidth: 200
+                    Layout.minimumHeight: 10
+                    radius: 4
+                    color: "transparent"
+                    border.color: Style.colorBorder
 
-            TvFontIconButton {
-                objectName: "refreshButton"
-                glyph: FontIcons.refresh
-                toolTipText: qsTr("Refresh logs")
-                onClicked: root.presenter.refreshAvailableLogs()
-            }
+                    Rectangle {
+                        objectName: "storageUsed"
+                        height: parent.height
+                        radius: parent.radius
+                        color: Style.colorPrimary
+                        width: root.presenter.bytesTotal > 0
+                               ? parent.width * root.presenter.bytesUsed / root.presenter.bytesTotal : 0
+                    }
+                }
 
-            TvFontIconButton {
-                objectName: "deleteAllButton"
-                implicitWidth: Style.dimensionControlHeight * 1.5
-                glyph: FontIcons.delete_forever
-                toolTipText: qsTr("Delete all logs from device")
-                onClicked: confirmDeleteAll.open()
-            }
+                TvText {
+                    objectName: "storageText"
+                    text: root.presenter.bytesTotal > 0
+                          ? qsTr("Used %1 of %2").arg(Math.round(root.presenter.bytesUsed / 1048576))
+                                                 .arg(Math.round(root.presenter.bytesTotal / 1048576)) + " MB"
+                          : qsTr("Storage info unavailable")
+                }
 
-            TvFontIconButton {
-                objectName: "webInterfaceButton"
-                glyph: FontIcons.captive_portal
-                toolTipText: qsTr("View in browser")
-                onClicked: root.presenter.openWebInterface()
+                TvFontIconButton {
+                    objectName: "finishLogButton"
+                    glyph: FontIcons.assignment_turned_in
+                    toolTipText: qsTr("Finish current log")
+                    onClicked: root.presenter.finishCurrentLog()
+                }
+
+                TvFontIconButton {
+                    objectName: "refreshButton"
+                    glyph: FontIcons.refresh
+                    toolTipText: qsTr("Refresh logs")
+                    onClicked: root.presenter.refreshAvailableLogs()
+                }
+
+                TvFontIconButton {
+                    objectName: "deleteAllButton"
+                    implicitWidth: Style.dimensionControlHeight * 1.5
+                    glyph: FontIcons.delete_forever
+                    toolTipText: qsTr("Delete all logs from device")
+                    onClicked: confirmDeleteAll.open()
+                }
+
+                TvFontIconButton {
+                    objectName: "webInterfaceButton"
+                    glyph: FontIcons.captive_portal
+                    toolTipText: qsTr("View in browser")
+                    onClicked: root.presenter.openWebInterface()
+                }
             }
         }
 
@@ -237,9 +259,17 @@ FocusScope {
                         }
                     }
 
+                    // On a narrow page the name gives way, cut short in its middle, whole on hover.
                     TvText {
                         objectName: "nameText"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 80
+                        Layout.maximumWidth: implicitWidth
+                        elide: Text.ElideMiddle
                         text: row.name
+                        ToolTip.text: text
+                        ToolTip.visible: nameHover.hovered && truncated
+                        HoverHandler { id: nameHover }
                     }
 
                     Item {
@@ -373,6 +403,7 @@ FocusScope {
         modal: true
         padding: 12
         standardButtons: Dialog.Yes | Dialog.No
+        footer: TvDialogButtons { }
 
         palette.window: Style.colorBackground
         palette.windowText: Style.colorForeground

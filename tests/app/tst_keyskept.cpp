@@ -1,0 +1,327 @@
+#include "configurationcommand.h"
+#include "configurationpresenter.h"
+#include "devicepresenter.h"
+#include "pagekeys.h"
+#include "pagepresenter.h"
+#include "queuedinput.h"
+#include "sampleconfig.h"
+#include "statewait.h"
+#include "tvquickview.h"
+#include "visibleitems.h"
+#include "windowfixture.h"
+
+#include <algorithm>
+
+#include <QLineF>
+#include <QQuickItem>
+#include <QSize>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::itemNamed;
+using TestSupport::visibleItems;
+
+namespace {
+
+// An item's own rectangle: a text input's bounding rectangle is its text's.
+QRectF extent(const QQuickItem *item)
+{
+    return QRectF(0, 0, item->width(), item->height());
+}
+
+using TestSupport::pageKeys;
+
+// A view that makes its delegates from a model: a list, a grid, a table.
+bool isView(const QQuickItem *item)
+{
+    return item->inherits("QQuickItemView") || item->inherits("QQuickTableView");
+}
+
+QQuickItem *contentOf(const QQuickItem *view)
+{
+    return view->property("contentItem").value<QQuickItem *>();
+}
+
+// The innermost view around an item.
+QQuickItem *viewAround(const QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (isView(up))
+            return up;
+    }
+    return nullptr;
+}
+
+// The item Tab stops at that holds `item`.
+QQuickItem *tabStopAround(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->activeFocusOnTab())
+            return up;
+    }
+    return nullptr;
+}
+
+bool within(const QQuickItem *item, const QQuickItem *around)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up == around)
+            return true;
+    }
+    return false;
+}
+
+// The controls Tab stops at that the view's delegates hold, in tree order, shown in the window.
+QList<QQuickItem *> delegateStops(QQuickItem *view, const QRectF &window)
+{
+    QList<QQuickItem *> stops;
+    for (QQuickItem *item : visibleItems(contentOf(view))) {
+        if (item->activeFocusOnTab() && item->isEnabled() && item->width() > 0 && item->height() > 0
+            && viewAround(item) == view && window.contains(item->mapRectToScene(extent(item))))
+            stops.append(item);
+    }
+    return stops;
+}
+
+// The tab stop under the view's content standing at `place`, in the content's coordinates.
+QQuickItem *stopAt(QQuickItem *view, const QPointF &place)
+{
+    for (QQuickItem *item : visibleItems(contentOf(view))) {
+        if (item->activeFocusOnTab() && item->isEnabled() && viewAround(item) == view
+            && QLineF(item->mapRectToItem(contentOf(view), extent(item)).center(), place).length() < 1)
+            return item;
+    }
+    return nullptr;
+}
+
+// The items under root in the order Tab visits them: depth first, in the order of their children.
+QList<QQuickItem *> inTabOrder(QQuickItem *root)
+{
+    QList<QQuickItem *> order { root };
+    for (QQuickItem *child : root->childItems())
+        order += inTabOrder(child);
+    return order;
+}
+
+// The fields of the diagnostic channels a PID controller reports to.
+QList<QQuickItem *> diagnosticFields(QQuickItem *page)
+{
+    QList<QQuickItem *> fields;
+    for (QQuickItem *item : visibleItems(page)) {
+        if (item->objectName().startsWith(QLatin1String("field_diagnostic")))
+            fields.append(item);
+    }
+    return fields;
+}
+
+QString described(QQuickItem *item)
+{
+    if (!item)
+        return QStringLiteral("nothing");
+    QString name = item->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0);
+    QString holder;
+    for (QQuickItem *up = item->parentItem(); up && holder.isEmpty(); up = up->parentItem())
+        holder = up->objectName();
+    return holder.isEmpty() ? name : name + QStringLiteral(" in ") + holder;
+}
+
+}
+
+/// The keys stay where the user put them when a view makes the delegate that held them anew (a
+/// table of another table's cells, a list of rows made again for its model): the control that
+/// stands in the lost one's place takes them and shows their mark, and Tab goes on from there,
+/// however busy the window, instead of starting again from the window's first control.
+class TestKeysKept : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tableOfAnotherTabKeepsTheKeys();
+    void everyViewKeepsTheKeys_data();
+    void everyViewKeepsTheKeys();
+
+private:
+    QImage frame() { return m_graph->view->grabWindow(); }
+    QQuickWindow *window() const { return m_graph->view.get(); }
+
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+};
+
+using TestSupport::WindowFixture;
+
+void TestKeysKept::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_app.startSimulator());
+    QVERIFY(m_app.startConnectedApplication());
+    QVERIFY(m_app.activate());
+    // A configuration as a user's would look, with something in every section shown, and a PID
+    // controller whose tables have cells.
+    m_app.mount(TestSupport::sampleFunctionConfig());
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString controllers = QStringLiteral("pidControllers.controllers");
+    config->modify(ConfigurationCommand::Append, controllers, QVariantMap { { "name", "Boost" } });
+    // The feed forward table larger than the P gains'.
+    config->modify(ConfigurationCommand::TableResize, controllers + QStringLiteral("[0].feedForwardTable"), QSize(3, 3));
+    config->modify(ConfigurationCommand::TableResize, controllers + QStringLiteral("[0].pGainTable"), QSize(2, 2));
+    QCOMPARE(config->size(controllers), 1);
+}
+
+void TestKeysKept::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+// The keys on the tab of the P gains; Space shows that table and Tab goes on into the cells at
+// once, as a busy window finds them, while the larger table shown until then gives way to it: the
+// keys are never left on a cell the P gains do not have, undrawn, but on a control the window
+// shows, with its mark, and Tab goes on to the controls below the table (the diagnostic channels)
+// rather than back to the page's first control.
+void TestKeysKept::tableOfAnotherTabKeepsTheKeys()
+{
+    QQuickItem *page = m_app.showPage(QStringLiteral("pidControlConfig"));
+    QVERIFY(page);
+    QQuickItem *tabs = nullptr;
+    QQuickItem *cells = nullptr;
+    WAIT_VERIFY((tabs = itemNamed(page, QStringLiteral("pidTableTabs"))));
+    WAIT_VERIFY((cells = itemNamed(page, QStringLiteral("tableCells"))) && itemNamed(cells, QStringLiteral("tableCellInput")));
+    QQuickItem *gains = nullptr;
+    QMetaObject::invokeMethod(tabs, "itemAt", Q_RETURN_ARG(QQuickItem *, gains), Q_ARG(int, 1));
+    QVERIFY(gains);
+    gains->forceActiveFocus(Qt::TabFocusReason);
+    frame();
+    QCOMPARE(window()->activeFocusItem(), gains);
+
+    // Space, then Tab past the other tabs and the table's buttons into its sixth cell.
+    int presses = 6;
+    for (QQuickItem *next = gains->nextItemInFocusChain(true); next && !within(next, cells);
+         next = next->nextItemInFocusChain(true))
+        ++presses;
+    TestSupport::QueuedInput input(window());
+    input.key(Qt::Key_Space);
+    for (int i = 0; i < presses; ++i)
+        input.key(Qt::Key_Tab);
+    QCOMPARE(tabs->property("currentIndex").toInt(), 1);
+    frame();
+    QQuickItem *focus = window()->activeFocusItem();
+    QQuickItem *stop = focus ? tabStopAround(focus) : nullptr;
+    QVERIFY2(stop && stop->isVisible() && within(stop, page),
+             qPrintable(QStringLiteral("The keys are on %1").arg(described(focus))));
+    const QList<QQuickItem *> order = inTabOrder(window()->contentItem());
+    if (within(stop, cells)) {
+        // A cell the table shows, with the keys' mark: its frame in the style's focus colour.
+        QQuickItem *cell = focus->parentItem();
+        const int row = cell->property("row").toInt();
+        const int column = cell->property("column").toInt();
+        QVERIFY2(row < cells->property("rows").toInt() && column < cells->property("columns").toInt(),
+                 qPrintable(QStringLiteral("The keys are on the cell of row %1, column %2 of a table of %3 by %4")
+                                    .arg(row).arg(column).arg(cells->property("rows").toInt())
+                                    .arg(cells->property("columns").toInt())));
+        QVERIFY(cell->property("border").value<QObject *>()->property("width").toReal() >= 2);
+    } else {
+        QVERIFY2(order.indexOf(stop) > order.indexOf(cells),
+                 qPrintable(QStringLiteral("Tab went back to %1").arg(described(focus))));
+    }
+
+    // Tab reaches a diagnostic channel below the table, before any control above it.
+    QList<QQuickItem *> diagnostics;
+    WAIT_VERIFY(!(diagnostics = diagnosticFields(page)).isEmpty());
+    const auto onDiagnostic = [&diagnostics](QQuickItem *item) {
+        return item && std::any_of(diagnostics.cbegin(), diagnostics.cend(),
+                                   [item](QQuickItem *field) { return within(item, field); });
+    };
+    QStringList path { described(focus) };
+    for (int i = 0; i < 40 && !onDiagnostic(focus); ++i) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        focus = window()->activeFocusItem();
+        path += described(focus);
+        QVERIFY2(focus && inTabOrder(window()->contentItem()).indexOf(focus) > order.indexOf(cells),
+                 qPrintable(QStringLiteral("Tab went back: ") + path.join(QLatin1String(", "))));
+    }
+    if (onDiagnostic(focus))
+        return;
+    QFAIL(qPrintable(QStringLiteral("Tab never reached the diagnostic channels: ") + path.join(QLatin1String(", "))));
+}
+
+void TestKeysKept::everyViewKeepsTheKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const QString &key : pageKeys)
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+// On every page, in every tab, every view whose delegates hold a control keeps the keys in place
+// when it makes its delegates anew, as a new model has it do: the control that now stands where
+// the one with the keys stood takes them, once the view is laid out, and before a key that came
+// first: Tab goes from there to the control after it.
+void TestKeysKept::everyViewKeepsTheKeys()
+{
+    QFETCH(QString, key);
+    QQuickItem *page = m_app.showPage(key);
+    QVERIFY2(page, qPrintable(key));
+    auto *pages = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
+    QVERIFY(pages);
+    QStringList faults;
+    TestSupport::inEveryTab(page, [&] {
+        frame();
+        QList<QPointer<QQuickItem>> views;
+        for (QQuickItem *item : visibleItems(page)) {
+            if (isView(item))
+                views.append(item);
+        }
+        for (const QPointer<QQuickItem> &view : std::as_const(views)) {
+            // First with the view laid out before the next key, then with Tab queued at once.
+            for (const bool keyFirst : { false, true }) {
+                frame();
+                const QRectF area = pages->mapRectToScene(extent(pages));
+                const QList<QQuickItem *> stops = view && view->isVisible() ? delegateStops(view, area) : QList<QQuickItem *>();
+                if (stops.isEmpty())
+                    break;
+                QQuickItem *holder = stops.first();
+                const QString name = described(holder);
+                holder->forceActiveFocus(Qt::TabFocusReason);
+                frame();
+                if (tabStopAround(window()->activeFocusItem()) != holder)
+                    break;
+                const QPointF place = holder->mapRectToItem(contentOf(view), extent(holder)).center();
+                const QVariant model = view->property("model");
+                view->setProperty("model", QVariant());
+                view->setProperty("model", model);
+                if (keyFirst)
+                    TestSupport::QueuedInput(window()).key(Qt::Key_Tab);
+                frame();
+                QQuickItem *inPlace = stopAt(view, place);
+                if (!inPlace)
+                    break;
+                QQuickItem *wanted = keyFirst ? tabStopAround(inPlace->nextItemInFocusChain(true)) : inPlace;
+                QQuickItem *focus = window()->activeFocusItem();
+                QQuickItem *got = focus ? tabStopAround(focus) : nullptr;
+                // Tab goes on within the view in the order it made its delegates in, which need
+                // not be the order they were made in before.
+                const bool onward = keyFirst && got && wanted && got != inPlace && within(got, contentOf(view))
+                        && within(wanted, contentOf(view)) && got->isVisible();
+                if (got != wanted && !onward) {
+                    faults += QStringLiteral("%1, its view made anew%2: the keys went to %3, not %4")
+                                      .arg(name, keyFirst ? QStringLiteral(" and Tab pressed at once") : QString(),
+                                           described(focus), described(wanted));
+                }
+            }
+        }
+    });
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(key + QStringLiteral(":\n") + faults.join(u'\n')));
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestKeysKept>(argc, argv);
+}
+
+#include "tst_keyskept.moc"

@@ -1,0 +1,592 @@
+#include "configurationpresenter.h"
+#include "devicepresenter.h"
+#include "pagekeys.h"
+#include "pagecontrols.h"
+#include "pagepresenter.h"
+#include "sampleconfig.h"
+#include "settingspresenter.h"
+#include "statewait.h"
+#include "toastmanager.h"
+#include "tvquickview.h"
+#include "visibleitems.h"
+#include "windowfixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::visibleItems;
+
+namespace {
+
+using TestSupport::pageKeys;
+
+// The window's default size.
+const QSize windowSize(1250, 720);
+
+// An item's own rectangle: a text input's bounding rectangle is its text's.
+QRectF extent(const QQuickItem *item)
+{
+    return QRectF(0, 0, item->width(), item->height());
+}
+
+// An item a user operates with the mouse or the keys. The parts of a control (the text of a spin
+// box, a combo box's field) are not controls of their own.
+bool isControl(QQuickItem *item)
+{
+    if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox")
+        || item->inherits("QQuickSpinBox") || item->inherits("QQuickSlider")
+        || item->inherits("QQuickRangeSlider") || item->inherits("QQuickDial"))
+        return true;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool();
+    return item->activeFocusOnTab() && !item->inherits("QQuickFlickable");
+}
+
+// A control shown, with the part of the scene it may draw in: the intersection of the area given
+// and its clipping ancestors, widened again along the directions in which a flickable around it
+// scrolls (what is cut off there, the user scrolls to).
+struct Placed
+{
+    QQuickItem *control;
+    QRectF room;
+    // The item that narrowed the room last, for the messages.
+    QQuickItem *clipper = nullptr;
+};
+
+bool scrolls(QQuickItem *item, Qt::Orientation orientation)
+{
+    if (!item->inherits("QQuickFlickable"))
+        return false;
+    if (item->inherits("QQuickItemView"))
+        return item->property("orientation").toInt() == orientation;
+    return orientation == Qt::Horizontal
+            ? item->property("contentWidth").toReal() > item->width() + 0.5
+            : item->property("contentHeight").toReal() > item->height() + 0.5;
+}
+
+// How far a control's room reaches: where a view around it scrolls it to, or what shows now.
+enum class Room { Reachable, Drawn };
+
+// The controls shown under root, each with its room; what lies under `skip` is left out.
+QList<Placed> placedControls(QQuickItem *root, const QRectF &area, Room reach = Room::Reachable,
+                             QQuickItem *skip = nullptr)
+{
+    QList<Placed> found;
+    QList<Placed> pending { { root, area, nullptr } };
+    const qreal far = 1e9;
+    while (!pending.isEmpty()) {
+        const Placed next = pending.takeFirst();
+        QQuickItem *item = next.control;
+        if (item == skip || !item->isVisible() || item->opacity() == 0)
+            continue;
+        QRectF room = next.room;
+        QQuickItem *clipper = next.clipper;
+        if (item->clip()) {
+            const QRectF own = item->mapRectToScene(extent(item));
+            if (!own.contains(room))
+                clipper = item;
+            room = room.intersected(own);
+        }
+        if (item != root && item->width() > 0 && item->height() > 0 && isControl(item)) {
+            found.append({ item, room, clipper });
+            continue;
+        }
+        if (reach == Room::Reachable && scrolls(item, Qt::Horizontal))
+            room.setLeft(-far), room.setRight(far);
+        if (reach == Room::Reachable && scrolls(item, Qt::Vertical))
+            room.setTop(-far), room.setBottom(far);
+        for (QQuickItem *child : item->childItems())
+            pending.append({ child, room, clipper });
+    }
+    return found;
+}
+
+// A control for the messages: its object name, text or type, and the name of what holds it.
+QString described(QQuickItem *control)
+{
+    QString name = control->objectName();
+    if (name.isEmpty()) {
+        const QString text = control->property("text").toString();
+        name = !text.isEmpty() && !control->inherits("QQuickTextInput")
+                ? u'"' + text.left(40) + u'"'
+                : QString::fromLatin1(control->metaObject()->className()).section(u'_', 0, 0);
+    }
+    QString holder;
+    for (QQuickItem *up = control->parentItem(); up && holder.isEmpty(); up = up->parentItem())
+        holder = up->objectName();
+    return holder.isEmpty() ? name : name + QStringLiteral(" in ") + holder;
+}
+
+QString shown(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The rectangle of a text item's own text, in the scene.
+QRectF inkOf(QQuickItem *text)
+{
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal x = horizontal == Qt::AlignRight ? text->width() - right - width
+            : horizontal == Qt::AlignHCenter ? left + (text->width() - left - right - width) / 2
+                                             : left;
+    const qreal y = vertical == Qt::AlignBottom ? text->height() - bottom - height
+            : vertical == Qt::AlignVCenter ? top + (text->height() - top - bottom - height) / 2
+                                           : top;
+    return text->mapRectToScene(QRectF(x, y, width, height));
+}
+
+// Where the middle of a text's first line is, down the scene.
+qreal firstLineMiddle(QQuickItem *text)
+{
+    const QRectF ink = inkOf(text);
+    const int lines = std::max(1, text->property("lineCount").toInt());
+    return ink.top() + ink.height() / lines / 2;
+}
+
+bool isText(QQuickItem *item)
+{
+    return item->inherits("QQuickText") && item->isVisible() && item->opacity() > 0
+            && !item->property("text").toString().trimmed().isEmpty();
+}
+
+// The text that labels a control from its left on the same row: the nearest text left of the
+// control, or of an item around it, among that item's neighbours, up to the column the row
+// stands in; null where none does.
+QQuickItem *labelOf(QQuickItem *control)
+{
+    QQuickItem *around = control;
+    for (int level = 0; level < 6 && around->parentItem(); ++level, around = around->parentItem()) {
+        QQuickItem *holder = around->parentItem();
+        const QRectF place = around->mapRectToScene(extent(around));
+        QQuickItem *nearest = nullptr;
+        qreal nearestRight = -1e9;
+        for (QQuickItem *neighbour : holder->childItems()) {
+            if (neighbour == around || !isText(neighbour))
+                continue;
+            const QRectF ink = inkOf(neighbour);
+            const bool left = ink.right() <= place.left() + 1 && place.left() - ink.right() < 300;
+            const bool beside = ink.top() < place.bottom() && ink.bottom() > place.top();
+            if (left && beside && ink.right() > nearestRight) {
+                nearest = neighbour;
+                nearestRight = ink.right();
+            }
+        }
+        if (nearest)
+            return nearest;
+        // Past the row: what stands above or below is no label of it.
+        if (holder->inherits("QQuickColumnLayout") || holder->inherits("QQuickColumn")
+            || holder->inherits("QQuickFlickable") || holder->inherits("QQuickItemView"))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// Whether every channel of two colours differs by no more than `tolerance`.
+bool near(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+            && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// How far apart two colours are, over the three channels.
+int distance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+}
+
+/// The window as it is drawn: every control of every page within reach at every width of the live
+/// data drawer, the buttons drawn alike, and every field level with its label.
+class TestWindowDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyControlWithinReach_data();
+    void everyControlWithinReach();
+    void buttonsDrawnAlike_data();
+    void buttonsDrawnAlike();
+    void fieldsLevelWithTheirLabels_data();
+    void fieldsLevelWithTheirLabels();
+
+private:
+    /// The dialog open in the window's overlay, the topmost; null when none is.
+    QObject *openDialog() const;
+    /// A colour of the window's style, by its name in Style.qml.
+    QColor styleColour(const char *name) const;
+    /// The drawer's width at its widest or narrowest, its strip included.
+    qreal drawerWidth(bool widest) const;
+    /// The drawer dragged by its handle, as a user widens or narrows it, to its width `wanted`.
+    bool dragDrawerTo(qreal wanted);
+    /// A fresh frame drawn, with what is laid out for it.
+    QImage frame();
+    QQuickItem *find(const char *objectName) const
+    {
+        return qobject_cast<QQuickItem *>(m_app.find(objectName));
+    }
+
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+};
+
+using TestSupport::WindowFixture;
+
+void TestWindowDrawing::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_app.startSimulator());
+    QVERIFY(m_app.startConnectedApplication([](QSettings &settings) {
+        settings.setValue(QStringLiteral("settings/liveDrawerClosed"), false);
+    }));
+    m_graph->view->resize(windowSize);
+    WAIT_COMPARE(m_graph->view->size(), windowSize);
+    WAIT_VERIFY(m_graph->config->deviceRoot()->hasMessage());
+    QQuickItem *drawer = find("liveDrawer");
+    QVERIFY(drawer);
+    WAIT_VERIFY(drawer->isVisible());
+    QCOMPARE(drawer->property("closed").toBool(), false);
+    // A configuration as a user's would look, with something in every section shown.
+    m_app.mount(TestSupport::sampleFunctionConfig());
+}
+
+void TestWindowDrawing::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QImage TestWindowDrawing::frame()
+{
+    // What is queued first, then a frame laid out and drawn: the items stand where it shows them.
+    QCoreApplication::processEvents();
+    return m_graph->view->grabWindow().convertToFormat(QImage::Format_RGB32);
+}
+
+qreal TestWindowDrawing::drawerWidth(bool widest) const
+{
+    QQuickItem *drawer = find("liveDrawer");
+    return drawer->property("stripWidth").toReal()
+            + drawer->property(widest ? "maximumContentWidth" : "minimumContentWidth").toReal();
+}
+
+bool TestWindowDrawing::dragDrawerTo(qreal wanted)
+{
+    QQuickItem *drawer = find("liveDrawer");
+    QQuickItem *pages = find("pageLoader");
+    if (!drawer || !pages)
+        return false;
+    frame();
+    if (std::abs(drawer->width() - wanted) < 0.5)
+        return true;
+    // The handle lies between the page area and the drawer.
+    const QRectF drawn = drawer->mapRectToScene(extent(drawer));
+    const QPoint grip(qRound(drawn.left()) - 2, qRound(drawn.center().y()));
+    const QPoint to(grip.x() + qRound(drawer->width() - wanted), grip.y());
+    QWindow *window = m_graph->view.get();
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, grip + (to - grip) * i / steps);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    // Away from every control, so that nothing shows hovered.
+    QTest::mouseMove(window, QPoint(2, windowSize.height() - 2));
+    const bool there = TestSupport::waitForState([&] { return std::abs(drawer->width() - wanted) < 0.5; });
+    frame();
+    return there;
+}
+
+void TestWindowDrawing::everyControlWithinReach_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("widest");
+    for (const bool widest : { true, false }) {
+        for (const QString &key : pageKeys) {
+            QTest::addRow("%s, drawer at its %s", qPrintable(key), widest ? "widest" : "narrowest")
+                    << key << widest;
+        }
+    }
+}
+
+// Every control of every page, in every tab, lies inside the page area and whatever clips it, or
+// where a view around it scrolls it into sight, at the widest and the narrowest drawer (and so
+// at the narrowest and widest page); the drawer's and the window's own controls too.
+void TestWindowDrawing::everyControlWithinReach()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, widest);
+    QQuickItem *drawer = find("liveDrawer");
+    QVERIFY(drawer);
+    const qreal width = drawerWidth(widest);
+    QVERIFY2(dragDrawerTo(width), qPrintable(QStringLiteral("the drawer is %1 wide, not %2")
+                                                    .arg(drawer->width()).arg(width)));
+    QCOMPARE(m_graph->settings->liveDrawerWidth(), width);
+
+    QQuickItem *page = m_app.showPage(key);
+    QVERIFY2(page, qPrintable(key));
+    QQuickItem *pages = find("pageLoader");
+    QQuickItem *content = m_graph->view->contentItem();
+    QStringList faults;
+    TestSupport::inEveryTab(page, [&] {
+        frame();
+        const QRectF pageArea = pages->mapRectToScene(extent(pages));
+        const QRectF window = content->mapRectToScene(extent(content));
+        QList<Placed> placed = placedControls(page, pageArea);
+        placed += placedControls(content, window, Room::Reachable, pages);
+        for (const Placed &p : std::as_const(placed)) {
+            const QRectF rect = p.control->mapRectToScene(extent(p.control));
+            const QRectF seen = rect.intersected(p.room);
+            if (seen.width() < rect.width() - 1 || seen.height() < rect.height() - 1) {
+                faults += QStringLiteral("%1 at %2 shows only %3 (cut by %4)")
+                                  .arg(described(p.control), shown(rect), shown(seen),
+                                       p.clipper ? (p.clipper->objectName().isEmpty()
+                                                            ? QString::fromLatin1(p.clipper->metaObject()->className())
+                                                            : p.clipper->objectName())
+                                                 : QStringLiteral("the page area"));
+            }
+        }
+    });
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 with the drawer %2 px wide:\n").arg(key).arg(width)
+                                          + faults.join(u'\n')));
+}
+
+QObject *TestWindowDrawing::openDialog() const
+{
+    QObject *open = nullptr;
+    for (QQuickItem *layer : m_graph->view->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem *item : layer->childItems()) {
+            // A popup's item in the overlay belongs to the popup.
+            if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent()
+                && item->parent()->inherits("QQuickDialog"))
+                open = item->parent();
+        }
+    }
+    return open;
+}
+
+QColor TestWindowDrawing::styleColour(const char *name) const
+{
+    QQmlComponent component(m_graph->view->engine());
+    component.setData(QByteArrayLiteral("import QtQuick\nimport Tavrel.UIComponents\nQtObject { property color colour: Style.")
+                              + name + QByteArrayLiteral(" }"),
+                      QUrl());
+    const std::unique_ptr<QObject> style(component.create());
+    return style ? style->property("colour").value<QColor>() : QColor();
+}
+
+void TestWindowDrawing::buttonsDrawnAlike_data()
+{
+    QTest::addColumn<QString>("key");
+    // What opens a dialog the page makes only when it is asked for.
+    QTest::addColumn<QString>("opener");
+    for (const QString &key : pageKeys)
+        QTest::newRow(qPrintable(key)) << key << QString();
+    QTest::newRow("tables, the axes' setup") << "tables" << "configureAxesButton";
+    QTest::newRow("user channels, the colour picker") << "userChannels" << "colourSwatch";
+    // The list of warnings and errors the bell in the window's corner opens.
+    QTest::newRow("warnings and errors") << QString() << QString();
+}
+
+// Every push button of every page, in every tab, and of the window's own lists is drawn as the
+// others are: the style's button face and, on it, its text in the style's colour for a button
+// that can or cannot be pressed.
+void TestWindowDrawing::buttonsDrawnAlike()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, opener);
+    // None left open by a row before, covering the window.
+    while (QPointer<QObject> dialog = openDialog()) {
+        QMetaObject::invokeMethod(dialog, "close");
+        // One made when asked for goes as it closes.
+        WAIT_VERIFY(!dialog || !dialog->property("visible").toBool());
+    }
+    QVERIFY(dragDrawerTo(drawerWidth(false)));
+    const QColor face = styleColour("colorBackgroundAlt");
+    const QColor ink = styleColour("colorForegroundActive");
+    const QColor inkDisabled = styleColour("colorForegroundDisabled");
+    QVERIFY(face.isValid() && ink.isValid() && inkDisabled.isValid());
+
+    QStringList faults;
+    int checked = 0;
+    const auto check = [&](QQuickItem *root) {
+        const QImage image = frame();
+        const QRectF window(QPointF(0, 0), QSizeF(image.size()));
+        for (const Placed &p : placedControls(root, window, Room::Drawn)) {
+            QQuickItem *button = p.control;
+            if (!button->inherits("QQuickButton"))
+                continue;
+            const QRectF rect = button->mapRectToScene(extent(button));
+            if (!p.room.contains(rect) || !window.contains(rect))
+                continue;
+            // The face beside the text, inside the border, at mid height.
+            const int middle = qRound(button->height() / 2);
+            const QColor left = image.pixelColor(button->mapToScene(QPointF(4, middle)).toPoint());
+            const QColor right = image.pixelColor(button->mapToScene(QPointF(button->width() - 5, middle)).toPoint());
+            ++checked;
+            if (!near(left, face, 2) || !near(right, face, 2)) {
+                faults += QStringLiteral("%1: its face is %2, not %3")
+                                  .arg(described(button), left.name(), face.name());
+                continue;
+            }
+            // The text: the pixels that differ most from the face are the text's own colour.
+            auto *label = button->property("contentItem").value<QQuickItem *>();
+            if (!label || button->property("text").toString().trimmed().isEmpty())
+                continue;
+            const QRect letters = label->mapRectToScene(extent(label)).toAlignedRect() & rect.toAlignedRect();
+            QColor strongest = face;
+            for (int y = letters.top(); y <= letters.bottom(); ++y) {
+                for (int x = letters.left(); x <= letters.right(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (distance(pixel, face) > distance(strongest, face))
+                        strongest = pixel;
+                }
+            }
+            const QColor wanted = button->isEnabled() ? ink : inkDisabled;
+            if (!near(strongest, wanted, 48))
+                faults += QStringLiteral("%1: its text is drawn in %2, not %3")
+                                  .arg(described(button), strongest.name(), wanted.name());
+        }
+    };
+
+    if (key.isEmpty()) {
+        // A warning, so that the list has something to clear.
+        ToastManager::instance()->show(QStringLiteral("A warning the list keeps"), ToastManager::Warning);
+        QQuickItem *overlay = find("toastOverlay");
+        QQuickItem *bell = find("notificationBell");
+        QQuickItem *list = find("notificationLog");
+        QVERIFY(overlay && bell && list);
+        auto *kept = overlay->property("notificationLog").value<QObject *>();
+        QVERIFY(kept);
+        WAIT_VERIFY(kept->property("count").toInt() > 0);
+        frame();
+        QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {}, TestSupport::centreOf(bell));
+        WAIT_VERIFY(list->isVisible());
+        QTest::mouseMove(m_graph->view.get(), QPoint(2, windowSize.height() - 2));
+        check(list);
+        QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {}, TestSupport::centreOf(bell));
+        WAIT_VERIFY(!list->isVisible());
+        QVERIFY(checked > 0);
+    } else {
+        QQuickItem *page = m_app.showPage(key);
+        QVERIFY2(page, qPrintable(key));
+        if (opener.isEmpty()) {
+            TestSupport::inEveryTab(page, [&] { check(page); });
+        } else {
+            // Reached with the keys, which bring it into view, and opened with Space.
+            QQuickItem *button = nullptr;
+            WAIT_VERIFY((button = TestSupport::itemNamed(page, opener)));
+            button->forceActiveFocus(Qt::TabFocusReason);
+            frame();
+            QTest::keyClick(m_graph->view.get(), Qt::Key_Space);
+        }
+        // The page's dialogs, each open: their answers are buttons too.
+        // A dialog made when asked for, once it opens in the window's overlay.
+        QObject *asked = nullptr;
+        if (!opener.isEmpty()) {
+            WAIT_VERIFY((asked = openDialog()));
+        }
+        QList<QObject *> dialogs { asked };
+        if (!asked) {
+            dialogs.clear();
+            for (QObject *object : page->findChildren<QObject *>()) {
+                if (object->inherits("QQuickDialog"))
+                    dialogs.append(object);
+            }
+        }
+        for (const QPointer<QObject> dialog : std::as_const(dialogs)) {
+            QMetaObject::invokeMethod(dialog, "open");
+            WAIT_VERIFY(dialog->property("opened").toBool());
+            auto *footer = dialog->property("footer").value<QQuickItem *>();
+            QVERIFY(footer);
+            QTest::mouseMove(m_graph->view.get(), QPoint(2, windowSize.height() - 2));
+            check(footer);
+            QMetaObject::invokeMethod(dialog, "close");
+            WAIT_VERIFY(!dialog || !dialog->property("visible").toBool());
+        }
+        // The dialog asked for has its answers.
+        if (asked)
+            QVERIFY(checked > 0);
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowDrawing::fieldsLevelWithTheirLabels_data()
+{
+    everyControlWithinReach_data();
+}
+
+// Every control of one line on every page, in every tab, stands level with the text that labels
+// it from its left: a box's square and a field's middle with the middle of the label's first line.
+// A box with a text of its own stands level with that text.
+void TestWindowDrawing::fieldsLevelWithTheirLabels()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, widest);
+    // Labels wrap to more lines on a narrower page.
+    QVERIFY(dragDrawerTo(drawerWidth(widest)));
+    QQuickItem *page = m_app.showPage(key);
+    QVERIFY2(page, qPrintable(key));
+    QStringList faults;
+    TestSupport::inEveryTab(page, [&] {
+        const QImage image = frame();
+        const QRectF window(QPointF(0, 0), QSizeF(image.size()));
+        for (const Placed &p : placedControls(page, window, Room::Drawn)) {
+            QQuickItem *control = p.control;
+            const QRectF rect = control->mapRectToScene(extent(control));
+            // Lists, tables and boxes of several lines have no one middle.
+            if (rect.height() > 40 || !p.room.contains(rect) || control->inherits("QQuickTextEdit"))
+                continue;
+            const bool box = control->inherits("QQuickCheckBox") || control->inherits("QQuickRadioButton")
+                    || control->inherits("QQuickSwitch");
+            auto *indicator = box ? control->property("indicator").value<QQuickItem *>() : nullptr;
+            const qreal middle = indicator ? indicator->mapRectToScene(extent(indicator)).center().y()
+                                           : rect.center().y();
+            auto *own = box ? control->property("contentItem").value<QQuickItem *>() : nullptr;
+            QQuickItem *label = own && isText(own) ? own : labelOf(control);
+            if (!label)
+                continue;
+            const qreal offset = middle - firstLineMiddle(label);
+            if (std::abs(offset) > 2) {
+                faults += QStringLiteral("%1 stands %2 px %3 its label \"%4\"")
+                                  .arg(described(control))
+                                  .arg(std::abs(offset), 0, 'f', 1)
+                                  .arg(offset > 0 ? QStringLiteral("below") : QStringLiteral("above"),
+                                       label->property("text").toString().left(40));
+            }
+        }
+    });
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(key + QStringLiteral(":\n") + faults.join(u'\n')));
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestWindowDrawing>(argc, argv, true);
+}
+
+#include "tst_windowdrawing.moc"
