@@ -3,6 +3,8 @@
 #include "devicepresenter.h"
 #include "devicesimulator.h"
 #include "objectgraph.h"
+#include "pagepresenter.h"
+#include "queuedbarrier.h"
 #include "queuedinput.h"
 #include "sampleconfig.h"
 #include "scenegraphbackend.h"
@@ -29,11 +31,16 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 using TestSupport::itemNamed;
 using TestSupport::WindowFixture;
 
-/// Input that comes as a dialog of the window closes, on the test X server, as a user gives it: a
-/// key typed behind the key that closed a dialog acts in the window the dialog leaves.
+/// Input that comes as a dialog or a menu of the window closes, on the test X server, as a user
+/// gives it: a key typed behind the key that closed a dialog acts in the window the dialog leaves,
+/// and the first click on a menu title opens its menu, however the menu before it closed.
 class TestInputAfterClosing : public QObject
 {
     Q_OBJECT
+
+public:
+    enum Closing { ByEscape, ByItsTitle, ByAClickOutside, ByALineChosenWithKeys };
+    Q_ENUM(Closing)
 
 private slots:
     void initTestCase();
@@ -42,9 +49,12 @@ private slots:
     void cleanup();
     void keyBehindTheClosingKeyReachesTheWindow_data();
     void keyBehindTheClosingKeyReachesTheWindow();
+    void firstClickOnATitleOpensItsMenu_data();
+    void firstClickOnATitleOpensItsMenu();
 
 private:
     QQuickItem *opener(QQuickItem *page, const QString &name) const;
+    QQuickItem *titleOf(const QString &menuName) const;
     QString path(const QString &name) const { return m_files.filePath(name); }
 
     QTemporaryDir m_files;
@@ -187,6 +197,22 @@ QQuickItem *TestInputAfterClosing::opener(QQuickItem *page, const QString &name)
             : nullptr;
 }
 
+QQuickItem *TestInputAfterClosing::titleOf(const QString &menuName) const
+{
+    QObject *bar = m_app.find("mainMenu");
+    QObject *menu = m_app.find(qPrintable(menuName));
+    if (!bar || !menu)
+        return nullptr;
+    const int count = bar->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *title = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, i));
+        if (title && title->property("menu").value<QObject *>() == menu)
+            return title;
+    }
+    return nullptr;
+}
+
 void TestInputAfterClosing::keyBehindTheClosingKeyReachesTheWindow_data()
 {
     QTest::addColumn<QString>("page");
@@ -306,6 +332,84 @@ void TestInputAfterClosing::keyBehindTheClosingKeyReachesTheWindow()
         WAIT_COMPARE(m_graph->config->currentFilename(), full);
         WAIT_VERIFY(m_graph->device->archiveStage().isEmpty());
     }
+}
+
+void TestInputAfterClosing::firstClickOnATitleOpensItsMenu_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<Closing>("closedBy");
+    QTest::addColumn<QString>("next");
+
+    const auto how = [](Closing closing) { return QMetaEnum::fromType<Closing>().valueToKey(closing); };
+    for (const Closing closing : { ByEscape, ByItsTitle, ByAClickOutside }) {
+        QTest::addRow("File closed %s, then Setup", how(closing)) << "fileMenu" << closing << "setupMenu";
+        QTest::addRow("File closed %s, then File again", how(closing))
+                << "fileMenu" << closing << "fileMenu";
+    }
+    // The first line of View, a page, taken with Down and Return.
+    QTest::addRow("View closed %s, then Setup", how(ByALineChosenWithKeys))
+            << "viewMenu" << ByALineChosenWithKeys << "setupMenu";
+    QTest::addRow("View closed %s, then View again", how(ByALineChosenWithKeys))
+            << "viewMenu" << ByALineChosenWithKeys << "viewMenu";
+}
+
+// A menu opened with a click on its title and closed with the pointer resting there, by Escape,
+// a second click on the title, a click outside it or a line chosen with the keys: the next click
+// on a title, another or the same, opens that menu at once, and the pointer passing over the
+// titles on the way opens none.
+void TestInputAfterClosing::firstClickOnATitleOpensItsMenu()
+{
+    QFETCH(QString, first);
+    QFETCH(Closing, closedBy);
+    QFETCH(QString, next);
+
+    QVERIFY(m_app.showPage(QStringLiteral("home")));
+    QObject *firstMenu = m_app.find(qPrintable(first));
+    QObject *nextMenu = m_app.find(qPrintable(next));
+    QQuickItem *firstTitle = titleOf(first);
+    QQuickItem *nextTitle = titleOf(next);
+    QVERIFY(firstMenu && nextMenu && firstTitle && nextTitle);
+    WAIT_VERIFY(nextTitle->isEnabled());
+    m_app.window()->grabWindow();
+
+    QTest::mouseMove(m_app.window(), centreOf(firstTitle));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(firstTitle));
+    WAIT_VERIFY(firstMenu->property("opened").toBool());
+    switch (closedBy) {
+    case ByEscape:
+        QTest::keyClick(m_app.window(), Qt::Key_Escape);
+        break;
+    case ByItsTitle:
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(firstTitle));
+        break;
+    case ByAClickOutside: {
+        // The empty start of the tool bar, beside the titles; then back onto the title.
+        auto *toolBar = qobject_cast<QQuickItem *>(m_app.find("toolBar"));
+        QVERIFY(toolBar);
+        const QPoint outside = toolBar->mapToScene(QPointF(4, toolBar->height() / 2)).toPoint();
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, outside);
+        QTest::mouseMove(m_app.window(), centreOf(firstTitle));
+        break;
+    }
+    case ByALineChosenWithKeys:
+        QTest::keyClick(m_app.window(), Qt::Key_Down);
+        QTest::keyClick(m_app.window(), Qt::Key_Return);
+        WAIT_COMPARE(m_graph->pagePresenter->currentPage(),
+                     m_graph->pagePresenter->pagesIn(PageMenu::View).value(0));
+        break;
+    }
+    WAIT_VERIFY(!firstMenu->property("visible").toBool());
+    // The pointer still rests on the title; it goes on to the next one and clicks it once.
+    QVERIFY(firstTitle->property("hovered").toBool());
+    QTest::mouseMove(m_app.window(), centreOf(nextTitle));
+    QVERIFY(TestSupport::queuedWorkDone(m_app.window()));
+    QVERIFY2(!nextMenu->property("visible").toBool(),
+             "the pointer passing over a title opened its menu");
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(nextTitle));
+    WAIT_VERIFY2(nextMenu->property("opened").toBool(), "the first click on the title opened no menu");
+    QVERIFY(firstMenu == nextMenu || !firstMenu->property("visible").toBool());
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
+    WAIT_VERIFY(!nextMenu->property("visible").toBool());
 }
 
 int main(int argc, char *argv[])
