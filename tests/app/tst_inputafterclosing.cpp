@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSettings>
@@ -49,11 +50,15 @@ private slots:
     void cleanup();
     void keyBehindTheClosingKeyReachesTheWindow_data();
     void keyBehindTheClosingKeyReachesTheWindow();
+    void keysBehindAFileDialogsMessage_data();
+    void keysBehindAFileDialogsMessage();
     void firstClickOnATitleOpensItsMenu_data();
     void firstClickOnATitleOpensItsMenu();
 
 private:
     QQuickItem *opener(QQuickItem *page, const QString &name) const;
+    void open(const QString &page, const QString &opener);
+    void checkWindowKey(int windowKey, int writesBefore, bool liveDrawerClosedBefore);
     QQuickItem *titleOf(const QString &menuName) const;
     QString path(const QString &name) const { return m_files.filePath(name); }
 
@@ -69,6 +74,15 @@ QFileDialog *shownFileDialog()
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible())
             return dialog;
+    }
+    return nullptr;
+}
+
+QMessageBox *shownMessageBox()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *message = qobject_cast<QMessageBox *>(window); message && message->isVisible())
+            return message;
     }
     return nullptr;
 }
@@ -172,6 +186,8 @@ void TestInputAfterClosing::init()
 // A row that failed leaves no dialog or menu open for the next, and the pointer off the menu bar.
 void TestInputAfterClosing::cleanup()
 {
+    if (QMessageBox *message = shownMessageBox())
+        message->reject();
     if (QFileDialog *left = shownFileDialog()) {
         left->reject();
         WAIT_VERIFY(!left->isVisible());
@@ -211,6 +227,41 @@ QQuickItem *TestInputAfterClosing::titleOf(const QString &menuName) const
             return title;
     }
     return nullptr;
+}
+
+// Opens a dialog as the user does: a line of a menu ("menu/line"), or a button of the tool bar or
+// of the page, clicked.
+void TestInputAfterClosing::open(const QString &page, const QString &opener)
+{
+    QQuickItem *shownPage = m_app.showPage(page);
+    QVERIFY(shownPage);
+    if (opener.contains(u'/')) {
+        const QStringList parts = opener.split(u'/');
+        QVERIFY(m_app.chooseMenuItem(parts[0], parts[1]));
+        return;
+    }
+    QQuickItem *button = this->opener(shownPage, opener);
+    QVERIFY2(button, qPrintable(opener));
+    WAIT_VERIFY(button->isEnabled());
+    m_app.window()->grabWindow();
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(button));
+}
+
+// The window key typed behind the closing key acted: F4 wrote the configuration to the display,
+// F8 folded the live data drawer (unfolded again after).
+void TestInputAfterClosing::checkWindowKey(int windowKey, int writesBefore,
+                                           bool liveDrawerClosedBefore)
+{
+    if (windowKey == Qt::Key_F4) {
+        QVERIFY2(m_app.sim.waitForRequests(QStringLiteral("PutConfig"), writesBefore + 1,
+                                           TestSupport::stateTimeoutMs()),
+                 "F4 typed behind the key that closed the dialog wrote nothing to the display");
+        WAIT_VERIFY(m_graph->device->sync());
+    } else {
+        WAIT_VERIFY2(m_graph->settings->liveDrawerClosed() != liveDrawerClosedBefore,
+                     "F8 typed behind the key that closed the dialog folded nothing");
+        m_graph->settings->set_liveDrawerClosed(liveDrawerClosedBefore);
+    }
 }
 
 void TestInputAfterClosing::keyBehindTheClosingKeyReachesTheWindow_data()
@@ -282,18 +333,9 @@ void TestInputAfterClosing::keyBehindTheClosingKeyReachesTheWindow()
     QFETCH(int, closing);
     QFETCH(int, windowKey);
 
-    QQuickItem *shownPage = m_app.showPage(page);
-    QVERIFY(shownPage);
-    if (opener.contains(u'/')) {
-        const QStringList parts = opener.split(u'/');
-        QVERIFY(m_app.chooseMenuItem(parts[0], parts[1]));
-    } else {
-        QQuickItem *button = this->opener(shownPage, opener);
-        QVERIFY2(button, qPrintable(opener));
-        WAIT_VERIFY(button->isEnabled());
-        m_app.window()->grabWindow();
-        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(button));
-    }
+    open(page, opener);
+    if (QTest::currentTestFailed())
+        return;
 
     // Where the keys go: the dialog's own window, or the window with the dialog in it.
     QPointer<QFileDialog> fileDialog;
@@ -314,16 +356,9 @@ void TestInputAfterClosing::keyBehindTheClosingKeyReachesTheWindow()
     TestSupport::QueuedInput(keys).type(full).key(closing).key(windowKey);
 
     WAIT_VERIFY(fileDialog ? !fileDialog->isVisible() : (!popup || !popup->isVisible()));
-    if (windowKey == Qt::Key_F4) {
-        QVERIFY2(m_app.sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1,
-                                           TestSupport::stateTimeoutMs()),
-                 "F4 typed behind the key that closed the dialog wrote nothing to the display");
-        WAIT_VERIFY(m_graph->device->sync());
-    } else {
-        WAIT_VERIFY2(m_graph->settings->liveDrawerClosed() != liveDrawerClosed,
-                     "F8 typed behind the key that closed the dialog folded nothing");
-        m_graph->settings->set_liveDrawerClosed(liveDrawerClosed);
-    }
+    checkWindowKey(windowKey, writes, liveDrawerClosed);
+    if (QTest::currentTestFailed())
+        return;
     // What the dialog was closed on was done: a name given is the file saved or opened.
     if (closing == Qt::Key_Return && opener == QLatin1String("saveAsButton")) {
         WAIT_VERIFY(QFileInfo(full).size() > 0);
@@ -332,6 +367,85 @@ void TestInputAfterClosing::keyBehindTheClosingKeyReachesTheWindow()
         WAIT_COMPARE(m_graph->config->currentFilename(), full);
         WAIT_VERIFY(m_graph->device->archiveStage().isEmpty());
     }
+}
+
+void TestInputAfterClosing::keysBehindAFileDialogsMessage_data()
+{
+    QTest::addColumn<QString>("opener");
+    // The name that makes the file dialog ask: one not there to open, one there to save over.
+    QTest::addColumn<QString>("asking");
+    // The key that closes the message, and the name then typed into the file dialog.
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("windowKey");
+
+    for (const int closing : { int(Qt::Key_Return), int(Qt::Key_Escape) }) {
+        const bool byReturn = closing == Qt::Key_Return;
+        QTest::addRow("open: a file not there, %s", keyName(closing))
+                << "openButton" << "missing.vxconfig" << closing << "read.vxconfig"
+                << int(Qt::Key_F8);
+        // Return and Escape both answer No, the question's default.
+        QTest::addRow("save as: over a file, %s", keyName(closing))
+                << "saveAsButton" << "read.vxconfig" << closing
+                << (byReturn ? "new2.vxconfig" : "new3.vxconfig") << int(Qt::Key_F4);
+    }
+}
+
+// A file dialog's message (the file to open is not there, or to save over one that is) closed with
+// its key: what is typed behind it goes to the file dialog, a new name and Return, and the window
+// key behind that to the window, as the user typed them all before the window caught up.
+void TestInputAfterClosing::keysBehindAFileDialogsMessage()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, asking);
+    QFETCH(int, closing);
+    QFETCH(QString, typed);
+    QFETCH(int, windowKey);
+
+    open(QStringLiteral("home"), opener);
+    if (QTest::currentTestFailed())
+        return;
+    QPointer<QFileDialog> dialog;
+    WAIT_VERIFY((dialog = shownFileDialog()));
+    QVERIFY(dialogHasTheKeys(dialog));
+
+    const bool liveDrawerClosed = m_graph->settings->liveDrawerClosed();
+    const int writes = m_app.putConfigs();
+    const QString full = path(typed);
+    // The message shows while the dialog handles its Return, and waits for its answer in a loop
+    // of its own: the keys for it are typed there, once it has the keyboard.
+    bool answered = false;
+    QMetaObject::invokeMethod(
+            this,
+            [&] {
+                QPointer<QMessageBox> message;
+                const bool shown = TestSupport::waitForState([&] {
+                    message = shownMessageBox();
+                    return message && QGuiApplication::focusWindow() == message->windowHandle();
+                });
+                if (!shown) {
+                    if (message)
+                        message->reject();
+                    return;
+                }
+                TestSupport::QueuedInput(message->windowHandle())
+                        .key(closing)
+                        .key(Qt::Key_A, Qt::ControlModifier)
+                        .type(full)
+                        .key(Qt::Key_Return)
+                        .key(windowKey);
+                answered = true;
+            },
+            Qt::QueuedConnection);
+    TestSupport::QueuedInput(dialog->windowHandle()).type(path(asking)).key(Qt::Key_Return);
+    QVERIFY2(answered, "the file dialog's message never had the keyboard");
+
+    WAIT_VERIFY(!dialog->isVisible());
+    WAIT_COMPARE(m_graph->config->currentFilename(), full);
+    WAIT_VERIFY(m_graph->device->archiveStage().isEmpty());
+    if (opener == QLatin1String("saveAsButton"))
+        QVERIFY(QFileInfo(full).size() > 0);
+    checkWindowKey(windowKey, writes, liveDrawerClosed);
 }
 
 void TestInputAfterClosing::firstClickOnATitleOpensItsMenu_data()

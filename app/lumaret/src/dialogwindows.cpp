@@ -12,6 +12,23 @@
 
 #include <utility>
 
+namespace {
+
+// The window itself, or a popup of it (the list of matches of its name field), which shows its
+// keys in it; not a dialog over it, which takes them away.
+bool partOf(const QWindow *window, const QWindow *target)
+{
+    for (; window && target; window = window->transientParent()) {
+        if (window == target)
+            return true;
+        if (window->type() != Qt::Popup)
+            return false;
+    }
+    return false;
+}
+
+}
+
 DialogWindows::DialogWindows(QObject *application) : QObject(application)
 {
     // The dialogs are made by the platform's dialog helpers, out of the application's reach;
@@ -70,15 +87,21 @@ bool DialogWindows::eventFilter(QObject *watched, QEvent *event)
 bool DialogWindows::keyForClosedWindow(QWindow *closed, QKeyEvent *event)
 {
     if (closed->isVisible()) {
-        // The keyboard went to a window that shows before the one under the closed window had it
-        // back: what was held for that one came too late.
-        if (closed != m_heldFor)
+        // The keyboard went to another window that shows before the one the held keys are for
+        // had it back: they came too late.
+        if (!m_held.empty() && !partOf(closed, heldFor()))
             m_held.clear();
         return false;
     }
-    QWindow *opener = closed->transientParent();
-    while (opener && !opener->isVisible())
-        opener = opener->transientParent();
+    // Every window under it, the main window last: one that shows now may close before it has
+    // the keyboard back, as a file dialog under its question does.
+    QList<QPointer<QWindow>> openers;
+    QWindow *opener = nullptr;
+    for (QWindow *under = closed->transientParent(); under; under = under->transientParent()) {
+        openers.append(under);
+        if (!opener && under->isVisible())
+            opener = under;
+    }
     if (!opener)
         return false;
     // The release of the key that closed the dialog stays with it.
@@ -87,13 +110,22 @@ bool DialogWindows::keyForClosedWindow(QWindow *closed, QKeyEvent *event)
     if (event->type() == QEvent::KeyPress)
         m_passedOn.insert(event->key());
 
-    if (opener != m_heldFor)
+    if (!m_held.empty() && heldFor() != opener)
         m_held.clear();
-    m_heldFor = opener;
+    // Those of a window closed later know the windows still open best.
+    m_openers = openers;
     m_held.emplace_back(event->clone());
-    if (QGuiApplication::focusWindow() == opener)
-        onFocusWindowChanged(opener);
+    onFocusWindowChanged(QGuiApplication::focusWindow());
     return true;
+}
+
+QWindow *DialogWindows::heldFor() const
+{
+    for (const QPointer<QWindow> &opener : m_openers) {
+        if (opener && opener->isVisible())
+            return opener;
+    }
+    return nullptr;
 }
 
 void DialogWindows::onFocusWindowChanged(QWindow *focused)
@@ -102,16 +134,18 @@ void DialogWindows::onFocusWindowChanged(QWindow *focused)
     // before it closed: the focus is on its way on.
     if (m_held.empty() || !focused || !focused->isVisible())
         return;
-    if (focused != m_heldFor) {
+    QWindow *target = heldFor();
+    if (!partOf(focused, target)) {
         m_held.clear();
         return;
     }
-    // Each key as it came; one that a key before it closes the window with stays undelivered.
-    const auto held = std::exchange(m_held, {});
-    for (const auto &event : held) {
-        if (!m_heldFor || !m_heldFor->isVisible())
-            break;
-        QCoreApplication::sendEvent(m_heldFor, event.get());
+    // Each key as it came, while the window has the keyboard: one that closes it leaves the rest
+    // for the window under it, as that one has the keyboard back.
+    while (!m_held.empty() && target && heldFor() == target
+           && partOf(QGuiApplication::focusWindow(), target)) {
+        const std::unique_ptr<QKeyEvent> event = std::move(m_held.front());
+        m_held.erase(m_held.begin());
+        QCoreApplication::sendEvent(target, event.get());
     }
 }
 
