@@ -168,9 +168,10 @@ if(LUMARET_FUZZ)
 endif()
 
 # A libFuzzer target; its test runs every input of the seed corpus folders once, with the
-# dictionary (DICT) when it has one, which libFuzzer then checks.
+# dictionary (DICT) when it has one, which libFuzzer then checks, and the bound in seconds of one
+# input (TIMEOUT) when it has one.
 function(lumaret_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "DICT" "SOURCES;LIBS;CORPUS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DICT;TIMEOUT" "SOURCES;LIBS;CORPUS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   lumaret_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -179,7 +180,15 @@ function(lumaret_add_fuzzer name)
   if(ARG_DICT)
     set(dict -dict=${ARG_DICT})
   endif()
-  add_test(NAME ${name} COMMAND ${name} -runs=0 ${dict} ${ARG_CORPUS})
+  set(timeout "")
+  if(ARG_TIMEOUT)
+    set(timeout -timeout=${ARG_TIMEOUT})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} -runs=0 ${dict} ${timeout} ${ARG_CORPUS})
+  # The caches that third parties keep for the whole process (fontconfig's, under Qt's font
+  # engine) are no finding: the sanitizer run's suppressions hold here too.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/sanitizers/lsan.supp:print_suppressions=0")
 endfunction()
 
 # The layers of the application, lowest first: a library may link its own layer and those below,

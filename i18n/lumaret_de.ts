@@ -6773,6 +6773,10 @@
         <translation>Das Display hat die Konfiguration nicht übernommen: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Auf dem Display belassen, keine brauchbare Kopie hier: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Die Datei %1 (%2 von %3) konnte auf diesem Computer nicht gelesen werden</translation>
     </message>
@@ -6842,6 +6846,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>sie ist abgeschnitten: sie endet nach %1 Bytes, vor dem Ende, das ihr Format markiert</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>sie ist ein beschädigtes %1-Bild</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>sie enthält keinen Film</translation>
     </message>
 </context>
 <context>

@@ -6773,6 +6773,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6842,6 +6846,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>it is cut short: it ends after %1 bytes, before the end its format marks</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>it is a damaged %1 image</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>it holds no movie</translation>
     </message>
 </context>
 <context>

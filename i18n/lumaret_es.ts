@@ -6773,6 +6773,10 @@
         <translation>El display no ha aceptado la configuración: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Se mantiene en el display, sin copia utilizable aquí: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>No se ha podido leer el archivo %1 (%2 de %3) en este ordenador</translation>
     </message>
@@ -6842,6 +6846,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>está truncado: termina tras %1 bytes, antes del final que marca su formato</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>es una imagen %1 dañada</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>no contiene ninguna película</translation>
     </message>
 </context>
 <context>

@@ -6773,6 +6773,10 @@
         <translation>L&apos;afficheur n&apos;a pas accepté la configuration : %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Laissé sur l&apos;afficheur, sans copie utilisable ici : %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être lu sur cet ordinateur</translation>
     </message>
@@ -6842,6 +6846,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>il est tronqué : il s&apos;arrête après %1 octets, avant la fin que marque son format</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>c&apos;est une image %1 endommagée</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>il ne contient aucun film</translation>
     </message>
 </context>
 <context>

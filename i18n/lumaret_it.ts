@@ -6773,6 +6773,10 @@
         <translation>Il display non ha accettato la configurazione: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Lasciato sul display, nessuna copia utilizzabile qui: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Impossibile leggere il file %1 (%2 di %3) su questo computer</translation>
     </message>
@@ -6842,6 +6846,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>è troncato: termina dopo %1 byte, prima della fine segnata dal suo formato</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>è un&apos;immagine %1 danneggiata</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>non contiene alcun filmato</translation>
     </message>
 </context>
 <context>

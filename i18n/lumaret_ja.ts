@@ -6769,6 +6769,10 @@
         <translation>ディスプレイが構成を受け付けませんでした: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>このコンピューターに使えるコピーがないため、ディスプレイに残しました: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>このコンピューターでファイル %1 (%2/%3) を読み取れませんでした</translation>
     </message>
@@ -6838,6 +6842,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>途中で切れています: %1 バイトで終わっており、形式が示す終端に達していません</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>破損した %1 画像です</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>動画が含まれていません</translation>
     </message>
 </context>
 <context>

@@ -6769,6 +6769,10 @@
         <translation>디스플레이가 구성을 받지 않았습니다: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>이 컴퓨터에 쓸 수 있는 사본이 없어 디스플레이에 남겼습니다: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>이 컴퓨터에서 파일 %1(%2/%3)을(를) 읽을 수 없습니다</translation>
     </message>
@@ -6838,6 +6842,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>잘려 있습니다: %1바이트에서 끝나며 형식이 표시하는 끝에 이르지 못합니다</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>손상된 %1 이미지입니다</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>동영상이 없습니다</translation>
     </message>
 </context>
 <context>

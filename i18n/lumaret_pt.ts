@@ -6773,6 +6773,10 @@
         <translation>O display não aceitou a configuração: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Mantido no display, sem cópia utilizável aqui: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Não foi possível ler o arquivo %1 (%2 de %3) neste computador</translation>
     </message>
@@ -6842,6 +6846,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>está truncado: termina após %1 bytes, antes do fim que o seu formato marca</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>é uma imagem %1 danificada</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>não contém nenhum filme</translation>
     </message>
 </context>
 <context>

@@ -6777,6 +6777,10 @@
         <translation>Дисплей не принял конфигурацию: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>Оставлено на дисплее, пригодной копии здесь нет: %1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>Не удалось прочитать файл %1 (%2 из %3) на этом компьютере</translation>
     </message>
@@ -6846,6 +6850,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>он обрезан: он заканчивается после %1 байт, раньше конца, который отмечает его формат</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>это повреждённое изображение %1</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>он не содержит видео</translation>
     </message>
 </context>
 <context>

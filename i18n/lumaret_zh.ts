@@ -6769,6 +6769,10 @@
         <translation>显示屏未接受该配置：%1</translation>
     </message>
     <message>
+        <source>Kept on the display, no usable copy on this computer: %1</source>
+        <translation>已保留在显示屏上，此计算机上没有可用副本：%1</translation>
+    </message>
+    <message>
         <source>The file %1 (%2 of %3) could not be read on this computer</source>
         <translation>无法在此计算机上读取文件 %1（第 %2 个，共 %3 个）</translation>
     </message>
@@ -6838,6 +6842,14 @@
     <message>
         <source>it is cut short: it ends after %1 bytes, before the end its format marks</source>
         <translation>文件不完整：在 %1 字节后结束，未到其格式标记的结尾</translation>
+    </message>
+    <message>
+        <source>it is a damaged %1 image</source>
+        <translation>它是损坏的 %1 图像</translation>
+    </message>
+    <message>
+        <source>it holds no movie</source>
+        <translation>其中没有视频</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 
 namespace {
 
@@ -65,15 +66,21 @@ QByteArray noiseImage(qsizetype size, quint32 seed)
     return png;
 }
 
-/// A movie file: its first box, then noise.
+/// A movie file: its first box, the movie's box, then noise as its media data, so that the
+/// check every file from the display meets takes it.
 QByteArray movie(qsizetype size, quint32 seed)
 {
     const QByteArray header("\0\0\0\x18"
                             "ftypisom"
                             "\0\0\x02\0"
-                            "isomiso2",
-                            24);
-    return header + randomBytes(size - header.size(), seed);
+                            "isomiso2"
+                            "\0\0\0\x08"
+                            "moov",
+                            32);
+    QByteArray mediaHeader(4, '\0');
+    qToBigEndian(quint32(size - header.size()), mediaHeader.data());
+    mediaHeader += "mdat";
+    return header + mediaHeader + randomBytes(size - header.size() - mediaHeader.size(), seed);
 }
 
 /// The configuration's files by name: 200 images and 20 MB of media.

@@ -24,6 +24,8 @@ Control {
 
     contentItem: ListView {
         id: list
+        // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+        cacheBuffer: 0
         orientation: ListView.Horizontal
         spacing: 2
         clip: true

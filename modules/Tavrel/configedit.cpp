@@ -1,8 +1,12 @@
 #include "configedit.h"
 
+#include "confignamedindex.h"
 #include "configrules.h"
 #include "configschema.h"
+#include "protobufreflection.h"
 #include "published.h"
+
+#include <utility>
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -83,7 +87,10 @@ ConfigRoot *ConfigEdit::document() const
 
 QVariant ConfigEdit::value(const QString &path) const
 {
-    return ConfigSchema::valueOf(document(), path);
+    const ConfigRoot *root = document();
+    if (!root || !root->hasMessage())
+        return {};
+    return ProtobufReflection::toQmlValue(ProtobufReflection::readValue(*root->message(), path));
 }
 
 QVariant ConfigEdit::newIdentifier(const QString &listPath, const QString &name) const
@@ -97,6 +104,15 @@ QVariant ConfigEdit::newIdentifier(const QString &listPath, const QString &name)
 QString ConfigEdit::enumText(const QString &enumName, int number) const
 {
     return ConfigSchema::enumValueText(document(), enumName, number);
+}
+
+QString ConfigEdit::elementName(const QString &listPath, const QString &keyField,
+                                const QVariant &value) const
+{
+    const ConfigRoot *root = document();
+    if (!root || !root->hasMessage())
+        return {};
+    return ConfigNamedIndex::textIn(*root->message(), listPath, keyField, value);
 }
 
 void ConfigEdit::modify(ConfigurationCommand::Cmd cmd, const QString &path, const QVariant &value)
@@ -113,7 +129,7 @@ void ConfigEdit::removeElementsHolding(const QString &under, const QString &list
     if (!config || !root || !root->hasMessage())
         return;
     for (const QString &path :
-         ConfigSchema::elementsHolding(*root->message(), under, list, field, value))
+         ProtobufReflection::elementsHolding(*root->message(), under, list, field, value))
         config->modify(context(), ConfigurationCommand::Remove, path, QVariant(), m_configType);
 }
 
@@ -131,12 +147,21 @@ void ConfigEdit::redo()
 
 void ConfigEdit::startGesture()
 {
-    if (ConfigurationPresenter *config = presenter())
-        config->startUndoGroup(context());
+    ConfigurationPresenter *config = presenter();
+    if (!config)
+        return;
+    m_gesturePresenter = config;
+    m_gestureTag = ConfigurationPresenter::undoTagFor(context());
+    config->startUndoGroupOf(m_gestureTag);
 }
 
 void ConfigEdit::endGesture()
 {
+    if (m_gesturePresenter) {
+        const QPointer<ConfigurationPresenter> config = std::exchange(m_gesturePresenter, nullptr);
+        config->endUndoGroupOf(m_gestureTag);
+        return;
+    }
     if (ConfigurationPresenter *config = presenter())
         config->endUndoGroup(context());
 }

@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant());
     /// Removes from every list named `list` within what lies at `under` the elements whose field
-    /// `field` holds `value` (see ConfigSchema::elementsHolding): a Remove of each, the last in
+    /// `field` holds `value` (see ProtobufReflection::elementsHolding): a Remove of each, the last in
     /// document order first.
     Q_INVOKABLE void removeElementsHolding(const QString &under, const QString &list,
                                            const QString &field, const QVariant &value);
@@ -67,6 +67,11 @@ public:
     /// What a page shows for the value `number` of the schema enumeration `enumName`, as the
     /// hint table writes it (untranslated); empty for a number the enumeration lacks.
     Q_INVOKABLE QString enumText(const QString &enumName, int number) const;
+    /// What a field that names an element of the list at `listPath` by a number shows for
+    /// `value` (see ConfigNamedIndex): the element's name, or its number where it has none;
+    /// empty where no element stands for the value or no document is open.
+    Q_INVOKABLE QString elementName(const QString &listPath, const QString &keyField,
+                                    const QVariant &value) const;
 
 signals:
     void contextChanged();
@@ -81,5 +86,9 @@ private:
 
     QPointer<QQuickItem> m_context;
     bool m_contextSet = false;
+    // The history a gesture started on, which it ends on: the item that started it may leave the
+    // window meanwhile (a row of a list the gesture sorted anew), and with it the way to its tag.
+    QPointer<ConfigurationPresenter> m_gesturePresenter;
+    QString m_gestureTag;
     ConfigurationPresenter::ConfigType m_configType = ConfigurationPresenter::Function;
 };

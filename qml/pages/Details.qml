@@ -51,6 +51,8 @@ TvPage {
         ListView {
             id: details
             objectName: "detailsList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -59,6 +61,8 @@ TvPage {
                 sourceModel: Published.channelManager.persistentChannels
                 filterTextRoleName: "name"
                 pattern: search.text
+                // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                filterDelayMs: 0
             }
             ScrollBar.vertical: TvScrollBar { }
             delegate: RowLayout {

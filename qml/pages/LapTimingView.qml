@@ -145,6 +145,8 @@ TvPage {
             ListView {
                 id: trackList
                 objectName: "trackList"
+                // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+                cacheBuffer: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true

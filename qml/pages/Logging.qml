@@ -30,7 +30,14 @@ TvPage {
         return true
     }
 
+    // One press adds them all: one step of the undo history.
     function addChannels(groupPath: string, channelIds: var, rate: var) {
+        configEdit.startGesture()
+        page.addEachChannel(groupPath, channelIds, rate)
+        configEdit.endGesture()
+    }
+
+    function addEachChannel(groupPath: string, channelIds: var, rate: var) {
         for (var i = 0; i < channelIds.length; ++i)
             page.addChannel(groupPath, channelIds[i], rate)
     }

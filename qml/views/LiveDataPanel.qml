@@ -45,6 +45,8 @@ Rectangle {
         ListView {
             id: channelList
             objectName: "liveChannelList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -52,6 +54,8 @@ Rectangle {
                 sourceModel: Published.liveDataListModel
                 filterTextRoleName: "name"
                 pattern: filterField.text
+                // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                filterDelayMs: 0
             }
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { }

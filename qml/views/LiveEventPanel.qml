@@ -53,6 +53,8 @@ Rectangle {
         ListView {
             id: eventList
             objectName: "liveEventList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

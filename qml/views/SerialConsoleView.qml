@@ -94,6 +94,8 @@ Item {
             ListView {
                 id: outputList
                 objectName: "serialOutput"
+                // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+                cacheBuffer: 0
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true

@@ -12,6 +12,7 @@
 #include "fieldkinds.h"
 #include "fifogate.h"
 #include "filespresenter.h"
+#include "httphold.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
@@ -19,11 +20,13 @@
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "pagerows.h"
+#include "protobufreflection.h"
 #include "queuedbarrier.h"
 #include "sampleconfig.h"
 #include "statewait.h"
 #include "tavrelid.h"
 #include "tvquickview.h"
+#include "undorecord.h"
 #include "visibleitems.h"
 #include "webbrowser.h"
 #include "widgetfiledialog.h"
@@ -738,49 +741,6 @@ QSet<QString> kindsInUse(const QList<const google::protobuf::Descriptor *> &root
     return kinds;
 }
 
-std::string valueText(const google::protobuf::Message &message,
-                      const google::protobuf::FieldDescriptor *field, int index)
-{
-    std::string text;
-    google::protobuf::TextFormat::PrintFieldValueToString(message, field, index, &text);
-    return text;
-}
-
-// The fields whose values differ between two documents of one type, as paths ("a.b[2].c"); a
-// list whose length differs is named once, as the list.
-void changedPaths(const google::protobuf::Message &a, const google::protobuf::Message &b,
-                  const QString &prefix, QStringList *paths)
-{
-    using google::protobuf::FieldDescriptor;
-    const google::protobuf::Descriptor *type = a.GetDescriptor();
-    const google::protobuf::Reflection *ra = a.GetReflection();
-    const google::protobuf::Reflection *rb = b.GetReflection();
-    for (int i = 0; i < type->field_count(); ++i) {
-        const FieldDescriptor *field = type->field(i);
-        const QString path = prefix + QString::fromStdString(field->name());
-        if (field->is_repeated()) {
-            const int size = ra->FieldSize(a, field);
-            if (size != rb->FieldSize(b, field)) {
-                paths->append(path);
-                continue;
-            }
-            for (int j = 0; j < size; ++j) {
-                const QString element = path + QStringLiteral("[%1]").arg(j);
-                if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-                    changedPaths(ra->GetRepeatedMessage(a, field, j), rb->GetRepeatedMessage(b, field, j),
-                                 element + u'.', paths);
-                } else if (valueText(a, field, j) != valueText(b, field, j)) {
-                    paths->append(element);
-                }
-            }
-        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-            changedPaths(ra->GetMessage(a, field), rb->GetMessage(b, field), path + u'.', paths);
-        } else if (valueText(a, field, -1) != valueText(b, field, -1)) {
-            paths->append(path);
-        }
-    }
-}
-
 // What the walk drove, for one group of pages or all of them.
 struct WalkReport
 {
@@ -887,6 +847,10 @@ private slots:
     void init();
     void cleanupTestCase();
     void walkPage_data();
+    // The calls a page makes count with the page that made them, however late they reach the
+    // display: the home page's read of the display's logs, held back until the walk has gone on
+    // to the next page, is not counted there.
+    void lateCallsStayWithTheirPage();
     // Every button of every page, and of a dialog one opens, pressed as a user presses it while
     // the display's calls are watched; each call a press made is then failed on a press of its
     // own, and the user must be told. Before the walk of the controls, which may hide some (push
@@ -1092,13 +1056,22 @@ private:
     QQuickItem *findButton(QQuickItem *root, const QString &key) const;
     QList<QObject *> openPopups() const;
     QQuickItem *popupContent() const;
+    // The steps of each undo history that the window's items name (the pages' own and their
+    // parts'), as an undo takes them: a group is one step.
+    QHash<QString, int> undoSteps() const;
     void closeFileDialogs();
-    // Waits until the display's service has done what it was handed so far and the window has
-    // taken in its answers.
+    // Waits until the work handed to the display so far has ended and the window has taken in
+    // its answers (WindowFixture::settleWork); a fault of the page when it does not end.
     void awaitComms();
-    // The calls to the display since the request log held `first` entries, streams aside, each
-    // named as failCall takes it.
-    QStringList callsSince(qsizetype first) const;
+    // Shows a page as the menu does, once what earlier steps handed to the display has ended;
+    // the page once it shows and what showing it started (the home page's read of the display's
+    // logs) has ended too, so that none of that is taken for a later step's.
+    QQuickItem *openPage(const QString &key);
+    // The start of a step whose calls to the display are counted, once earlier work has ended,
+    // and the calls made since, streams aside, each named as failCall takes it, once the step's
+    // own work has ended: a late call is counted with the step that made it.
+    qsizetype beginCalls();
+    QStringList callsSince(qsizetype first);
     void failCall(const QString &call);
     int callCount(const QString &call) const;
     // Presses each button of `presses` in turn, each after the one before opened its dialog.
@@ -1274,7 +1247,7 @@ const google::protobuf::Message &TestControlWalk::local(int type) const
 
 QVariant TestControlWalk::localValue(const QString &path, int type) const
 {
-    return ConfigSchema::readValue(local(type), path);
+    return ProtobufReflection::readValue(local(type), path);
 }
 
 std::shared_ptr<google::protobuf::Message> TestControlWalk::onDisplay(int type) const
@@ -1286,7 +1259,7 @@ std::shared_ptr<google::protobuf::Message> TestControlWalk::onDisplay(int type) 
 
 QVariant TestControlWalk::displayValue(const QString &path, int type) const
 {
-    return ConfigSchema::readValue(*onDisplay(type), path);
+    return ProtobufReflection::readValue(*onDisplay(type), path);
 }
 
 QStringList TestControlWalk::kindsChanged(QQuickItem *input, const google::protobuf::Message &before,
@@ -1369,6 +1342,8 @@ bool TestControlWalk::write(int type, QString *why)
 bool TestControlWalk::settle(int type)
 {
     closePopups();
+    // Each step begins once earlier work has ended: its late answer is no change of the step's.
+    awaitComms();
     if (synced(type))
         return true;
     QString why;
@@ -1532,18 +1507,19 @@ void TestControlWalk::walkPage()
     const int listsBefore = int(m_report.listOperations.size());
 
     QVERIFY(settle(ConfigurationPresenter::Function));
-    const qsizetype callsFrom = m_sim.requests().size();
+    const qsizetype callsFrom = beginCalls();
     std::shared_ptr<google::protobuf::Message> documentBefore(local(ConfigurationPresenter::Function).New());
     documentBefore->CopyFrom(local(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     if (local(ConfigurationPresenter::Function).SerializeAsString() != documentBefore->SerializeAsString())
         fault(QStringLiteral("(page)"), QStringLiteral("showing the page changed the document: ")
                       + changedBytes(*documentBefore, local(ConfigurationPresenter::Function)));
 
     int steps = 0;
     while (steps++ < 2000) {
+        // Laid out as the window shows it after the last step: the rows a list takes back (a
+        // search cleared) are made as the window lays it out.
+        (void)QQuickTest::qWaitForPolish(window(), stateTimeoutMs());
         QList<Target> targets = discover(m_page);
         const auto next = std::find_if(targets.begin(), targets.end(),
                                        [this](const Target &t) { return !m_done.contains(t.key); });
@@ -1607,23 +1583,17 @@ void TestControlWalk::failedCallsPerPage()
     m_pageKey = key;
     m_pageFaults.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
 
     // The calls the page's write makes, from one that goes through; the streams run whatever
     // the page does.
+    const qsizetype first = beginCalls();
     changeForWrite(type, 0);
-    const qsizetype first = m_sim.requests().size();
     QString why;
     QVERIFY2(write(type, &why), qPrintable(why));
-    QStringList calls;
-    for (const SimRequest &request : m_sim.requests().mid(first)) {
-        if (!request.method.endsWith(QLatin1String("Stream")) && !calls.contains(request.method))
-            calls.append(request.method);
-    }
+    const QStringList calls = callsSince(first);
     QVERIFY2(!calls.isEmpty(), "the write made no call");
 
     int round = 1;
@@ -1679,9 +1649,7 @@ void TestControlWalk::failedPageCommands()
     QFETCH(QString, call);
     m_pageKey = key;
     m_pageFaults.clear();
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     QQuickItem *control = nullptr;
     for (QQuickItem *item : visibleItems(m_page)) {
         if (item->objectName() == button && item->isEnabled()) {
@@ -1779,6 +1747,31 @@ QList<QObject *> TestControlWalk::openPopups() const
     return open;
 }
 
+QHash<QString, int> TestControlWalk::undoSteps() const
+{
+    QSet<QString> tags { QString() };
+    QList<QQuickItem *> items { window()->contentItem() };
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeLast();
+        if (const QVariant tag = item->property("undoTag"); tag.isValid())
+            tags.insert(tag.toString());
+        items += item->childItems();
+    }
+    QHash<QString, int> steps;
+    for (const QString &tag : std::as_const(tags)) {
+        int count = 0;
+        bool inGroup = false;
+        for (const UndoRecord &record : config()->undoRecords(tag)) {
+            if (!inGroup)
+                ++count;
+            if (record.groupMarker)
+                inGroup = !inGroup;
+        }
+        steps.insert(tag, count);
+    }
+    return steps;
+}
+
 // The content of the dialog a button opened: the last popup open that is no list of a box.
 QQuickItem *TestControlWalk::popupContent() const
 {
@@ -1808,16 +1801,30 @@ void TestControlWalk::closeFileDialogs()
 
 void TestControlWalk::awaitComms()
 {
-    for (int round = 0; round < 2; ++round) {
-        const auto reached = std::make_shared<std::atomic_bool>(false);
-        QMetaObject::invokeMethod(m_graph->comms.get(), [reached] { *reached = true; }, Qt::QueuedConnection);
-        (void)waitForState([&reached] { return reached->load(); });
-        (void)TestSupport::queuedWorkDone(m_graph->device.get());
-    }
+    if (!m_app.settleWork())
+        fault(QStringLiteral("(page)"), QStringLiteral("the work handed to the display did not end"));
 }
 
-QStringList TestControlWalk::callsSince(qsizetype first) const
+QQuickItem *TestControlWalk::openPage(const QString &key)
 {
+    awaitComms();
+    m_page = m_app.showPage(key);
+    if (!m_page)
+        return nullptr;
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    awaitComms();
+    return m_page;
+}
+
+qsizetype TestControlWalk::beginCalls()
+{
+    awaitComms();
+    return m_sim.requests().size();
+}
+
+QStringList TestControlWalk::callsSince(qsizetype first)
+{
+    awaitComms();
     QStringList calls;
     const QList<SimRequest> requests = m_sim.requests();
     for (qsizetype i = first; i < requests.size(); ++i) {
@@ -1845,6 +1852,67 @@ int TestControlWalk::callCount(const QString &call) const
     for (const SimRequest &request : m_sim.requests(method))
         count += request.summary.section(u'?', 0, 0).section(u' ', 0, 0) == route ? 1 : 0;
     return count;
+}
+
+void TestControlWalk::lateCallsStayWithTheirPage()
+{
+    const QString group = walkGroup();
+    if (group != QLatin1String("communication") && group != QLatin1String("all"))
+        QSKIP("The home page is walked in the group communication.");
+    const QString home = QStringLiteral("home");
+    const QString next = pageKeys.value(pageKeys.indexOf(home) + 1);
+    m_pageKey = next;
+    m_pageFaults.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    QVERIFY(openPage(next));
+
+    // The display's logs are read through a relay that holds the list back.
+    TestSupport::HttpHold hold(m_sim.ports().logs, "/logs.json");
+    QVERIFY(hold.listen());
+    LogDownloadPresenter *logs = m_graph->logDownload.get();
+    logs->setServerPort(hold.port());
+    const auto restorePort = qScopeGuard([&] { logs->setServerPort(m_sim.ports().logs); });
+    // The list reaches the display only once the window shows another page, while the window
+    // still waits for it; one the window gave up on is lost on the way.
+    const QMetaObject::Connection onward = connect(
+            m_graph->pagePresenter.get(), &PagePresenter::currentPageChanged, this,
+            [&](const QString &page) {
+                if (page == home)
+                    return;
+                if (logs->refreshing())
+                    hold.release();
+                else
+                    hold.drop();
+            });
+    const auto disconnectOnward = qScopeGuard([&onward] { disconnect(onward); });
+    hold.hold();
+    const QString list = QStringLiteral("HTTP GET /logs.json");
+    const int listsBefore = callCount(list);
+
+    // The two pages as the walk opens and reads them.
+    TestSupport::LogCapture quiet;
+    const qsizetype homeFrom = beginCalls();
+    QVERIFY(openPage(home));
+    WAIT_VERIFY2(hold.heldSoFar() > 0, "the home page's list of logs was never held back");
+    const QStringList onHome = callsSince(homeFrom);
+    const qsizetype nextFrom = beginCalls();
+    QVERIFY(openPage(next));
+    // The read has ended, answered or given up, before the next page's calls are read.
+    WAIT_VERIFY2(!logs->refreshing() && hold.heldNow() == 0,
+                 "the list of logs held back neither reached the display nor was lost");
+    const QStringList onNext = callsSince(nextFrom);
+    std::printf("%s\n", qPrintable(QStringLiteral("Held back the home page's list of logs: %1 on %2, "
+                                                  "%3 on %4; %5 of %6 held reached the display")
+                                           .arg(home, onHome.join(u','), next, onNext.join(u','))
+                                           .arg(hold.released())
+                                           .arg(hold.heldSoFar())));
+    std::fflush(stdout);
+    QVERIFY2(!onNext.contains(list),
+             qPrintable(QStringLiteral("%1 › %2 was counted on %1, though the home page made it")
+                                .arg(next, list)));
+    // The walk waited for the list held back on the home page until the window gave up on it.
+    QCOMPARE(callCount(list), listsBefore);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
 
 void TestControlWalk::failCall(const QString &call)
@@ -1938,11 +2006,10 @@ void TestControlWalk::reshowPage()
 {
     closePopups();
     closeFileDialogs();
-    if (!m_page || !m_page->isVisible()) {
-        m_page = m_app.showPage(m_pageKey);
-        if (m_page)
-            awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
-    }
+    if (!m_page || !m_page->isVisible())
+        (void)openPage(m_pageKey);
+    else
+        awaitComms();
 }
 
 void TestControlWalk::failedButtonCalls_data()
@@ -1961,9 +2028,7 @@ void TestControlWalk::failedButtonCalls()
     m_pageFaults.clear();
     m_selected.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     // What a button shows in the browser stays here.
@@ -1992,15 +2057,23 @@ void TestControlWalk::failedButtonCalls()
     const auto press = [&](const QStringList &presses) {
         done.insert(presses.join(QStringLiteral(" › ")));
         m_report.buttons.append(key + QStringLiteral(" › ") + presses.join(QStringLiteral(" › ")));
-        awaitComms();
-        const qsizetype first = m_sim.requests().size();
+        const qsizetype first = beginCalls();
+        const QHash<QString, int> stepsBefore = undoSteps();
         QString why;
         if (!pressPath(presses, &why)) {
             fault(presses.join(QStringLiteral(" › ")), why);
             return QStringList();
         }
-        awaitComms();
         QCoreApplication::processEvents();
+        // One press is one step of the history it changes, however many changes it makes.
+        const QHash<QString, int> stepsAfter = undoSteps();
+        for (auto it = stepsAfter.cbegin(); it != stepsAfter.cend(); ++it) {
+            const int made = it.value() - stepsBefore.value(it.key());
+            if (made > 1)
+                fault(presses.join(QStringLiteral(" › ")),
+                      QStringLiteral("one press made %1 steps of the undo history \"%2\": an undo "
+                                     "takes back only the last").arg(made).arg(it.key()));
+        }
         const QStringList calls = callsSince(first);
         if (!calls.isEmpty())
             pressed.append({ presses, calls });
@@ -2406,9 +2479,7 @@ void TestControlWalk::typedCommands()
     m_pageKey = command.page;
     m_pageFaults.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(command.page);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(command.page));
     const QString where = QStringLiteral("%1 (%2)").arg(name, failed.isEmpty() ? QStringLiteral("goes through")
                                                                               : QStringLiteral("failed ") + failed);
     // The button the user presses is one the walk of the page's buttons met.
@@ -2416,8 +2487,7 @@ void TestControlWalk::typedCommands()
     if (!trigger.isEmpty() && !m_metButtons.contains(command.page + QStringLiteral(" › ") + trigger))
         fault(where, QStringLiteral("the walk of the page's buttons did not meet %1").arg(trigger));
 
-    awaitComms();
-    const qsizetype first = m_sim.requests().size();
+    const qsizetype first = beginCalls();
     const int before = callCount(command.call);
     const int failedBefore = failed.isEmpty() ? 0 : callCount(failed);
     if (!failed.isEmpty())
@@ -2540,6 +2610,8 @@ bool TestControlWalk::startWrite(int type, QString *why)
 void TestControlWalk::failOneCall(const QString &call, int type, int round)
 {
     const QString where = QStringLiteral("(failed %1)").arg(call);
+    // A late call of earlier work would take the fault meant for the write's, or count as it.
+    awaitComms();
     const std::string displayBefore = normalised(*onDisplay(type))->SerializeAsString();
     const QMap<QString, QByteArray> filesBefore = m_sim.files();
     changeForWrite(type, round);
@@ -2636,8 +2708,7 @@ bool TestControlWalk::selectNext(QQuickItem *page)
                 if (choice && (!choice->isVisible() || !choice->isEnabled()))
                     choice = nullptr;
             }
-        } else if (item->objectName() == QLatin1String("elementList")
-                   || item->objectName() == QLatin1String("elementTabs")) {
+        } else if (choosesElements(item)) {
             // The titles or tabs of a list shown with its selected element.
             QQuickItem *list = item;
             QString listPath;
@@ -3148,6 +3219,7 @@ void TestControlWalk::driveControl(const Target &target)
     // The value shown, entered again in another form, is no edit: before the edit, and where the
     // control showed nothing to enter again then (no choice, no channel), once it holds the edit.
     const auto enteredAgain = [&]() -> std::optional<bool> {
+        awaitComms();
         std::shared_ptr<google::protobuf::Message> held(local(type).New());
         held->CopyFrom(local(type));
         const bool wasSynced = synced(type);
@@ -3226,7 +3298,7 @@ void TestControlWalk::undoAndRedo(const QString &where, const QString &path, int
         }
         const auto held = onDisplay(type);
         if (!path.isEmpty()) {
-            const QVariant value = ConfigSchema::readValue(*held, path);
+            const QVariant value = ProtobufReflection::readValue(*held, path);
             const QVariant &wanted = undone ? before : after;
             if (!sameValue(value, wanted)) {
                 fault(where, QStringLiteral("%1 then F4: the display got %2 instead of %3")
@@ -3693,6 +3765,7 @@ void TestControlWalk::driveInput(const Target &target)
     // the fields it edits count as entered again once its edit shows what they are.
     bool reenteredInput = false;
     {
+        awaitComms();
         std::shared_ptr<google::protobuf::Message> held(local(type).New());
         held->CopyFrom(local(type));
         const bool wasSynced = synced(type);
@@ -3853,7 +3926,7 @@ void TestControlWalk::driveInput(const Target &target)
             for (const QString &path : changed) {
                 const ConfigSchema::Location location = ConfigSchema::locate(root, path);
                 const QVariantList elements = location.valid && location.field && location.field->is_repeated()
-                        ? ConfigSchema::readValue(*documentAfter, path).toList() : QVariantList();
+                        ? ProtobufReflection::readValue(*documentAfter, path).toList() : QVariantList();
                 if (elements.isEmpty()) {
                     noteUnitField(fieldNameAt(root, path), unitChannel);
                     continue;
@@ -3959,8 +4032,7 @@ QStringList TestControlWalk::siblingLists(const QString &listPath) const
 QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &listPath)
 {
     m_pageKey = page;
-    m_page = m_app.showPage(page);
-    if (!m_page)
+    if (!openPage(page))
         return nullptr;
     QQuickItem *found = nullptr;
     // Whether the page shows the list once it is laid out: it may show it only after another
@@ -4176,9 +4248,7 @@ void TestControlWalk::tabReachesEveryControl()
     QFETCH(QString, key);
     m_pageKey = key;
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     QSet<QQuickItem *> controls;
     const auto collect = [&] {
         for (const Target &target : discover(m_page)) {
@@ -4238,9 +4308,7 @@ void TestControlWalk::keysReachEveryControl()
     m_pageKey = key;
     m_pageFaults.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     // What a button shows in the browser stays here.
@@ -4830,9 +4898,7 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
     m_pageFaults.clear();
     m_selected.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     int met = 0;
@@ -5103,9 +5169,7 @@ void TestControlWalk::dialogsCloseWithTheirDocument()
     m_pageFaults.clear();
     m_selected.clear();
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
@@ -5287,9 +5351,7 @@ void TestControlWalk::savesIntoReadOnlyFolders()
     }
 
     QVERIFY(settle(ConfigurationPresenter::Function));
-    m_page = m_app.showPage(key);
-    QVERIFY(m_page);
-    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QVERIFY(openPage(key));
     const int type = m_page->property("configType").toInt();
     QVERIFY(settle(type));
     const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });

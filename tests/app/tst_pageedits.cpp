@@ -2,7 +2,6 @@
 #include "channelmanager.h"
 #include "colorpickertypes.h"
 #include "communications.h"
-#include "configschema.h"
 #include "configurationpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
@@ -14,6 +13,7 @@
 #include "objectgraph.h"
 #include "pagecontrols.h"
 #include "pagepresenter.h"
+#include "protobufreflection.h"
 #include "queuedinput.h"
 #include "settingspresenter.h"
 #include "statewait.h"
@@ -487,7 +487,7 @@ void TestPageEdits::windowKeysAfterAPick()
         QVERIFY2(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()),
                  "F4 wrote nothing");
         WAIT_VERIFY(m_graph->device->sync());
-        QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), path), picked);
+        QCOMPARE(ProtobufReflection::readValue(m_sim.functionConfig(), path), picked);
     } else if (windowKey == Qt::Key_Escape) {
         WAIT_VERIFY(menu->property("opened").toBool());
         QVERIFY(invoke(menu, "close"));
@@ -496,6 +496,10 @@ void TestPageEdits::windowKeysAfterAPick()
     } else {
         QVERIFY(picked != before);
         WAIT_COMPARE(config->read(path), before);
+        // The undo took back the pick, not something before it: the click took the clicked row
+        // (a click that only closed the list would leave nothing to make again).
+        QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
+        WAIT_COMPARE(config->read(path), picked);
     }
 }
 
@@ -1558,7 +1562,7 @@ void TestPageEdits::listVerbsTakeTheTypedText()
     WAIT_COMPARE(config->read(edited + u'.' + field).toString(), typed);
     // And reaches the display so.
     QVERIFY(m_app.writeWithF4());
-    QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), edited + u'.' + field).toString(), typed);
+    QCOMPARE(ProtobufReflection::readValue(m_sim.functionConfig(), edited + u'.' + field).toString(), typed);
 }
 
 void TestPageEdits::catalogueSaysWhatItDoesNotAdd_data()
@@ -1636,7 +1640,7 @@ void TestPageEdits::addAllLiveChannelsOnce()
     ensureElement(QStringLiteral("logging.groups"),
                   { { QStringLiteral("name"), QStringLiteral("Engine") } });
     LiveDataListModel *live = m_graph->liveDataListModel.get();
-    QTRY_VERIFY_WITH_TIMEOUT(live->rowCount() >= 2, 20000);
+    WAIT_VERIFY(live->rowCount() >= 2);
     const TavrelId loggedAlready = live->allChannelIds().at(1);
     const QString listPath = QStringLiteral("logging.groups[0].channels");
     config->modify(ConfigurationCommand::Resize, listPath, 0);
@@ -1647,7 +1651,7 @@ void TestPageEdits::addAllLiveChannelsOnce()
     QQuickItem *page = m_app.showPage(QStringLiteral("logging"));
     QVERIFY(page);
     QQuickItem *add = nullptr;
-    QTRY_VERIFY((add = itemNamed(page, QStringLiteral("addAllLiveChannels"))));
+    WAIT_VERIFY((add = itemNamed(page, QStringLiteral("addAllLiveChannels"))));
     // The document names a rate by its enumeration's name.
     const int chosen =
             itemNamed(page, QStringLiteral("addAllRate"))->property("currentValue").toInt();

@@ -1,9 +1,11 @@
 // What the configuration pages show beyond their section editors, in the whole application
 // against the display simulator and a map tile server on loopback: the track setup page's street
 // map (tiles from the configured server, line ends dragged, positions picked, zoom), lists
-// reordered by dragging their titles and cut, live channels dropped onto channel pickers, and the
-// time plots of the PID, maths, IMU and virtual input pages.
+// reordered by dragging their titles and cut, live channels dropped onto channel pickers, the
+// time plots of the PID, maths, IMU and virtual input pages, the pick lists' search, and how every
+// list view makes its rows.
 
+#include "bossmodelfilter.h"
 #include "colorpickertypes.h"
 #include "communications.h"
 #include "configurationpresenter.h"
@@ -15,6 +17,7 @@
 #include "maptileservice.h"
 #include "objectgraph.h"
 #include "pagecontrols.h"
+#include "pagekeys.h"
 #include "pagepresenter.h"
 #include "statewait.h"
 #include "statuspresenter.h"
@@ -28,10 +31,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
 #include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -50,6 +58,35 @@ namespace {
 QVariantMap named(const QString &name)
 {
     return { { QStringLiteral("name"), name } };
+}
+
+// Whether every list or grid view a QML text declares sets its cacheBuffer to 0 at its own level.
+bool everyViewMakesItsRowsInView(const QString &text)
+{
+    static const QRegularExpression view(QStringLiteral("\\b(ListView|GridView)\\s*\\{"));
+    static const QRegularExpression none(QStringLiteral("^\\s*cacheBuffer:\\s*0\\s*$"));
+    for (auto it = view.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        int depth = 1;
+        bool found = false;
+        QString line;
+        for (qsizetype i = match.capturedEnd(); i < text.size() && depth > 0; ++i) {
+            const QChar c = text.at(i);
+            if (c == u'{')
+                ++depth;
+            else if (c == u'}')
+                --depth;
+            if (c == u'\n') {
+                found = found || none.match(line).hasMatch();
+                line.clear();
+            } else if (depth == 1) {
+                line.append(c);
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 }
@@ -72,6 +109,8 @@ private slots:
     void liveChannelDropsOntoAPicker();
     void pagePlotsFollowTheFields_data();
     void pagePlotsFollowTheFields();
+    void everyPickListFiltersAsEachKeyComes();
+    void everyListMakesItsRowsAsTheyComeIntoView();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -296,7 +335,10 @@ void TestPageExtras::dragAndDropReorders()
         return nullptr;
     };
     QQuickItem *first = nullptr;
-    WAIT_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third")));
+    // Where the titles stand once laid out for the tab shown: the window lays out what waits
+    // before it takes a press.
+    WAIT_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third"))
+                && standsStill(first) && standsStill(title(QStringLiteral("Third"))));
     QVERIFY(QTest::qWaitForWindowExposed(m_app.window(), stateTimeoutMs()));
     const QString tag = m_app.graph->pagePresenter->currentPage();
     const qsizetype undoDepth = configuration->undoRecords(tag).size();
@@ -545,6 +587,100 @@ void TestPageExtras::pagePlotsFollowTheFields()
 int main(int argc, char *argv[])
 {
     return TestSupport::runWindowTest<TestPageExtras>(argc, argv);
+}
+
+// Every pick list of the window, on every page and beside them, filters its rows as each key
+// comes: a re-filter after a pause in typing would move the rows under a click aimed at one.
+// The pick lists are every search filter the window's QML files declare.
+void TestPageExtras::everyPickListFiltersAsEachKeyComes()
+{
+    QSet<QString> declared;
+    QDirIterator files(QStringLiteral(":/"), { QStringLiteral("*.qml") }, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (file.readAll().contains("BossModelFilter {"))
+            declared.insert(QFileInfo(file.fileName()).fileName());
+    }
+    QVERIFY2(declared.size() >= 5, qPrintable(QStringList(declared.values()).join(", ")));
+
+    QSet<QString> met;
+    QStringList waiting;
+    for (const QString &key : TestSupport::pageKeys) {
+        QVERIFY2(showPage(key), qPrintable(key));
+        const QList<BossModelFilter *> filters =
+                m_app.window()->rootObject()->findChildren<BossModelFilter *>();
+        for (const BossModelFilter *filter : filters) {
+            const QQmlContext *context = qmlContext(filter);
+            const QString file = context ? context->baseUrl().fileName() : QStringLiteral("?");
+            if (!met.contains(file) && filter->filterDelayMs() != 0)
+                waiting.append(QStringLiteral("%1 (met on %2) waits %3 ms")
+                                       .arg(file, key)
+                                       .arg(filter->filterDelayMs()));
+            met.insert(file);
+        }
+    }
+    QVERIFY2(waiting.isEmpty(),
+             qPrintable(QStringLiteral("A search filters only after a pause in typing: ")
+                        + waiting.join(QStringLiteral("; "))));
+    QStringList missed = (declared - met).values();
+    missed.sort();
+    QVERIFY2(missed.isEmpty(),
+             qPrintable(QStringLiteral("No pick list of %1 was met").arg(missed.join(", "))));
+}
+
+// Every list and grid view of the window's own files makes its rows as they come into view, none
+// ahead between frames: the models are read anew as their data changes, and a row still being
+// made for a place the model no longer has cannot be taken back ("DelegateModel::cancel: index
+// out range"). The views met on the pages are read as made; those of dialogs not shown there as
+// their files declare them.
+void TestPageExtras::everyListMakesItsRowsAsTheyComeIntoView()
+{
+    QHash<QString, QString> declared;
+    QDirIterator files(QStringLiteral(":/"), { QStringLiteral("*.qml") }, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = files.next();
+        // Qt's own controls (a choice list's popup) are not the window's.
+        if (name.startsWith(QLatin1String(":/qt-project.org/")))
+            continue;
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        if (text.contains(QLatin1String("ListView {")) || text.contains(QLatin1String("GridView {")))
+            declared.insert(QFileInfo(name).fileName(), text);
+    }
+    QVERIFY2(declared.size() >= 10, qPrintable(QStringList(declared.keys()).join(", ")));
+
+    QSet<QString> met;
+    QStringList ahead;
+    for (const QString &key : TestSupport::pageKeys) {
+        QVERIFY2(showPage(key), qPrintable(key));
+        const QList<QQuickItem *> items = m_app.window()->rootObject()->findChildren<QQuickItem *>();
+        for (const QQuickItem *item : items) {
+            if (!item->inherits("QQuickItemView"))
+                continue;
+            const QQmlContext *context = qmlContext(item);
+            const QUrl url = context ? context->baseUrl() : QUrl();
+            if (url.path().startsWith(QLatin1String("/qt-project.org/")))
+                continue;
+            const QString file = url.fileName();
+            const int buffer = item->property("cacheBuffer").toInt();
+            if (!met.contains(file) && buffer != 0)
+                ahead.append(QStringLiteral("%1 (met on %2) makes %3 pixels of rows ahead")
+                                     .arg(file, key)
+                                     .arg(buffer));
+            met.insert(file);
+        }
+    }
+    QVERIFY2(met.size() >= 10, qPrintable(QStringList(met.values()).join(", ")));
+    for (auto it = declared.cbegin(); it != declared.cend(); ++it) {
+        if (!met.contains(it.key()) && !everyViewMakesItsRowsInView(it.value()))
+            ahead.append(QStringLiteral("%1 declares a view that makes rows ahead").arg(it.key()));
+    }
+    ahead.sort();
+    QVERIFY2(ahead.isEmpty(), qPrintable(ahead.join(QStringLiteral("; "))));
 }
 
 #include "tst_pageextras.moc"

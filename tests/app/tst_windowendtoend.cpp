@@ -191,8 +191,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         QVERIFY2(qmlTypeId("Tavrel", 1, 0, type) >= 0, type);
     QQmlComponent presenter(m_graph->view->engine());
     presenter.setData("import QtQuick\nimport Tavrel\nDataLoggerPresenter {}\n", QUrl());
-    std::unique_ptr<QObject> made(presenter.create());
-    QVERIFY(!made);
+    QVERIFY(presenter.isError());
     QVERIFY(presenter.errorString().contains(QStringLiteral("Can not create this class")));
 }
 

@@ -1,7 +1,9 @@
-// The pick lists' search filter: which texts a pattern accepts, the order it ranks them in, that
-// each pattern applies at once, the hidden ids and the empty-value rule, and its row conversions.
+// The pick lists' search filter: which texts a pattern accepts, the order it ranks them in, the
+// delay before a re-filter (and the pick lists' delay of none), the hidden ids and the empty-value
+// rule, and its row conversions.
 
 #include "bossmodelfilter.h"
+#include "statewait.h"
 
 #include <memory>
 
@@ -9,8 +11,10 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -54,8 +58,10 @@ private slots:
     void wordPrefixes();
     void ranking_data();
     void ranking();
-    void eachPatternAppliesAtOnce_data();
-    void eachPatternAppliesAtOnce();
+    void typingReordersAtOnceAndFiltersAfterTheDelay();
+    void delayIsAPropertyOfItsOwn();
+    void withoutDelayEachPatternAppliesAtOnce_data();
+    void withoutDelayEachPatternAppliesAtOnce();
     void removedIdsAndEmptyValuesOnlyWhileSearching();
     void textRoleFallsBackToDisplay();
     void emptyValueRuleSetBeforeTheSource();
@@ -129,11 +135,72 @@ void TestBossModelFilter::ranking()
     QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.set_filterTextRoleName("name");
     filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
     filter.set_pattern(pattern);
     QCOMPARE(shown(filter), order);
 }
 
-void TestBossModelFilter::eachPatternAppliesAtOnce_data()
+// The filter as the Part of a search box gives it: a key typed reorders the rows shown at once,
+// and only a pause in typing as long as the delay changes which rows are shown.
+void TestBossModelFilter::typingReordersAtOnceAndFiltersAfterTheDelay()
+{
+    auto source = channels({ { "Engine Oil", 1, "" }, { "Fuel Level", 2, "" },
+                             { "Oil Temp", 3, "" }, { "Oil", 4, "" } });
+    BossModelFilter filter;
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filter.set_filterTextRoleName("name");
+    filter.setSourceModel(source.get());
+    QCOMPARE(filter.filterDelayMs(), 400);
+    auto *timer = filter.findChild<QTimer *>();
+    QVERIFY(timer);
+
+    // No event loop runs between a key and the check, well inside the delay: the rows are those
+    // of the empty pattern, already in the new order, and the wait for the pause has begun.
+    filter.set_pattern("oil");
+    QCOMPARE(shown(filter), QStringList({ "Oil", "Oil Temp", "Engine Oil", "Fuel Level" }));
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 400);
+    WAIT_COMPARE(shown(filter), QStringList({ "Oil", "Oil Temp", "Engine Oil" }));
+
+    // Each key starts the wait again; the rows of the last pattern that filtered stay until then.
+    filter.set_pattern("oil t");
+    filter.set_pattern("oil te");
+    QCOMPARE(shown(filter), QStringList({ "Oil Temp", "Engine Oil", "Oil" }));
+    QVERIFY(timer->isActive());
+    WAIT_COMPARE(shown(filter), QStringList({ "Oil Temp" }));
+
+    // Back to the empty pattern: source order at once, every row after the delay.
+    filter.set_pattern("");
+    QCOMPARE(shown(filter), QStringList({ "Oil Temp" }));
+    WAIT_COMPARE(shown(filter), QStringList({ "Engine Oil", "Fuel Level", "Oil Temp", "Oil" }));
+}
+
+void TestBossModelFilter::delayIsAPropertyOfItsOwn()
+{
+    BossModelFilter filter;
+    auto *timer = filter.findChild<QTimer *>();
+    QVERIFY(timer);
+    QSignalSpy changed(&filter, &BossModelFilter::filterDelayMsChanged);
+    QVERIFY(filter.set_filterDelayMs(150));
+    QVERIFY(!filter.set_filterDelayMs(150));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().first().toInt(), 150);
+    QCOMPARE(filter.filterDelayMs(), 150);
+    QCOMPARE(timer->interval(), 150);
+
+    // Set from QML, as a pick list sets it.
+    qmlRegisterType<BossModelFilter>("Tavrel", 1, 0, "BossModelFilter");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tavrel 1.0\nBossModelFilter { filterDelayMs: 0 }",
+                      QUrl("qrc:/test/Filter.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("filterDelayMs").toInt(), 0);
+}
+
+void TestBossModelFilter::withoutDelayEachPatternAppliesAtOnce_data()
 {
     // The patterns typed one after the other, and the rows the last one shows.
     QTest::addColumn<QStringList>("patterns");
@@ -149,11 +216,15 @@ void TestBossModelFilter::eachPatternAppliesAtOnce_data()
     QTest::newRow("cleared") << QStringList { "oil te", "" }
                              << QStringList { "Engine Oil", "Fuel Level", "Oil Temp", "Oil" };
     QTest::newRow("matching nothing") << QStringList { "oil", "oil x" } << QStringList {};
+    QTest::newRow("cleared after matching nothing")
+            << QStringList { "3", "32", "" }
+            << QStringList { "Engine Oil", "Fuel Level", "Oil Temp", "Oil" };
 }
 
-// No event loop runs between a pattern and the check: the rows a pattern shows are there as soon
-// as it is set, so the list never changes later, under a click aimed at a row it showed.
-void TestBossModelFilter::eachPatternAppliesAtOnce()
+// With the pick lists' delay of 0, the rows a pattern shows are there as soon as it is set, with
+// no event loop between, and nothing changes them after: a click already on its way lands on the
+// row it was aimed at. A re-filter by a timer of no interval would come after such a click.
+void TestBossModelFilter::withoutDelayEachPatternAppliesAtOnce()
 {
     QFETCH(QStringList, patterns);
     QFETCH(QStringList, rows);
@@ -163,9 +234,20 @@ void TestBossModelFilter::eachPatternAppliesAtOnce()
     QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.set_filterTextRoleName("name");
     filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
     for (const QString &pattern : std::as_const(patterns))
         filter.set_pattern(pattern);
     QCOMPARE(shown(filter), rows);
+
+    QSignalSpy reset(&filter, &QAbstractItemModel::modelReset);
+    QSignalSpy laidOut(&filter, &QAbstractItemModel::layoutChanged);
+    QSignalSpy removed(&filter, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&filter, &QAbstractItemModel::rowsInserted);
+    // What a turn of the event loop would have done after the last key.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(filter), rows);
+    QCOMPARE(reset.size() + laidOut.size() + removed.size() + inserted.size(), 0);
 }
 
 void TestBossModelFilter::removedIdsAndEmptyValuesOnlyWhileSearching()
@@ -177,6 +259,7 @@ void TestBossModelFilter::removedIdsAndEmptyValuesOnlyWhileSearching()
     filter.set_idRoleName("channelId");
     filter.set_ignoreEmptyRoleName("units");
     filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
     filter.set_removedIds({ 13 });
     QCOMPARE(shown(filter), QStringList({ "Oil Pressure", "Oil Temp", "Oil Level" }));
 
@@ -194,6 +277,7 @@ void TestBossModelFilter::textRoleFallsBackToDisplay()
     auto source = channels({ { "Speed", 1, "" }, { "Gear", 2, "" } });
     BossModelFilter filter;
     filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
     filter.set_filterTextRoleName("noSuchRole");
     filter.set_pattern("display ge");
     QCOMPARE(shown(filter), QStringList({ "Gear" }));
@@ -207,6 +291,7 @@ void TestBossModelFilter::emptyValueRuleSetBeforeTheSource()
     BossModelFilter filter;
     filter.set_filterTextRoleName("name");
     filter.set_ignoreEmptyRoleName("units");
+    filter.set_filterDelayMs(0);
     auto source = channels({ { "Oil Pressure", 11, "bar" }, { "Oil Temp", 12, "" } });
     filter.setSourceModel(source.get());
     filter.set_pattern("oil");
@@ -221,7 +306,7 @@ void TestBossModelFilter::emptyValueRuleFromQml()
     QQmlComponent component(&engine);
     component.setData("import QtQml\nimport Tavrel 1.0\n"
                       "BossModelFilter { ignoreEmptyRoleName: \"units\"; "
-                      "filterTextRoleName: \"name\"; sourceModel: source }",
+                      "filterTextRoleName: \"name\"; filterDelayMs: 0; sourceModel: source }",
                       QUrl("qrc:/test/Filter.qml"));
     QQmlContext context(&engine);
     context.setContextProperty("source", source.get());
@@ -243,6 +328,7 @@ void TestBossModelFilter::rowConversions()
     auto source = channels({ { "Speed", 10, "" }, { "Oil Temp", 11, "" }, { "Oil", 12, "" } });
     filter.set_filterTextRoleName("name");
     filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
     filter.set_pattern("oil");
     QCOMPARE(filter.rowCount(), 2);
     QCOMPARE(filter.filteredRowToSourceRow(0), 2);

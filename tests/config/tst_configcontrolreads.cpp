@@ -148,7 +148,8 @@ void TestConfigControlReads::namedIndexOffersTheListsElements()
     QCOMPARE(named.index(), index);
 
     // The titles of a list name the element the same way.
-    QCOMPARE(ConfigSchema().elementName(m_presenter->root(), listPath, keyField, value), title);
+    QCOMPARE(ConfigNamedIndex::textIn(*m_presenter->root()->message(), listPath, keyField, value),
+             title);
 }
 
 // A name edited, an element added or removed: the entries and the place of the value follow.

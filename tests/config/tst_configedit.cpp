@@ -3,11 +3,11 @@
 // redo act on that history alone, and a gesture is one step of it. What the part reads through it
 // is of the document of its type.
 
-#include "configschema.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "messages_dash.pb.h"
+#include "protobufreflection.h"
 #include "protofill.h"
 #include "sampleconfig.h"
 #include "tavreltypes.h"
@@ -264,7 +264,7 @@ void TestConfigEdit::changeWithoutAPresenterIsRefused()
 void TestConfigEdit::readsTheDocumentOfItsType_data()
 {
     QTest::addColumn<QString>("editName");
-    // "value", "newIdentifier" or "enumText", and its arguments.
+    // "value", "newIdentifier", "enumText" or "elementName", and its arguments.
     QTest::addColumn<QString>("read");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QVariant>("expected");
@@ -290,6 +290,18 @@ void TestConfigEdit::readsTheDocumentOfItsType_data()
             << "pageEdit" << "enumText" << QStringList { "GaugeType", "13" } << QVariant("Layer Group");
     QTest::newRow("a number the enumeration lacks")
             << "pageEdit" << "enumText" << QStringList { "GaugeType", "99" } << QVariant("");
+    QTest::newRow("an element named by its key")
+            << "pageEdit" << "elementName" << QStringList { "screens.layers", "layerId", "2" }
+            << QVariant("Footer");
+    QTest::newRow("an element named by its place")
+            << "pageEdit" << "elementName" << QStringList { "screens.layers", "", "0" }
+            << QVariant("Header");
+    QTest::newRow("a key no element holds")
+            << "pageEdit" << "elementName" << QStringList { "screens.layers", "layerId", "7" }
+            << QVariant("");
+    QTest::newRow("a list of the other document")
+            << "deviceEdit" << "elementName" << QStringList { "screens.layers", "layerId", "2" }
+            << QVariant("");
 }
 
 // As the pages call them from QML.
@@ -310,11 +322,19 @@ void TestConfigEdit::readsTheDocumentOfItsType()
                                            Q_RETURN_ARG(QVariant, found),
                                            Q_ARG(QString, arguments.at(0)),
                                            Q_ARG(QString, arguments.at(1)));
-    } else {
+    } else if (read == QLatin1String("enumText")) {
         QString text;
         called = QMetaObject::invokeMethod(edit(editName), "enumText", Q_RETURN_ARG(QString, text),
                                            Q_ARG(QString, arguments.at(0)),
                                            Q_ARG(int, arguments.at(1).toInt()));
+        found = text;
+    } else {
+        QString text;
+        called = QMetaObject::invokeMethod(edit(editName), "elementName",
+                                           Q_RETURN_ARG(QString, text),
+                                           Q_ARG(QString, arguments.at(0)),
+                                           Q_ARG(QString, arguments.at(1)),
+                                           Q_ARG(QVariant, arguments.at(2).toInt()));
         found = text;
     }
     QVERIFY2(called, qPrintable("ConfigEdit has no " + read));
@@ -378,17 +398,17 @@ void TestConfigEdit::removesTheElementsHoldingAValue()
     m_config->setBinaryConfiguration(std::shared_ptr<google::protobuf::Message>(
             TestSupport::parseJson(api::DashFunctionConfig(), json).release()));
     const google::protobuf::Message &document = *m_config->root()->message();
-    QCOMPARE(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value), found);
+    QCOMPARE(ProtobufReflection::elementsHolding(document, under, "layerConfigs", "layerId", value), found);
 
     const auto holding = [&document](int layer) {
-        return ConfigSchema::elementsHolding(document, "screens", "layerConfigs", "layerId", layer).size();
+        return ProtobufReflection::elementsHolding(document, "screens", "layerConfigs", "layerId", layer).size();
     };
     const qsizetype before = holding(1) + holding(2);
     if (!QMetaObject::invokeMethod(edit("pageEdit"), "removeElementsHolding", Q_ARG(QString, under),
                                    Q_ARG(QString, "layerConfigs"), Q_ARG(QString, "layerId"),
                                    Q_ARG(QVariant, value)))
         qFatal("ConfigEdit has no removeElementsHolding(under, list, field, value)");
-    QVERIFY2(ConfigSchema::elementsHolding(document, under, "layerConfigs", "layerId", value).isEmpty(),
+    QVERIFY2(ProtobufReflection::elementsHolding(document, under, "layerConfigs", "layerId", value).isEmpty(),
              "an element holding the value is left");
     // Those found went, and no other.
     QCOMPARE(holding(1) + holding(2), before - found.size());

@@ -3,6 +3,7 @@
 
 #include "configenumlistmodel.h"
 #include "configroot.h"
+#include "configschema.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "sampleconfig.h"
@@ -53,7 +54,7 @@ void TestConfigEnumListModel::displayText()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QCOMPARE(ConfigEnumListModel::enumDisplayText(name), text);
+    QCOMPARE(ConfigSchema::enumDisplayText(name), text);
 }
 
 void TestConfigEnumListModel::listsTheValuesOfOneEnumeration()
@@ -125,7 +126,7 @@ void TestConfigEnumListModel::roundTripOverEveryEnumerationOfTheSchema()
             QVERIFY2(model.textToNumber(text) == number, qPrintable(name + u' ' + text));
             QCOMPARE(model.textToNumber(model.numberToText(number)), number);
             QCOMPARE(model.numberToText(number),
-                     ConfigEnumListModel::enumDisplayText(
+                     ConfigSchema::enumDisplayText(
                              QString::fromStdString(type->FindValueByNumber(number)->name())));
         }
     }

@@ -211,7 +211,10 @@ void TestConfigReads::readingEveryPathChangesNothing()
     QVERIFY(!paths.tables.isEmpty() || !function);
     for (const QString &path : paths.fields) {
         expectUnchanged("read", path, [&] { presenter.read(path, kind); });
-        expectUnchanged("ConfigSchema.value", path, [&] { schema.value(root, path); });
+        expectUnchanged("readValue", path, [&] {
+            ProtobufReflection::readValue(*document, path);
+            ProtobufReflection::holderPresent(*document, path);
+        });
         expectUnchanged("ConfigSchema.field", path, [&] { schema.field(root, path); });
         expectUnchanged("normalisePath", path, [&] {
             ProtobufReflection::normalisePath(document.get(), path);
@@ -238,7 +241,7 @@ void TestConfigReads::readingEveryPathChangesNothing()
             schema.messageHints(root, path);
         });
         expectUnchanged("elementsHolding", path, [&] {
-            ConfigSchema::elementsHolding(*document, path, QStringLiteral("layerConfigs"),
+            ProtobufReflection::elementsHolding(*document, path, QStringLiteral("layerConfigs"),
                                           QStringLiteral("layerId"), 0);
         });
         expectUnchanged("Copy and FileSave", path, [&] {
@@ -266,7 +269,7 @@ void TestConfigReads::readingEveryPathChangesNothing()
     }
     for (const QString &path : paths.messageLists) {
         expectUnchanged("elementsHolding", path, [&] {
-            ConfigSchema::elementsHolding(*document, path, QStringLiteral("layerConfigs"),
+            ProtobufReflection::elementsHolding(*document, path, QStringLiteral("layerConfigs"),
                                           QStringLiteral("layerId"), 0);
         });
         expectUnchanged("ConfigMapModel", path, [&] {

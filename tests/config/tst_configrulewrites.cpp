@@ -7,10 +7,10 @@
 #include "channelmanager.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
-#include "configschema.h"
 #include "constants.pb.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "protobufreflection.h"
 #include "protofill.h"
 #include "screenexchange.h"
 
@@ -437,7 +437,7 @@ void TestConfigRuleWrites::everyVerbKeepsTheRules()
     QVERIFY2(after != before, "the last step changed nothing");
     const google::protobuf::Message &document = *presenter.root()->message();
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        const QVariant value = ConfigSchema::readValue(document, it.key());
+        const QVariant value = ProtobufReflection::readValue(document, it.key());
         QVERIFY2(value.isValid(), qPrintable(it.key() + " leads nowhere"));
         QVERIFY2(sameValue(value, it.value()),
                  qPrintable(QStringLiteral("%1 holds %2, not %3")

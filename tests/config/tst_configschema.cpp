@@ -693,7 +693,7 @@ void TestConfigSchema::enumerationsShownByName()
     for (int i = 0; i < type->value_count(); ++i) {
         const EnumValueDescriptor *value = type->value(i);
         const QString words =
-                ConfigEnumListModel::enumDisplayText(QString::fromStdString(value->name()));
+                ConfigSchema::enumDisplayText(QString::fromStdString(value->name()));
         QCOMPARE(ConfigSchema::enumLabel(value), words);
         QCOMPARE(options.at(i).toMap().value(QStringLiteral("text")).toString(), words);
         if (type->FindValueByNumber(value->number()) == value)

@@ -4,7 +4,6 @@
 #include "collectionsfixture.h"
 #include "communications.h"
 #include "configrules.h"
-#include "configschema.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
@@ -15,6 +14,7 @@
 #include "messages_dash.pb.h"
 #include "packagebomb.h"
 #include "packager.h"
+#include "protobufreflection.h"
 #include "protofill.h"
 #include "rawfile.h"
 #include "rawtar.h"
@@ -347,7 +347,9 @@ void TestDeviceAssets::exportFailures()
         QVERIFY(QFile::setPermissions(rig.dir.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
-    QCOMPARE(log.userFailures(), QStringList { told.arg(rig.path(target)) });
+    // Only a failure of the file names it.
+    const QString expected = told.contains(QLatin1String("%1")) ? told.arg(rig.path(target)) : told;
+    QCOMPARE(log.userFailures(), QStringList { expected });
     QVERIFY(!log.contains(QStringLiteral("Export Complete")));
     QVERIFY(!QFileInfo::exists(rig.path(target)));
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -537,9 +539,9 @@ void TestDeviceAssets::importedLayerGroupsKeepOneDefault()
     else
         rig.importLayer(QUrl::fromLocalFile(exported));
     const google::protobuf::Message &document = *rig.config.root()->message();
-    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs").toList().size(), 2);
-    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[0].isDefaultLayer").toBool(), true);
-    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[1].isDefaultLayer").toBool(), false);
+    QCOMPARE(ProtobufReflection::readValue(document, group + ".layerConfigs").toList().size(), 2);
+    QCOMPARE(ProtobufReflection::readValue(document, group + ".layerConfigs[0].isDefaultLayer").toBool(), true);
+    QCOMPARE(ProtobufReflection::readValue(document, group + ".layerConfigs[1].isDefaultLayer").toBool(), false);
     QCOMPARE(ConfigRules::problems(document, { group }).size(), 0);
 }
 
@@ -655,7 +657,9 @@ void TestDeviceAssets::damagedImports()
     else
         rig.importLayer(QUrl::fromLocalFile(path));
     QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
-    QCOMPARE(log.userFailures(), QStringList { told.arg(path) });
+    // Only a failure of the file names it.
+    QCOMPARE(log.userFailures(),
+             QStringList { told.contains(QLatin1String("%1")) ? told.arg(path) : told });
     QVERIFY(google::protobuf::util::MessageDifferencer::Equals(rig.doc(), before));
     QVERIFY(rig.collections.device.allFiles().isEmpty());
     QCOMPARE(rig.collections.everything(), QStringList { "x" });

@@ -15,15 +15,171 @@
 #include "rawfile.h"
 #include "rawtar.h"
 #include "screenexchange.h"
+#include "statewait.h"
 #include "wholefilebatch.h"
 
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include <QCryptographicHash>
 #include <QDir>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using TestSupport::LogCapture;
 
 namespace {
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray bigEndian64(quint64 value)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray wavFormatChunk()
+{
+    return QByteArray("fmt ") + littleEndian32(16) + QByteArray("\x01\0\x01\0", 4) +
+            littleEndian32(8000) + littleEndian32(8000) + QByteArray("\x01\0\x08\0", 4);
+}
+
+/// A 64-bit WAV file: its sizes in its "ds64" chunk, the 32-bit ones left open.
+QByteArray rf64(quint64 riffSize, quint64 dataSize, const QByteArray &samples)
+{
+    QByteArray sizes(24, '\0');
+    qToLittleEndian(riffSize, sizes.data());
+    qToLittleEndian(dataSize, sizes.data() + 8);
+    return QByteArray("RF64") + littleEndian32(0xffffffff) + "WAVE" + "ds64" +
+            littleEndian32(28) + sizes + QByteArray(4, '\0') + wavFormatChunk() + "data" +
+            littleEndian32(0xffffffff) + samples;
+}
+
+/// The system's font as the one font of a collection.
+QByteArray fontCollection(const QByteArray &font)
+{
+    QByteArray relocated = font;
+    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        char *offset = relocated.data() + 12 + i * 16 + 8;
+        qToBigEndian(qFromBigEndian<quint32>(offset) + 16, offset);
+    }
+    return QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(1) + bigEndian32(16) +
+            relocated;
+}
+
+/// A movie file of 32 bytes whose second box gives a 64-bit size that, added to the box's place,
+/// wraps past zero to the file's start.
+QByteArray wrappingMovie()
+{
+    return bigEndian32(16) + "ftypisom" + bigEndian32(0x200) + bigEndian32(1) + "free" +
+            bigEndian64(quint64(0) - 16);
+}
+
+/// A movie file whose boxes are whole and hold media data, but no movie to play them.
+QByteArray movieWithoutMovie()
+{
+    return bigEndian32(16) + "ftypisom" + bigEndian32(0x200) + bigEndian32(8) + "free" +
+            bigEndian32(8 + 4000) + "mdat" + TestSupport::randomBytes(4000, 7);
+}
+
+/// The full-size photograph as a JPEG, its scans one after another or each over the whole image.
+QByteArray photograph(bool progressive)
+{
+    if (!progressive)
+        return TestSupport::fullSizeAsset(QStringLiteral("x.jpg"));
+    QImage image;
+    image.loadFromData(TestSupport::fullSizeAsset(QStringLiteral("x.png")));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+/// The first 60 % of a photograph, its scan cut, then an end-of-image marker: a reader that goes
+/// by the marks alone finds the image whole.
+QByteArray cutScan(bool progressive)
+{
+    const QByteArray whole = photograph(progressive);
+    return whole.first(whole.size() * 6 / 10) + "\xff\xd9";
+}
+
+/// A progressive photograph without its first scan, the first coarse pass over every block that
+/// the later ones refine: the decoder warns that the passes do not follow on.
+QByteArray scanLost()
+{
+    const QByteArray whole = photograph(true);
+    const qsizetype first = whole.indexOf(QByteArray("\xff\xda", 2));
+    // The scan's data run to the next marker that is no stuffed byte or restart.
+    qsizetype at = first + 2 + ((quint8(whole[first + 2]) << 8) | quint8(whole[first + 3]));
+    while (!(quint8(whole[at]) == 0xff && quint8(whole[at + 1]) != 0x00 &&
+             !(quint8(whole[at + 1]) >= 0xd0 && quint8(whole[at + 1]) <= 0xd7)))
+        ++at;
+    return QByteArray(whole).remove(first, at - first);
+}
+
+/// The sample WAV of an odd number of samples, whose RIFF size counts the pad byte after them,
+/// without that byte.
+QByteArray wavWithoutItsPadByte()
+{
+    return TestSupport::sampleAsset(QStringLiteral("x.wav"), TestSupport::randomBytes(11025, 9))
+            .chopped(1);
+}
+
+/// The check of one file, made on a thread of its own and waited for as a state is: a check that
+/// never ends fails the test that asked, with the file's name, where it would hang the run. Such
+/// a check cannot be stopped, so its thread runs on until the program ends; each file is checked
+/// once, and a later test of one whose check never ended fails at once.
+std::optional<QString> refusalWithinBound(const QString &name, const QByteArray &data)
+{
+    static QHash<QByteArray, std::optional<QString>> known;
+    const QByteArray key = QCryptographicHash::hash(name.toUtf8() + '\0' + data,
+                                                    QCryptographicHash::Sha1);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    struct Check
+    {
+        std::atomic<bool> ended = false;
+        QString refusal;
+    };
+    const auto check = std::make_shared<Check>();
+    std::thread([check, name, data] {
+        check->refusal = AssetCheck::refusal(name, data);
+        check->ended = true;
+    }).detach();
+    const std::optional<QString> refusal = TestSupport::waitForState([&] {
+        return check->ended.load();
+    }) ? std::optional(check->refusal)
+       : std::nullopt;
+    known.insert(key, refusal);
+    return refusal;
+}
+
+QString unended(const QString &name)
+{
+    return QStringLiteral("the check of %1 did not end within %2 ms")
+            .arg(name)
+            .arg(TestSupport::stateTimeoutMs());
+}
 
 /// The ways a file enters a collection.
 enum class Path {
@@ -102,7 +258,10 @@ QString cutRefusal(const Kind &kind, qsizetype held, qsizetype whole)
 }
 
 /// For every kind a path takes: a good file, random bytes, a file of another kind, and a larger
-/// file whole and cut short (a JPEG also at the two lengths it shows most of itself at).
+/// file whole and cut short (a JPEG also at the two lengths it shows most of itself at); and the
+/// files whose own sizes or marks a check can be led astray by: a JPEG with an end marker after
+/// its cut scan, a movie file whose box size wraps past zero, one without a movie, one with bytes
+/// after its last box, and a WAV without the pad byte its RIFF size counts.
 QList<Offer> offers(bool imagesOnly)
 {
     QList<Offer> all;
@@ -127,6 +286,15 @@ QList<Offer> offers(bool imagesOnly)
                          cutRefusal(kind, cut, full.size()) });
         }
     }
+    const QByteArray cutJpeg = cutScan(false);
+    all.append({ "images/cutscan.jpg", cutJpeg, cutShort(cutJpeg.size()) });
+    if (imagesOnly)
+        return all;
+    all.append({ "media/wrapping.mp4", wrappingMovie(), "it is not in the MP4 format" });
+    all.append({ "media/nomovie.mp4", movieWithoutMovie(), "it holds no movie" });
+    all.append({ "media/trailing.mp4",
+                 TestSupport::sampleAsset("x.mp4", "trailing") + QByteArray(4, '\0'), {} });
+    all.append({ "media/unpadded.wav", wavWithoutItsPadByte(), {} });
     return all;
 }
 
@@ -215,6 +383,10 @@ void TestAssetIntake::everyWayInChecksEveryKind()
     FileCollection &target = intoLibrary ? collections.library : collections.device;
     FileCollection &source = intoLibrary ? collections.device : collections.library;
     const QList<Offer> offered = offers(imagesOnly);
+    // A check that never ended would hang the way in that made it, on the window's thread or a
+    // worker's: each one ends first.
+    for (const Offer &offer : offered)
+        QVERIFY2(refusalWithinBound(offer.name, offer.data), qPrintable(unended(offer.name)));
     QTemporaryDir disk;
     QVERIFY(disk.isValid());
     const QString archive = disk.filePath(QStringLiteral("export"));
@@ -378,61 +550,6 @@ void TestAssetIntake::everyWayInChecksEveryKind()
     QCOMPARE(failures, told);
 }
 
-namespace {
-
-QByteArray littleEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bigEndian64(quint64 value)
-{
-    QByteArray bytes(8, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray wavFormatChunk()
-{
-    return QByteArray("fmt ") + littleEndian32(16) + QByteArray("\x01\0\x01\0", 4) +
-            littleEndian32(8000) + littleEndian32(8000) + QByteArray("\x01\0\x08\0", 4);
-}
-
-/// A 64-bit WAV file: its sizes in its "ds64" chunk, the 32-bit ones left open.
-QByteArray rf64(quint64 riffSize, quint64 dataSize, const QByteArray &samples)
-{
-    QByteArray sizes(24, '\0');
-    qToLittleEndian(riffSize, sizes.data());
-    qToLittleEndian(dataSize, sizes.data() + 8);
-    return QByteArray("RF64") + littleEndian32(0xffffffff) + "WAVE" + "ds64" +
-            littleEndian32(28) + sizes + QByteArray(4, '\0') + wavFormatChunk() + "data" +
-            littleEndian32(0xffffffff) + samples;
-}
-
-/// The system's font as the one font of a collection.
-QByteArray fontCollection(const QByteArray &font)
-{
-    QByteArray relocated = font;
-    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
-    for (int i = 0; i < tables; ++i) {
-        char *offset = relocated.data() + 12 + i * 16 + 8;
-        qToBigEndian(qFromBigEndian<quint32>(offset) + 16, offset);
-    }
-    return QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(1) + bigEndian32(16) +
-            relocated;
-}
-
-}
-
 void TestAssetIntake::endsTheFormatLeavesOpen_data()
 {
     QTest::addColumn<QString>("name");
@@ -451,16 +568,84 @@ void TestAssetIntake::endsTheFormatLeavesOpen_data()
     QTest::newRow("64-bit WAV cut short")
             << "x.wav" << rf64(4 + 36 + 24 + 8 + 8000, 8000, samples)
             << shorterThanItSays(12 + 36 + 24 + 8 + 4000, 8 + 4 + 36 + 24 + 8 + 8000);
+    QTest::newRow("64-bit WAV whose sound's size wraps past zero")
+            << "x.wav" << rf64(4 + 36 + 24 + 8 + 4000, quint64(0) - 40, samples)
+            << "it is not in the WAV format";
+    // A WAV is judged by its sound: its RIFF size, which writers get wrong, says nothing.
+    const auto wav = [&](quint32 riffSize) {
+        QByteArray bytes = TestSupport::sampleAsset(QStringLiteral("x.wav"), samples);
+        qToLittleEndian(riffSize, bytes.data() + 4);
+        return bytes;
+    };
+    QTest::newRow("WAV without the pad byte its RIFF size counts")
+            << "x.wav" << wavWithoutItsPadByte() << QString();
+    QTest::newRow("WAV whose RIFF size counts eight bytes too many")
+            << "x.wav" << wav(4 + 24 + 8 + 4000 + 8) << QString();
+    QTest::newRow("WAV with a streaming writer's placeholder RIFF size")
+            << "x.wav" << wav(0x7ffff000) << QString();
+    QTest::newRow("WAV whose sound is cut short")
+            << "x.wav" << wav(4 + 24 + 8 + 4000).chopped(1000)
+            << shorterThanItSays(12 + 24 + 8 + 3000, 12 + 24 + 8 + 4000);
+
     const QByteArray ftyp = bigEndian32(16) + "ftypisom" + bigEndian32(0x200);
+    const QByteArray moov = bigEndian32(8) + "moov";
+    const QByteArray mdat = bigEndian32(8 + 4000) + "mdat" + samples;
     QTest::newRow("MP4 whose last box runs to the end")
-            << "x.mp4" << ftyp + bigEndian32(0) + "mdat" + samples << QString();
+            << "x.mp4" << ftyp + moov + bigEndian32(0) + "mdat" + samples << QString();
+    QTest::newRow("MP4 with a 64-bit box whole")
+            << "x.mp4" << ftyp + moov + bigEndian32(1) + "mdat" + bigEndian64(16 + 4000) + samples
+            << QString();
     QTest::newRow("MP4 with a 64-bit box cut short")
             << "x.mp4" << ftyp + bigEndian32(1) + "mdat" + bigEndian64(16 + 8000) + samples
             << shorterThanItSays(16 + 16 + 4000, 16 + 16 + 8000);
+    QTest::newRow("MP4 whose 64-bit box size wraps past zero")
+            << "x.mp4" << wrappingMovie() << "it is not in the MP4 format";
+    QTest::newRow("MP4 with its movie last") << "x.mp4" << ftyp + mdat + moov << QString();
+    QTest::newRow("MP4 without a movie") << "x.mp4" << movieWithoutMovie() << "it holds no movie";
+    QTest::newRow("MP4 cut where its movie would begin")
+            << "x.mp4" << ftyp + mdat << "it holds no movie";
+    // What follows the last whole box and cannot be a box is left behind by a writer, as after a
+    // JPEG's end; a box's header that runs past the end is a box cut short.
+    const QByteArray movie = ftyp + moov + mdat;
+    const QList<std::pair<const char *, QByteArray>> trailing {
+        { "a newline", "\n" },
+        { "four zero bytes", QByteArray(4, '\0') },
+        { "seven bytes", "\r\nend\r\n" },
+        { "eight zero bytes", QByteArray(8, '\0') },
+        { "a header of no type", bigEndian32(100) + QByteArray("\x01\x02\x03\x04", 4) },
+        { "a header smaller than itself", bigEndian32(4) + "free" },
+    };
+    for (const auto &[what, bytes] : trailing) {
+        QTest::addRow("MP4 with %s after its last box", what)
+                << "x.mp4" << movie + bytes << QString();
+    }
+    QTest::newRow("MP4 with a box after its last that runs past the end")
+            << "x.mp4" << movie + bigEndian32(100) + "free"
+            << shorterThanItSays(movie.size() + 8, movie.size() + 100);
+
     const QByteArray jpeg = TestSupport::fullSizeAsset(QStringLiteral("x.jpg"));
     QTest::newRow("JPEG with bytes after its end") << "x.jpg" << jpeg + samples << QString();
     QTest::newRow("JPEG without its end mark")
             << "x.jpg" << jpeg.chopped(2) << cutShort(jpeg.size() - 2);
+    QTest::newRow("progressive JPEG") << "x.jpg" << photograph(true) << QString();
+    // The decoder's warning that a scan's data ended early is heeded: its reader drew the rest
+    // grey.
+    for (const bool progressive : { false, true }) {
+        const QByteArray cut = cutScan(progressive);
+        QTest::addRow("%sJPEG with an end marker after a cut scan",
+                      progressive ? "progressive " : "")
+                << "x.jpg" << cut << cutShort(cut.size());
+    }
+    QTest::newRow("progressive JPEG that lost a scan")
+            << "x.jpg" << scanLost() << "it is a damaged JPEG image";
+    // What every decoder passes over leaves the image as its data say.
+    const qsizetype tables = jpeg.indexOf(QByteArray("\xff\xdb", 2));
+    QTest::newRow("JPEG with stray bytes before a segment")
+            << "x.jpg" << QByteArray(jpeg).insert(tables, "stray") << QString();
+    QByteArray revision = jpeg;
+    const qsizetype jfif = revision.indexOf("JFIF");
+    revision[jfif + 5] = 3;
+    QTest::newRow("JPEG of an unknown JFIF revision") << "x.jpg" << revision << QString();
     const QByteArray collection = fontCollection(TestSupport::sampleFont());
     QTest::newRow("font collection") << "x.ttf" << collection << QString();
     QTest::newRow("font collection cut short")
@@ -473,7 +658,9 @@ void TestAssetIntake::endsTheFormatLeavesOpen()
     QFETCH(QString, name);
     QFETCH(QByteArray, data);
     QFETCH(QString, refusal);
-    QCOMPARE(AssetCheck::refusal(name, data), refusal);
+    const std::optional<QString> checked = refusalWithinBound(name, data);
+    QVERIFY2(checked, qPrintable(unended(name)));
+    QCOMPARE(*checked, refusal);
 }
 
 QTEST_MAIN(TestAssetIntake)

@@ -67,6 +67,8 @@ private slots:
     void addLocalFiles();
     void copiesBetweenCollections();
     void failedSourceReadLeavesTargetAlone();
+    void takenNameIsTheUsersAgain_data();
+    void takenNameIsTheUsersAgain();
     void listsFollowCollectionChanges();
     void fontCache();
     void fontCacheRefusesPaths();
@@ -238,6 +240,55 @@ void TestFilesPresenter::copiesBetweenCollections()
     QVERIFY(m_presenter->libraryFiles().isEmpty());
     QVERIFY(m_presenter->deviceFonts().isEmpty());
     QVERIFY(m_presenter->libraryLapTimings().isEmpty());
+}
+
+// A name the display keeps because the cache never took its file (a read did not bring it, or
+// its copy in an opened file was refused) becomes the user's once the cache takes a file under
+// it, on every way a file comes in: removed later, it is a file the user removed. A file refused
+// on the way leaves the name kept.
+void TestFilesPresenter::takenNameIsTheUsersAgain_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("whole"); // the file offered is whole, or cut short
+    for (const char *way : { "added from this computer", "copied from the library",
+                             "stored as data", "replacing the whole cache" }) {
+        QTest::addRow("%s", way) << way << true;
+        QTest::addRow("%s, refused", way) << way << false;
+    }
+}
+
+void TestFilesPresenter::takenNameIsTheUsersAgain()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, whole);
+    makePresenter();
+    const QString name = QStringLiteral("images/a.png");
+    const QString other = QStringLiteral("images/other.png");
+    const QByteArray file = TestSupport::fullSizeAsset(name);
+    const QByteArray offered = whole ? file : file.left(file.size() / 2);
+    m_presenter->setDeviceFilesNotFetched({ name, other });
+
+    if (way == u"added from this computer") {
+        const QString local = m_dir->filePath(QStringLiteral("a.png"));
+        QVERIFY(writeRaw(local, offered));
+        QCOMPARE(m_presenter->addFileToDevice(QUrl::fromLocalFile(local), "images").isEmpty(),
+                 whole);
+    } else if (way == u"copied from the library") {
+        QVERIFY(writeRaw(libraryBase() + u'/' + name, offered));
+        QCOMPARE(m_presenter->addFileToDeviceFromLibrary(name).isEmpty(), whole);
+    } else if (way == u"stored as data") {
+        QCOMPARE(m_presenter->addFileDataToDevice(name, offered),
+                 whole ? FilesPresenter::Intake::Stored : FilesPresenter::Intake::Refused);
+    } else {
+        // The set opened forgets what the display kept before, but for a copy it refused.
+        QVERIFY(m_presenter->replaceDeviceFiles({ { name, offered } }));
+        const QSet<QString> kept = whole ? QSet<QString>() : QSet<QString> { name };
+        QCOMPARE(m_presenter->deviceFilesNotFetched(), kept);
+        return;
+    }
+    QCOMPARE(m_presenter->loadDeviceFile(name).has_value(), whole);
+    const QSet<QString> kept = whole ? QSet<QString> { other } : QSet<QString> { name, other };
+    QCOMPARE(m_presenter->deviceFilesNotFetched(), kept);
 }
 
 void TestFilesPresenter::failedSourceReadLeavesTargetAlone()

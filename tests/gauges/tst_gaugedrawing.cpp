@@ -6,6 +6,7 @@
 #include "constants.pb.h"
 #include "gaugescene.h"
 #include "messages_dash.pb.h"
+#include "statewait.h"
 #include "testdisplay.h"
 
 #include <cmath>
@@ -164,7 +165,7 @@ void TestGaugeDrawing::initTestCase()
     m_window.setColor(Qt::black);
     makeScene(screenSize);
     m_window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window, TestSupport::stateTimeoutMs()));
 }
 
 void TestGaugeDrawing::makeScene(const QSize &area)

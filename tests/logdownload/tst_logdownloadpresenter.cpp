@@ -31,6 +31,7 @@ private slots:
     void listsLogsAndStorage();
     void listFailuresKeepWhatIsShown_data();
     void listFailuresKeepWhatIsShown();
+    void listIsReadUntilEveryReadEnded();
     void parallelDownloadsMatchXxhsum();
     void syncStatus_data();
     void syncStatus();
@@ -215,6 +216,25 @@ void TestLogDownloadPresenter::listFailuresKeepWhatIsShown()
     QTEST(f->presenter->bytesUsed(), "used");
     QTEST(f->presenter->bytesTotal(), "total");
     QVERIFY(!f->presenter->refreshing());
+}
+
+// Two reads of the list at once, the one asked for first never answered: the list shows as
+// being read until that one has ended too, though the other's answer is shown meanwhile.
+void TestLogDownloadPresenter::listIsReadUntilEveryReadEnded()
+{
+    setLogs({ { LogA, "a" } });
+    f->sim->injectHttpFault(QStringLiteral("/logs.json"), { 0, 0, true, false, 1 });
+    LogCapture log;
+    f->presenter->refreshAvailableLogs();
+    WAIT_COMPARE(f->sim->requestCount(QStringLiteral("HTTP GET")), 1);
+    f->presenter->refreshAvailableLogs();
+    WAIT_COMPARE(f->names(), QStringList { LogA });
+    QVERIFY2(f->presenter->refreshing(), "the list shows as read while a read of it runs");
+    // The unanswered read ends after the list's time-out, and the user is told.
+    WAIT_VERIFY(!f->presenter->refreshing());
+    QCOMPARE(log.userFailures(),
+             QStringList { QStringLiteral("The display did not send its list of logs within 10 seconds.") });
+    QCOMPARE(f->names(), QStringList { LogA });
 }
 
 void TestLogDownloadPresenter::parallelDownloadsMatchXxhsum()

@@ -9,11 +9,13 @@
 #include "webmercator.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,6 +62,8 @@ private slots:
     void failedTileIsAskedAgainAMinuteLater();
     void tilesOutsideTheWorldAreNeverAsked();
     void positionsDrawnWhereTheProjectionPutsThem();
+    void placesBeyondTheWorldAreNotDrawn_data();
+    void placesBeyondTheWorldAreNotDrawn();
     void tilesOrTheGrid();
     void dragOfALineEnd();
     void lineDrawnInItsTypesColour_data();
@@ -272,6 +276,55 @@ void TestTrackMap::positionsDrawnWhereTheProjectionPutsThem()
     map->setZoom(17);
     QVERIFY(QLineF(map->pointOf(-33.7895, 150.8795), QPointF(200, 150) + (other - centre) * 2)
                     .length() < 1e-6);
+}
+
+void TestTrackMap::placesBeyondTheWorldAreNotDrawn_data()
+{
+    QTest::addColumn<double>("trackLongitude");
+    QTest::addColumn<double>("endLatitude");
+    QTest::addColumn<double>("endLongitude");
+    const double most = std::numeric_limits<double>::max();
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("the track and a line end at the largest longitude")
+            << most << -33.7895 << most;
+    QTest::newRow("the track at no longitude") << none << -33.7895 << 150.8795;
+    QTest::newRow("a line end and a vertex of no number") << 150.88 << none << none;
+}
+
+// A position a document holds far beyond the world's, or that is no number, has no place in the
+// view: the map draws what has one and nothing where there is none, and asks for no tile it
+// cannot number.
+void TestTrackMap::placesBeyondTheWorldAreNotDrawn()
+{
+    QFETCH(double, trackLongitude);
+    QFETCH(double, endLatitude);
+    QFETCH(double, endLongitude);
+    // Qt's word on a shape drawn at no place.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainterPath|NaN|invalid coordinates")));
+    TrackMap *map = showMap();
+    QVERIFY(map);
+    m_tiles = cache(m_template);
+    map->setTiles(m_tiles.get());
+    map->setLongitude(trackLongitude);
+    map->setDetectionRadius(50);
+    map->setLines({ QVariantMap { { "name", "Start Line" },
+                                  { "a", position(endLatitude, endLongitude) },
+                                  { "b", position(-33.7905, 150.8805) } } });
+    map->setZones({ QVariantMap { { "name", "Pits" },
+                                  { "vertices", QVariantList { position(endLatitude, endLongitude),
+                                                               position(-33.7910, 150.8815),
+                                                               position(-33.7915, 150.8815) } } } });
+    const QImage frame = m_window->grabWindow();
+    QVERIFY(!frame.isNull());
+    const QPointF b = map->pointOf(-33.7905, 150.8805);
+    if (std::isfinite(b.x()) && std::isfinite(b.y())) {
+        // The end that has a place keeps its white handle.
+        QVERIFY(near(frame.pixel(b.toPoint()), Qt::white, 30));
+    } else {
+        // A view centred on no place: no tile, no request.
+        QCOMPARE(map->tilesDrawn(), 0);
+        QCOMPARE(requestsUnderWay(m_tiles.get()), 0);
+    }
 }
 
 void TestTrackMap::tilesOrTheGrid()

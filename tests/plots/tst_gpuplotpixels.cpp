@@ -5,6 +5,7 @@
 #include "gpuxyplot.h"
 #include "loggerfixture.h"
 #include "plotrenderer.h"
+#include "statewait.h"
 #include "testdisplay.h"
 
 #include <atomic>
@@ -204,7 +205,7 @@ void TestGpuPlotPixels::record(double scale)
     for (int t = 0; t <= 10002; t += 2)
         m_logger->logLiveValues(qulonglong(t), batch({ { level, 35.0 * scale },
                                                        { step, (t < 6500 ? 15.0 : 85.0) * scale } }));
-    QTRY_VERIFY(!logged.isEmpty());
+    WAIT_VERIFY(!logged.isEmpty());
     m_presenter->set_paused(true);
     m_presenter->setWindow(0, 10000);
     m_presenter->setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 2500);
@@ -264,7 +265,7 @@ void TestGpuPlotPixels::timePlotDrawsItsLinesAndNothingElse()
     plot.set_presenter(m_presenter.get());
     plot.setParentItem(m_window->contentItem());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), TestSupport::stateTimeoutMs()));
 
     const QImage image = grab(scale == 1 ? "timeplot" : "timeplot-16000");
     QCOMPARE(image.size(), QSize(400, 200));
@@ -297,15 +298,15 @@ void TestGpuPlotPixels::resizingInitialisesAgainAndKeepsDrawing()
     plot.set_presenter(m_presenter.get());
     plot.setParentItem(m_window->contentItem());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), TestSupport::stateTimeoutMs()));
     QImage image = grab("before-resize");
     QCOMPARE(initializations.load(), 1);
     QVERIFY(colourNear(image, 20, 130, red));
 
     m_window->resize(600, 300);
     plot.setSize({ 600, 300 });
-    QTRY_COMPARE((image = grab("after-resize")).size(), QSize(600, 300));
-    QTRY_COMPARE(initializations.load(), 2);
+    WAIT_COMPARE((image = grab("after-resize")).size(), QSize(600, 300));
+    WAIT_COMPARE(initializations.load(), 2);
     QCOMPARE(renderersAlive.load(), 1);
     // Everything scaled by 1.5: value 35 at y 195, grid every 60 pixels.
     QVERIFY(colourNear(image, 30, 195, red));
@@ -325,7 +326,7 @@ void TestGpuPlotPixels::colourChangesShowAtTheNextRepaint()
     plot.set_presenter(m_presenter.get());
     plot.setParentItem(m_window->contentItem());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), TestSupport::stateTimeoutMs()));
     QVERIFY(colourNear(grab("grid-blue"), 40, 50, gridBlue));
 
     const QColor cyan(0, 255, 255);
@@ -349,7 +350,7 @@ void TestGpuPlotPixels::withoutPresenterOnlyTheBackground()
     plot.set_plottedIds({ level.raw() });
     plot.setParentItem(m_window->contentItem());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), TestSupport::stateTimeoutMs()));
     const QImage image = grab("no-presenter");
     for (int y = 0; y < image.height(); y += 3) {
         for (int x = 0; x < image.width(); x += 3)
@@ -366,14 +367,14 @@ void TestGpuPlotPixels::removingTheItemFreesItsRenderer()
     plot->set_presenter(m_presenter.get());
     plot->setParentItem(m_window->contentItem());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(renderersAlive.load(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), TestSupport::stateTimeoutMs()));
+    WAIT_COMPARE(renderersAlive.load(), 1);
 
     delete plot;
     // The scene graph releases the item's node, and with it the renderer, at the next frame.
     m_window->contentItem()->update();
     grab("removed");
-    QTRY_COMPARE(renderersAlive.load(), 0);
+    WAIT_COMPARE(renderersAlive.load(), 0);
 
     // A plot hidden by a zero size gives its renderer up too, and takes a new one when shown.
     auto *second = new CountedPlot;
@@ -381,13 +382,13 @@ void TestGpuPlotPixels::removingTheItemFreesItsRenderer()
     second->set_presenter(m_presenter.get());
     second->setParentItem(m_window->contentItem());
     grab("second");
-    QTRY_COMPARE(renderersAlive.load(), 1);
+    WAIT_COMPARE(renderersAlive.load(), 1);
     second->setSize({ 0, 0 });
     grab("second-empty");
-    QTRY_COMPARE(renderersAlive.load(), 0);
+    WAIT_COMPARE(renderersAlive.load(), 0);
     second->setSize({ 400, 200 });
     grab("second-again");
-    QTRY_COMPARE(renderersAlive.load(), 1);
+    WAIT_COMPARE(renderersAlive.load(), 1);
     m_window.reset();
     QCOMPARE(renderersAlive.load(), 0);
     delete second;
@@ -407,7 +408,7 @@ void TestGpuPlotPixels::xyPlotDotsLinesAndCursor()
         logger.logLiveValues(qulonglong(2500 * i), batch({ { xId, xs[i] }, { yId, ys[i] } }));
     // The logger leaves its newest sample out of window series: one more, beyond the window.
     logger.logLiveValues(12500, batch({ { xId, 5.0 }, { yId, 5.0 } }));
-    QTRY_VERIFY(!logged.isEmpty());
+    WAIT_VERIFY(!logged.isEmpty());
     presenter.set_paused(true);
     presenter.setWindow(0, 10000);
     presenter.setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 4900);
@@ -425,7 +426,7 @@ void TestGpuPlotPixels::xyPlotDotsLinesAndCursor()
     plot.set_presenter(&presenter);
     plot.setParentItem(m_window->contentItem());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), TestSupport::stateTimeoutMs()));
 
     Lines lines;
     for (int k = 1; k <= 9; ++k) {
@@ -455,7 +456,7 @@ void TestGpuPlotPixels::xyPlotDotsLinesAndCursor()
     QVERIFY(near(image.pixel(between.toPoint()), background, 0));
 
     plot.set_connectPoints(true);
-    QTRY_VERIFY(colourNear(image = grab("xy-lines"), int(between.x()), int(between.y()), red));
+    WAIT_VERIFY(colourNear(image = grab("xy-lines"), int(between.x()), int(between.y()), red));
     lines.dots.clear();
     for (int i = 0; i + 1 < 5; ++i)
         lines.segments.append(QLineF(centres[i], centres[i + 1]));

@@ -38,6 +38,14 @@ def published_names(header):
 
 CONTEXT_PROPERTIES = published_names(PUBLISHED_NAMES)
 
+# The methods of a JavaScript array in Qt 6.4's engine (Array.prototype, less its constructor and
+# length), which a list value has in QML.
+ARRAY_METHODS = "|".join([
+    "concat", "copyWithin", "entries", "every", "fill", "filter", "find", "findIndex", "forEach",
+    "includes", "indexOf", "join", "keys", "lastIndexOf", "map", "pop", "push", "reduce",
+    "reduceRight", "reverse", "shift", "slice", "some", "sort", "splice", "toLocaleString",
+    "toString", "unshift", "values"])
+
 # Warnings Qt 6.4's qmllint gives where it cannot follow the code: (file pattern, message
 # pattern, reason). Each one is checked by hand before it goes here.
 SUPPRESSIONS = [
@@ -68,9 +76,11 @@ SUPPRESSIONS = [
      "Qt 6.4's qmllint tells a QStringList from a list<string>, which are the same type"),
     (r"", r'^Property "[^"]*" not found on type "QVariantMap"',
      "Qt 6.4's qmllint takes a key of a map value for a member of its type"),
-    (r"", r'^Property "[^"]*" not found on type "(QVariantList|QList<[^"]*>)"'
-          r'|^Type is a list\. You cannot access',
-     "Qt 6.4's type information lists no JavaScript array methods of list values"),
+    (r"", (r'^Property "(%s)" not found on type "(QVariantList|QList<[^"]*>)"$'
+           r'|^Type is a list\. You cannot access "(%s)" from here\.$')
+     % (ARRAY_METHODS, ARRAY_METHODS),
+     "Qt 6.4's type information lists no JavaScript array methods of list values; a member of a"
+     " list that is no array method is reported"),
     (r"", r'QtWebSockets/plugins\.qmltypes:.*Meta object revision and export version differ'
           r'|^Warnings occurred while importing module "QtWebSockets"',
      "Qt 6.4's own type information of QtWebSockets is inconsistent"),
@@ -104,7 +114,8 @@ KINDS = [
                                    r"|is used but it is not resolved|No type found for property"
                                    r"|Type .* of property .* not found|Cannot deduce type")),
     ("unknown-property", re.compile(r"no property .* exists|Property .* not found|"
-                                    r"Could not find property|is not a property")),
+                                    r"Could not find property|is not a property|"
+                                    r"^Type is a list\. You cannot access")),
     ("handler", re.compile(r"no matching signal|signal handler|Signal handler")),
     ("member", re.compile(r"Member .* not found")),
     ("type-mismatch", re.compile(r"Cannot assign|incompatible|mismatch")),

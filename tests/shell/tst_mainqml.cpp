@@ -1253,6 +1253,13 @@ void TestMainQml::fileAndHelpItems()
     });
     {
         TestSupport::LogCapture log;
+        // Told the user as failures, which fail no test.
+        for (const char *page : { "https://docs.example.test/displays/datasheets",
+                                  "https://docs.example.test/displays/" })
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("No web browser could be started to show "
+                                                           "the documentation (%1).")
+                                                    .arg(QLatin1String(page))));
         QVERIFY(trigger("datasheetsItem"));
         QVERIFY(trigger("onlineHelpItem"));
         QCOMPARE(log.userFailures(),

@@ -85,8 +85,11 @@ inline QByteArray sampleAsset(const QString &name, const QByteArray &tag = {})
     if (suffix == u"mp3")
         return QByteArray("ID3\x04\0\0\0\0\0\0", 10) + QByteArray("\xff\xfb\x90\x64", 4) + tag;
     if (suffix == u"mp4") {
-        // The tag in a box of its own: every box's size says where the next one starts.
+        // The movie's box first, where a writer that readies a file for streaming puts it, then
+        // the tag in a box of its own: every box's size says where the next one starts.
+        const QByteArray movieHeader = detail::bigEndian32(108) + "mvhd" + QByteArray(100, '\0');
         return detail::bigEndian32(24) + "ftypisom" + detail::bigEndian32(0x200) + "isomiso2" +
+                detail::bigEndian32(quint32(8 + movieHeader.size())) + "moov" + movieHeader +
                 detail::bigEndian32(quint32(8 + tag.size())) + "free" + tag;
     }
     return tag;

@@ -12,20 +12,29 @@ QStringList failures;
 QStringList notices;
 bool active = false;
 LogCapture::Filter activeFilter = LogCapture::Filter::All;
+// The handler before the outermost capture, which every message is handed on to: a capture made
+// while another lives finds the same function in place, and must not hand messages to itself.
+QtMessageHandler previousHandler = nullptr;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    QMutexLocker locker(&mutex);
-    if (!active)
-        return;
-    if (activeFilter == LogCapture::Filter::All || type == QtInfoMsg)
-        captured.append(message);
-    if (context.category && qstrcmp(context.category, "displayToUser") == 0) {
-        if (type == QtWarningMsg || type == QtCriticalMsg)
-            failures.append(message);
-        else if (type == QtInfoMsg)
-            notices.append(message);
+    QtMessageHandler next = nullptr;
+    {
+        QMutexLocker locker(&mutex);
+        next = previousHandler;
+        if (active && (activeFilter == LogCapture::Filter::All || type == QtInfoMsg))
+            captured.append(message);
+        if (active && context.category && qstrcmp(context.category, "displayToUser") == 0) {
+            if (type == QtWarningMsg || type == QtCriticalMsg)
+                failures.append(message);
+            else if (type == QtInfoMsg)
+                notices.append(message);
+        }
     }
+    // Kept, not taken: the test still sees every message, and a warning it fails on still
+    // fails it while the log is captured.
+    if (next)
+        next(type, context, message);
 }
 
 }
@@ -40,15 +49,19 @@ LogCapture::LogCapture(Filter filter)
         notices.clear();
         activeFilter = filter;
         active = true;
+        m_previous = qInstallMessageHandler(capture);
+        if (m_previous != capture)
+            previousHandler = m_previous;
     }
-    m_previous = qInstallMessageHandler(capture);
 }
 
 LogCapture::~LogCapture()
 {
-    qInstallMessageHandler(m_previous);
     QMutexLocker locker(&mutex);
+    qInstallMessageHandler(m_previous);
     active = false;
+    if (m_previous != capture)
+        previousHandler = nullptr;
     captured.clear();
     failures.clear();
     notices.clear();

@@ -5,8 +5,8 @@
 
 namespace TestSupport {
 
-/// Collects the messages logged while it lives (from any thread), then restores the previous
-/// handler. Only one may live at a time.
+/// Collects the messages logged while it lives (from any thread), each handed on to the handler
+/// before it as well, then restores that handler. Only one may live at a time.
 class LogCapture
 {
 public:

@@ -6,11 +6,13 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
 
 #include <QMetaObject>
 #include <QPoint>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWindow>
 #include <QtQuickTest/quicktest.h>
@@ -33,6 +35,24 @@ inline QQuickItem *controlHolding(QQuickItem *item)
 {
     for (QQuickItem *up = item; up; up = up->parentItem()) {
         if (up->metaObject()->indexOfMethod("write(QVariant)") >= 0)
+            return up;
+    }
+    return nullptr;
+}
+
+/// Whether the item is the titles or tabs of a list editor, whose element a click on one chooses
+/// for the editor beside or under them to show.
+inline bool choosesElements(const QQuickItem *item)
+{
+    return item->objectName() == QLatin1String("elementList")
+            || item->objectName() == QLatin1String("elementTabs");
+}
+
+/// The list editor around an item: the nearest item that edits a list (`listPath`).
+inline QQuickItem *listEditorOf(QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->property("listPath").toString().isEmpty())
             return up;
     }
     return nullptr;
@@ -92,11 +112,58 @@ inline void dropEmptyMessages(google::protobuf::Message *message)
     }
 }
 
+inline std::string valueText(const google::protobuf::Message &message,
+                             const google::protobuf::FieldDescriptor *field, int index)
+{
+    std::string text;
+    google::protobuf::TextFormat::PrintFieldValueToString(message, field, index, &text);
+    return text;
+}
+
+/// The fields whose values differ between two documents of one type, as paths ("a.b[2].c"); a
+/// list whose length differs is named once, as the list. A message that holds nothing reads as
+/// one that is absent.
+inline void changedPaths(const google::protobuf::Message &a, const google::protobuf::Message &b,
+                         const QString &prefix, QStringList *paths)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Descriptor *type = a.GetDescriptor();
+    const google::protobuf::Reflection *ra = a.GetReflection();
+    const google::protobuf::Reflection *rb = b.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        const QString path = prefix + QString::fromStdString(field->name());
+        if (field->is_repeated()) {
+            const int size = ra->FieldSize(a, field);
+            if (size != rb->FieldSize(b, field)) {
+                paths->append(path);
+                continue;
+            }
+            for (int j = 0; j < size; ++j) {
+                const QString element = path + QStringLiteral("[%1]").arg(j);
+                if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+                    changedPaths(ra->GetRepeatedMessage(a, field, j), rb->GetRepeatedMessage(b, field, j),
+                                 element + u'.', paths);
+                } else if (valueText(a, field, j) != valueText(b, field, j)) {
+                    paths->append(element);
+                }
+            }
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            changedPaths(ra->GetMessage(a, field), rb->GetMessage(b, field), path + u'.', paths);
+        } else if (valueText(a, field, -1) != valueText(b, field, -1)) {
+            paths->append(path);
+        }
+    }
+}
+
 }
 
 using TestSupport::centreOf;
+using TestSupport::changedPaths;
+using TestSupport::choosesElements;
 using TestSupport::controlHolding;
 using TestSupport::controlOf;
 using TestSupport::dropEmptyMessages;
+using TestSupport::listEditorOf;
 using TestSupport::standsStill;
 using TestSupport::typeInto;

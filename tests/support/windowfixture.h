@@ -13,12 +13,14 @@
 #include "testdisplay.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
+#include "windowwarnings.h"
 
 #include <functional>
 #include <google/protobuf/message.h>
 #include <memory>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QQuickItem>
@@ -27,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtQuickTest/quicktest.h>
 
 namespace TestSupport {
@@ -50,11 +53,9 @@ public:
     {
     }
 
-    /// A warning of the QML engine, always about a file of the interface, fails the test.
-    static void failOnQmlWarnings()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
-    }
+    /// Every warning the window's QML or Qt Quick gives fails the test function it comes in
+    /// (windowwarnings.h), whether or not it names a file of the interface.
+    static void failOnQmlWarnings() { failOnWindowWarnings(); }
 
     /// The settings every window test starts from: the display is looked for on this machine
     /// only, and the maker's services are a closed port on loopback. A test adds its own after.
@@ -131,9 +132,66 @@ public:
         }
         if (!startApplication())
             return false;
-        return waitFor("connected to the simulator", [this] { return graph->device->connected(); })
-                && waitFor("a configuration open", [this] { return graph->config->active(); })
-                && waitFor("the configuration in sync", [this] { return graph->device->sync(); });
+        if (!waitFor("connected to the simulator", [this] { return graph->device->connected(); })
+            || !waitFor("a configuration open", [this] { return graph->config->active(); })
+            || !waitFor("the configuration in sync", [this] { return graph->device->sync(); }))
+            return false;
+        // What connecting started besides (the display's settings read, the home page's list of
+        // the display's logs) ends before the test's first step.
+        if (!settleWork()) {
+            qWarning() << "The application never came to this state: the work connecting started ended";
+            return false;
+        }
+        return true;
+    }
+
+    /// Waits until the work handed to the display so far has ended and the window has taken in
+    /// how it went: each call queued on the communications thread made, with what it handed back
+    /// to this thread (and the calls that queued in turn), no firmware upload and no read of the
+    /// display's list of logs on its way, and the simulator's request log still for a whole
+    /// round. A test that counts the calls one step made, or compares what one step changed,
+    /// begins and ends the step so: a late call or answer of earlier work (the list of logs the
+    /// home page reads when it shows) is then no part of the step, and none of the step's own
+    /// is left out. False when the work did not end within the bound of a wait for a state.
+    [[nodiscard]] bool settleWork()
+    {
+        const QDeadlineTimer deadline(stateTimeoutMs());
+        // The window's events run until the state holds, each woken by the next event (the
+        // steps of a walk settle hundreds of times: a wait that polls would cost seconds).
+        QTimer bound;
+        bound.setSingleShot(true);
+        bound.start(int(deadline.remainingTime()));
+        const auto within = [&deadline](const std::function<bool()> &state) {
+            while (!state()) {
+                if (deadline.hasExpired())
+                    return false;
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            return true;
+        };
+        for (qsizetype seen = -1;;) {
+            // Through the communications thread and back: what it handed back to this thread
+            // before comes first.
+            const auto reached = std::make_shared<bool>(false);
+            QObject *here = graph->device.get();
+            QMetaObject::invokeMethod(
+                    graph->comms.get(),
+                    [here, reached] {
+                        QMetaObject::invokeMethod(here, [reached] { *reached = true; },
+                                                  Qt::QueuedConnection);
+                    },
+                    Qt::QueuedConnection);
+            if (!within([&] {
+                    return *reached && !graph->device->uploadActive()
+                            && !graph->logDownload->refreshing();
+                }))
+                return false;
+            const qsizetype made = sim.requests().size();
+            if (made == seen)
+                return true;
+            seen = made;
+        }
     }
 
     QQuickView *window() const { return graph->view.get(); }

@@ -6,6 +6,7 @@
 #include "tablesurfaceplot.h"
 #include "tablesurfaceplotoverlay.h"
 #include "logcapture.h"
+#include "statewait.h"
 #include "testdisplay.h"
 
 #include <algorithm>
@@ -272,7 +273,7 @@ void TestTableSurfacePlot::readsTheModelAndCoalescesChanges()
     model->setCell(1, 1, -2);
     model->setCell(3, 3, 20);
     QCOMPARE(model->reads, 1);
-    QTRY_COMPARE(model->reads, 2);
+    WAIT_COMPARE(model->reads, 2);
     QVERIFY(!plot.rebuildPending());
     QCOMPARE(model->reads, 2);
     {
@@ -287,7 +288,7 @@ void TestTableSurfacePlot::readsTheModelAndCoalescesChanges()
     QCOMPARE(model->reads, 2);
 
     model->resize({ 7 }, { 9 }, { { 3 } });
-    QTRY_COMPARE(model->reads, 3);
+    WAIT_COMPARE(model->reads, 3);
     {
         QMutexLocker lock(&plot.sharedData()->mutex);
         QCOMPARE(plot.sharedData()->table.cellValues, QList<QList<float>>({ { 3 } }));
@@ -320,13 +321,13 @@ void TestTableSurfacePlot::tooLargeATableIsTold()
     // Read again: nothing more is said. (A table too large is never read cell by cell.)
     model.resize(axis(300), axis(300), {});
     QVERIFY(plot.rebuildPending());
-    QTRY_VERIFY(!plot.rebuildPending());
+    WAIT_VERIFY(!plot.rebuildPending());
     QCOMPARE(model.reads, 0);
     QCOMPARE(log.userFailures().size(), 1);
 
     // Drawn once it fits, and told again of the next table too large.
     model.resize(axis(256), axis(256), {});
-    QTRY_COMPARE(model.reads, 1);
+    WAIT_COMPARE(model.reads, 1);
     QVERIFY(!plot.rebuildPending());
     {
         QMutexLocker lock(&plot.sharedData()->mutex);
@@ -334,7 +335,7 @@ void TestTableSurfacePlot::tooLargeATableIsTold()
     }
     model.resize(axis(70000), axis(1), {});
     QVERIFY(plot.rebuildPending());
-    QTRY_VERIFY(!plot.rebuildPending());
+    WAIT_VERIFY(!plot.rebuildPending());
     QCOMPARE(log.userFailures(),
                  QStringList({ told.arg(300).arg(300), told.arg(70000).arg(1) }));
 }
@@ -350,7 +351,7 @@ void TestTableSurfacePlot::followsAReplacedModel()
     QVERIFY(!plot->rebuildPending());
     QCOMPARE(first->reads, 1);
     second->setCell(0, 0, 1);
-    QTRY_COMPARE(second->reads, 2);
+    WAIT_COMPARE(second->reads, 2);
 
     // A model deleted while set leaves an empty plot behind, and the plot's own end lets go
     // of the model it holds.
@@ -483,7 +484,7 @@ void TestTableSurfacePlot::dragInsideAScrollingPageStaysWithThePlot()
     plot.setSize(QSizeF(400, 300));
     plot.set_model(model.get());
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::stateTimeoutMs()));
 
     // Away from every cell, so the press is an orbit.
     const QPoint start(10, 280);
@@ -519,14 +520,14 @@ void TestTableSurfacePlot::rendererRebuildsOnlyForNewData()
     QVERIFY(!renderer.meshDirty());
 
     model->setCell(0, 0, 3);
-    QTRY_VERIFY((renderer.synchronize(&plot), renderer.meshDirty()));
+    WAIT_VERIFY((renderer.synchronize(&plot), renderer.meshDirty()));
     renderer.rebuildMesh();
     renderer.synchronize(&plot);
     QVERIFY(!renderer.meshDirty());
 
     // A table holding a NaN is rebuilt when it arrives, not again at every frame.
     model->setCell(2, 2, notANumber);
-    QTRY_VERIFY((renderer.synchronize(&plot), renderer.meshDirty()));
+    WAIT_VERIFY((renderer.synchronize(&plot), renderer.meshDirty()));
     renderer.rebuildMesh();
     renderer.synchronize(&plot);
     QVERIFY(!renderer.meshDirty());
@@ -544,7 +545,7 @@ void TestTableSurfacePlot::drawsTheColourMap()
     plot.set_model(model.get());
     plot.set_elevation(90);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::stateTimeoutMs()));
 
     // Seen from above, the middle of the minimum's quadrant and of the maximum's, away from the
     // wire grid.
@@ -557,7 +558,7 @@ void TestTableSurfacePlot::drawsTheColourMap()
     const QPoint high = at(5.0f / 6, 5.0f / 6, 1);
     const QPoint middle = at(0.5f, 0.5f, 0.5f);
     QImage image;
-    QTRY_VERIFY((image = window.grabWindow(), near(image.pixel(low), QColor(0, 255, 255))));
+    WAIT_VERIFY((image = window.grabWindow(), near(image.pixel(low), QColor(0, 255, 255))));
     const QByteArray screenshots = qgetenv("LUMARET_SCREENSHOT_DIR");
     if (!screenshots.isEmpty())
         image.save(
@@ -573,7 +574,7 @@ void TestTableSurfacePlot::drawsTheColourMap()
     plot.set_activeX(0.5);
     plot.set_activeY(0.5);
     const QPoint top = at(1.0f / 6, 1.0f / 6, 0);
-    QTRY_VERIFY((image = window.grabWindow(), near(image.pixel(top), QColor(255, 28, 140), 40)));
+    WAIT_VERIFY((image = window.grabWindow(), near(image.pixel(top), QColor(255, 28, 140), 40)));
 }
 
 void TestTableSurfacePlot::emptyPlotShowsTheBackground()
@@ -586,9 +587,9 @@ void TestTableSurfacePlot::emptyPlotShowsTheBackground()
     TableSurfacePlot plot(window.contentItem());
     plot.setSize(QSizeF(300, 300));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::stateTimeoutMs()));
     QImage image;
-    QTRY_VERIFY2((image = window.grabWindow(), near(image.pixel(150, 150), QColor(8, 8, 8), 4)),
+    WAIT_VERIFY2((image = window.grabWindow(), near(image.pixel(150, 150), QColor(8, 8, 8), 4)),
                  qPrintable(describe(image.pixel(150, 150))));
     int off = 0;
     for (int y = 0; y < 300; y += 7)
@@ -616,9 +617,9 @@ void TestTableSurfacePlot::largeTableGrowsTheVertexBuffer()
     lastRenderer = nullptr;
     QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(swapped.count() > 0 && lastRenderer.load());
-    QTRY_VERIFY(lastRenderer.load()->vertexBufferSize() > SurfacePlotRenderer::InitialVertexBytes);
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::stateTimeoutMs()));
+    WAIT_VERIFY(swapped.count() > 0 && lastRenderer.load());
+    WAIT_VERIFY(lastRenderer.load()->vertexBufferSize() > SurfacePlotRenderer::InitialVertexBytes);
 
     // 99 bands of 200 vertices joined by 98 pairs: twice the data, grown once.
     const quint32 bytes = (99 * 200 + 98 * 2) * 7 * sizeof(float);

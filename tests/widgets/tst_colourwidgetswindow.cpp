@@ -1,6 +1,7 @@
 // The colour picker dialog and a highlighted expression editor in a real window: under the test
 // X server when there is one, offscreen otherwise.
 #include "colorpickertypes.h"
+#include "statewait.h"
 #include "tavreltypes.h"
 #include "temporarysettings.h"
 #include "testdisplay.h"
@@ -73,12 +74,12 @@ void TestColourWidgetsWindow::pickerAndEditorAreDrawn()
     view.resize(int(root->width()), int(root->height()));
     root->setParentItem(view.contentItem());
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TestSupport::stateTimeoutMs()));
 
     QObject *picker = root->findChild<QObject *>(QStringLiteral("picker"));
     QVERIFY(picker);
     QVERIFY(QMetaObject::invokeMethod(picker, "open"));
-    QTRY_VERIFY(picker->property("opened").toBool());
+    WAIT_VERIFY(picker->property("opened").toBool());
 
     const QImage image = view.grabWindow().convertToFormat(QImage::Format_RGB32);
     const QByteArray screenshots = qgetenv("LUMARET_SCREENSHOT_DIR");

@@ -3,6 +3,7 @@
 #include "plotconfig.h"
 #include "plotxyview.h"
 #include "scriptedsource.h"
+#include "statewait.h"
 #include "testdisplay.h"
 #include "xyrenderer.h"
 
@@ -566,7 +567,7 @@ void TestPlotXYView::plottingSurfaceRectAnnouncedOnGuiThread()
     // Stored at once, announced later from the event loop.
     QCOMPARE(view.plottingSurfaceRect(), QRect(0, 0, 320, 240));
     QVERIFY(rects.isEmpty());
-    QTRY_COMPARE(rects.size(), 1);
+    WAIT_COMPARE(rects.size(), 1);
     QCOMPARE(rects.first(), QRect(0, 0, 320, 240));
     QCOMPARE(threads.first(), QThread::currentThread());
 
@@ -577,7 +578,7 @@ void TestPlotXYView::plottingSurfaceRectAnnouncedOnGuiThread()
     // A painted frame with axes narrows the rectangle, which the next synchronisation publishes.
     paintFrame(renderer, QSize(320, 240));
     renderer.synchronize(&view);
-    QTRY_COMPARE(rects.size(), 2);
+    WAIT_COMPARE(rects.size(), 2);
     QCOMPARE(rects.last(), renderer.plotRect());
     QVERIFY(renderer.plotRect().x() > 0);
 }
@@ -805,9 +806,9 @@ void TestPlotXYView::drawnInAWindow()
     view.set_plotConfig(&config);
     view.set_plotData(&source);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::stateTimeoutMs()));
     // The rectangle of a painted frame is published by the synchronisation that follows it.
-    QTRY_VERIFY((view.repaint(), view.plottingSurfaceRect().x() > 0));
+    WAIT_VERIFY((view.repaint(), view.plottingSurfaceRect().x() > 0));
 
     const QImage image = window.grabWindow();
     const QByteArray screenshots = qgetenv("LUMARET_SCREENSHOT_DIR");

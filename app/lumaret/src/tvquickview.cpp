@@ -4,6 +4,35 @@
 
 #include <QKeyEvent>
 #include <QQmlEngine>
+#include <QtQuick/private/qquickwindow_p.h>
+
+namespace {
+
+// The events that reach an item by where it lies or by which item has the keys.
+bool isInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
 
 TvQuickView::TvQuickView(QWindow *parent) : QQuickView(parent), m_visibilityHistory(2)
 {
@@ -48,6 +77,22 @@ void TvQuickView::onVisibilityChanged(QWindow::Visibility visibility)
         return;
     }
     m_visibilityHistory.push_back(this->visibility());
+}
+
+bool TvQuickView::event(QEvent *event)
+{
+    // A busy window finds the clicks and keys that came meanwhile all at once, and hands them on
+    // one after the other before it draws again. What one of them changed (another element's
+    // editor, made for a click on its title) is laid out only for the next frame, so the next
+    // click would find the new items where they were made, not yet in their rows, and land on
+    // whichever lay there: another field, or a button. The layouts waiting for that frame are done
+    // first, so that each event reaches what the window shows once it has taken in those before.
+    if (isInput(event)) {
+        QQuickWindowPrivate *window = QQuickWindowPrivate::get(this);
+        if (!window->itemsToPolish.isEmpty())
+            window->polishItems();
+    }
+    return QQuickView::event(event);
 }
 
 void TvQuickView::keyPressEvent(QKeyEvent *event)

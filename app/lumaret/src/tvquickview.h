@@ -7,8 +7,9 @@
 /// The application's one top-level window. It brings a window back maximised when the system
 /// restores a minimised, previously maximised window as a normal one, reports an Escape that
 /// no item of the scene took, has the scene take the keys back from its content item when a key
-/// finds them there, tells the scene once its first frame is on screen, and scrolls what the keys
-/// move to into view (FocusScroller).
+/// finds them there, tells the scene once its first frame is on screen, scrolls what the keys
+/// move to into view (FocusScroller), and lays out what the scene changed before it hands on the
+/// next click or key.
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ signals:
     void firstFrameShownChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 

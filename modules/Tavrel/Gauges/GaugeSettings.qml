@@ -65,8 +65,8 @@ ColumnLayout {
     function fitToImage(fileName: string) {
         const size = Published.files.readImageSize(fileName)
         if (size.width <= 0 || size.height <= 0
-                || (size.width === (ConfigSchema.value(Published.config.root, settings.path + ".w") || 0)
-                    && size.height === (ConfigSchema.value(Published.config.root, settings.path + ".h") || 0)))
+                || (size.width === (configEdit.value(settings.path + ".w") || 0)
+                    && size.height === (configEdit.value(settings.path + ".h") || 0)))
             return
         configEdit.startGesture()
         configEdit.modify(ConfigurationCommand.Edit, settings.path + ".w", size.width)

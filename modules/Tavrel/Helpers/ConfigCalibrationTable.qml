@@ -91,7 +91,7 @@ ColumnLayout {
 
     // A point's input or output as stored; 0 where it has none.
     function pointValue(index: int, name: string): real {
-        return Number(ConfigSchema.value(calibration.root, calibration.valuesPath + "[" + index + "]." + name) || 0)
+        return Number(configEdit.value(calibration.valuesPath + "[" + index + "]." + name) || 0)
     }
 
     ConfigEdit {

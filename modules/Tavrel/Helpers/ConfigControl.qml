@@ -58,6 +58,9 @@ FocusScope {
 
     // The user wrote a value through this control.
     signal edited(var newValue)
+    // Whether what the page does on `edited` changes the document too (an axis sorted after a
+    // breakpoint typed): the edit and those changes are then one step of the undo history.
+    property bool editedChangesMore: false
 
     // Writes a value through the presenter's Edit, which writes with it, as one undo step, what
     // the rules decide for every edit: the values the hint table ties to the new one ("sets"), the
@@ -67,8 +70,12 @@ FocusScope {
         // The value shown, entered again in whatever form, is no edit.
         if (field.holds(newValue))
             return
+        if (control.editedChangesMore)
+            controlEdit.startGesture()
         controlEdit.modify(ConfigurationCommand.Edit, control.path, newValue)
         control.edited(newValue)
+        if (control.editedChangesMore)
+            controlEdit.endGesture()
     }
 
     ConfigEdit {

@@ -29,7 +29,7 @@ Loader {
         const oneValue = row.oneValue
         const list = row.list
         if (source === "") {
-            editor.source = ""
+            editor.unload()
             return
         }
         const properties = { configType: editor.configType }
@@ -72,7 +72,18 @@ Loader {
         }
         if (editor.kind === "calibration")
             properties.info = editor.fieldInfo
-        editor.setSource(Qt.resolvedUrl(source), properties)
+        editor.loadControl(Qt.resolvedUrl(source), properties)
+    }
+
+    // No control, and inactive: a Loader completed with its address taken back (a field hidden
+    // before the editor was complete) would still try to load the empty address.
+    function unload() {
+        editor.active = false
+        editor.source = ""
+    }
+    function loadControl(address: url, properties: var) {
+        editor.setSource(address, properties)
+        editor.active = true
     }
 
     onFieldInfoChanged: load()

@@ -245,7 +245,7 @@ Item {
     // and by the key that the field's hints give ("indexList", "indexKey"; no key: by position).
     function elementName(fieldName, value) {
         const info = list.elementFields.find(field => field.name === fieldName) || {}
-        const name = info.indexList ? ConfigSchema.elementName(list.root, info.indexList, info.indexKey || "", value)
+        const name = info.indexList ? configEdit.elementName(info.indexList, info.indexKey || "", value)
                                     : ""
         return name || qsTr("None")
     }
@@ -567,6 +567,10 @@ Item {
                     anchors.margins: 2
                     clip: true
                     model: list.layout !== "detail" ? null : list.groupBy !== "" ? grouped : model
+                    // Rows are made as they come into view, not ahead between frames: the
+                    // model is read anew at each change of the list, and a row still being
+                    // made for a place the list no longer has could not be taken back.
+                    cacheBuffer: 0
                     currentIndex: list.viewRow(list.currentIndex)
                     section.property: list.groupBy
                     section.delegate: list.groupBy !== "" ? groupHeading : null

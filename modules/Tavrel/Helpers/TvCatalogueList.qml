@@ -57,6 +57,8 @@ ColumnLayout {
                 sourceModel: catalogue.mode === "event" ? Published.channelManager.allEvents : Published.channelManager.allChannels
                 filterTextRoleName: "name"
                 pattern: search.text
+                // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                filterDelayMs: 0
             }
             ScrollBar.vertical: TvScrollBar { }
             // Nothing is chosen until the user chooses.

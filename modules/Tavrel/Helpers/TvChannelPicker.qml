@@ -175,6 +175,9 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
+                // Rows are made as they come into view, not ahead between frames: the list empties
+                // as the popup closes, and a row still being made then could not be taken back.
+                cacheBuffer: 0
                 model: BossModelFilter {
                     id: filter
                     sourceModel: popup.visible ? (picker.mode === "event" ? Published.channelManager.allEvents
@@ -182,6 +185,8 @@ Item {
                                                : null
                     filterTextRoleName: "name"
                     pattern: search.text
+                    // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                    filterDelayMs: 0
                 }
                 ScrollBar.vertical: TvScrollBar {
                     id: listScrollBar

@@ -61,6 +61,13 @@ Dialog {
         setup.setBreakpoint(columns, 0, 0)
     }
 
+    // The Clear button: one step of the undo history, as a generated axis is.
+    function clearAxisInOneStep(columns: bool) {
+        setup.edit.startGesture()
+        setup.clearAxis(columns)
+        setup.edit.endGesture()
+    }
+
     function setBreakpoint(columns: bool, index: int, value: real) {
         setup.edit.modify(ConfigurationCommand.Edit,
                           setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + index + "]",
@@ -117,12 +124,14 @@ Dialog {
                     font.bold: true
                     text: axis.modelData.title
                 }
+                // No channel clears the axis, in the same step.
                 ConfigChannelPicker {
                     id: channel
                     objectName: "axisChannel"
                     Layout.fillWidth: true
                     configType: axis.dialog.configType
                     path: axis.dialog.path + "." + axis.modelData.channel
+                    editedChangesMore: true
                 }
                 Connections {
                     target: channel
@@ -147,8 +156,9 @@ Dialog {
                         onValueModified: axis.dialog.resizeAxis(axis.modelData.columns, value)
                     }
                     TvButton {
+                        objectName: "clearAxisButton"
                         text: qsTr("Clear")
-                        onClicked: axis.dialog.clearAxis(axis.modelData.columns)
+                        onClicked: axis.dialog.clearAxisInOneStep(axis.modelData.columns)
                     }
                 }
                 GridLayout {
@@ -168,6 +178,8 @@ Dialog {
                     }
                 }
                 ListView {
+                    // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+                    cacheBuffer: 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
                     clip: true
@@ -190,6 +202,8 @@ Dialog {
                             cell: true
                             configType: breakpointRow.dialog.configType
                             path: breakpointRow.dialog.path + "." + axis.modelData.headers + "[" + breakpointRow.index + "]"
+                            // Sorted in the same step as the typed breakpoint.
+                            editedChangesMore: true
                             onEdited: breakpointRow.dialog.sortAxis(axis.modelData.columns)
                         }
                     }

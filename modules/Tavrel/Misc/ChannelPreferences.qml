@@ -215,11 +215,15 @@ FocusScope {
                         objectName: "unitFilterModel"
                         filterTextRoleName: "units"
                         pattern: unitFilterField.text
+                        // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                        filterDelayMs: 0
                         sourceModel: BossModelFilter {
                             id: nameFilter
                             objectName: "nameFilterModel"
                             filterTextRoleName: "name"
                             pattern: nameFilterField.text
+                            // Filtered as each key comes: the rows never move later, under a click aimed at one.
+                            filterDelayMs: 0
                             sourceModel: root.presenter.channels
                         }
                     }

@@ -227,6 +227,8 @@ ColumnLayout {
                     contentItem: ListView {
                         id: completionList
                         objectName: "completionList"
+                        // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+                        cacheBuffer: 0
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: expressionInput.candidates

@@ -31,6 +31,8 @@ TvPopup {
 
         ListView {
             objectName: "channelList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.preferredWidth: 360
             Layout.preferredHeight: 220

@@ -184,6 +184,8 @@ Item {
         }
 
         ListView {
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             anchors.top: clearButton.bottom
             anchors.left: parent.left
             anchors.right: parent.right

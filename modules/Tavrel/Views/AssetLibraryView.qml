@@ -94,6 +94,8 @@ Item {
 
             ListView {
                 id: list
+                // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+                cacheBuffer: 0
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
@@ -122,7 +124,9 @@ Item {
                             width: 48
                             height: 48
                             fillMode: Image.PreserveAspectFit
-                            asynchronous: true
+                            // Read as the row is made, not in the background: a file removed
+                            // while its thumbnail was still to be read could not be opened.
+                            asynchronous: false
                             sourceSize.width: 96
                             source: visible ? view.fileUrl(column.collectionPath, entry.modelData)
                                             : ""

@@ -181,6 +181,8 @@ FocusScope {
         ListView {
             id: list
             objectName: "logList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -78,9 +78,9 @@ Rectangle {
     // The changes the handlers below make, kept apart from the event arithmetic they follow.
     function nudge(path: string, dx: int, dy: int) {
         configEdit.modify(ConfigurationCommand.Edit, path + ".xPos",
-                    (ConfigSchema.value(Published.config.root, path + ".xPos") || 0) + dx)
+                    (configEdit.value(path + ".xPos") || 0) + dx)
         configEdit.modify(ConfigurationCommand.Edit, path + ".yPos",
-                    (ConfigSchema.value(Published.config.root, path + ".yPos") || 0) + dy)
+                    (configEdit.value(path + ".yPos") || 0) + dy)
     }
 
     function setBounds(path: string, left: real, top: real, right: real, bottom: real) {

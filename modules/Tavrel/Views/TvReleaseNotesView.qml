@@ -58,6 +58,8 @@ Item {
         ListView {
             id: list
             objectName: "releaseNotesList"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !view.loading && view.errorString === ""

@@ -47,6 +47,8 @@ Item {
         GridView {
             id: grid
             objectName: "styleColors"
+            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

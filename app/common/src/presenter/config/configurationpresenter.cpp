@@ -360,6 +360,33 @@ void ConfigurationPresenter::notifyDataChanged(ConfigRoot *root, const QString &
         emit root->dataChanged(path);
 }
 
+bool ConfigurationPresenter::appendElement(ConfigRoot *root, const QString &listPath,
+                                           const Message &element)
+{
+    if (!root || !root->hasMessage())
+        return false;
+    const PathParts parts = splitPath(listPath);
+    if (hasIndex(parts.segment))
+        return false;
+    // Only a path that leads to such a list sets the messages on its way.
+    const Message *found = findMessage(root->message(), parts.messagePath);
+    const FieldDescriptor *field = found ? findField(*found, parts.segment) : nullptr;
+    if (!field || !field->is_repeated() || field->message_type() != element.GetDescriptor())
+        return false;
+    Message *holder = resolveMessagePath(root->message(), parts.messagePath);
+    if (!holder)
+        return false;
+    const Reflection *reflection = holder->GetReflection();
+    const int size = reflection->FieldSize(*holder, field);
+    // Reported before it is made, as a command's rows are: the identities of the list's elements
+    // follow the report, where a list that grew unreported would get new ones, ending every
+    // record that names an element of it.
+    emit root->beginInsertRows(listPath, size, size);
+    reflection->AddMessage(holder, field)->CopyFrom(element);
+    emit root->endInsertRows(listPath);
+    return true;
+}
+
 // ---- work that ends later ---------------------------------------------------------------------
 
 ConfigurationPresenter::Target ConfigurationPresenter::target(const QString &path, ConfigType type)

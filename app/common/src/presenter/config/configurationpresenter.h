@@ -136,6 +136,10 @@ public:
     Q_INVOKABLE virtual void redo(QQuickItem *context);
     Q_INVOKABLE void startUndoGroup(QQuickItem *context);
     Q_INVOKABLE void endUndoGroup(QQuickItem *context);
+    /// The same for the history of a tag: a gesture ends on the history it started on, even
+    /// where the item that started it left the window meanwhile.
+    void startUndoGroupOf(const QString &undoTag);
+    void endUndoGroupOf(const QString &undoTag);
     Q_INVOKABLE void clearUndoStack();
 
     std::shared_ptr<google::protobuf::Message> functionConfiguration() const;
@@ -148,6 +152,13 @@ public:
     const google::protobuf::Message *messageAtPath(const QString &path);
     /// For code that changed a mounted document directly.
     void notifyDataChanged(ConfigRoot *root, const QString &path);
+    /// Adds a copy of `element` at the end of the list of messages at `listPath` of the root's
+    /// document, as no command and no step of any history (what an import brings). The new row is
+    /// reported as a command reports its rows, so that the views follow and the elements already
+    /// in the list keep the identities the undo histories name them by. False, changing nothing,
+    /// where the path names no list of messages of the element's type.
+    bool appendElement(ConfigRoot *root, const QString &listPath,
+                       const google::protobuf::Message &element);
     /// Emits activeChanged every time, changed or not.
     void setActive(bool active);
 

@@ -5,7 +5,6 @@
 #include "channelmanagercommon.h"
 #include "configurationpresenterdetail.h"
 #include "configrules.h"
-#include "configschema.h"
 #include "configverbs.h"
 #include "elementids.h"
 #include "protobufreflection.h"
@@ -143,7 +142,7 @@ bool ConfigurationPresenter::applyVerb(ConfigRoot *root, ConfigurationCommand::C
     // Whether the message that holds an edited field is in the document before the edit: one
     // the edit brings in takes the values the pages showed for its other fields.
     const bool holderWasSet = replaying || cmd != ConfigurationCommand::Edit || !root->message()
-            || ConfigSchema::holderPresent(*root->message(), path);
+            || ProtobufReflection::holderPresent(*root->message(), path);
     // The marks an element to be removed holds, which its list keeps.
     const QStringList marksTaken = !replaying && cmd == ConfigurationCommand::Remove && root->message()
             ? ConfigRules::marksOf(*root->message(), path)

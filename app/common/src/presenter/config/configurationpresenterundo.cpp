@@ -116,12 +116,22 @@ void ConfigurationPresenter::redo(QQuickItem *context)
 
 void ConfigurationPresenter::startUndoGroup(QQuickItem *context)
 {
-    m_undo->startGroup(undoTagFor(context));
+    startUndoGroupOf(undoTagFor(context));
 }
 
 void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
 {
-    m_undo->endGroup(undoTagFor(context));
+    endUndoGroupOf(undoTagFor(context));
+}
+
+void ConfigurationPresenter::startUndoGroupOf(const QString &undoTag)
+{
+    m_undo->startGroup(undoTag);
+}
+
+void ConfigurationPresenter::endUndoGroupOf(const QString &undoTag)
+{
+    m_undo->endGroup(undoTag);
 }
 
 QList<UndoRecord> ConfigurationPresenter::undoRecords(const QString &undoTag) const

@@ -2,6 +2,7 @@
 
 #include "protojson.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <google/protobuf/descriptor.h>
@@ -12,6 +13,7 @@
 
 namespace ProtobufReflection {
 
+using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
@@ -457,6 +459,147 @@ QVariant toQmlValue(const QVariant &value)
         return list;
     }
     return value;
+}
+
+QVariant readValue(const Message &root, const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QStringList segments = path.split(u'.');
+    const Message *message = &root;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
+        const bool indexed = hasIndex(segment);
+        IndexedSegment parts;
+        if (indexed)
+            parts = splitIndexedSegment(segment);
+        const FieldDescriptor *field = findField(*message, indexed ? parts.name : segment);
+        if (!field || (indexed && !field->is_repeated()))
+            return {};
+        int index = parts.index;
+        if (indexed) {
+            const int size = fieldSize(*message, field);
+            if (index < 0)
+                index += size;
+            if (index < 0 || index >= size)
+                return {};
+        }
+        if (i + 1 == segments.size()) {
+            return indexed ? elementToVariant(*message, field, index)
+                           : fieldToVariant(*message, field);
+        }
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
+            (field->is_repeated() && !indexed))
+            return {};
+        const Reflection *reflection = message->GetReflection();
+        // Unset sub-messages read as their default instance: reading never sets them.
+        message = indexed ? &reflection->GetRepeatedMessage(*message, field, index)
+                          : &reflection->GetMessage(*message, field);
+    }
+    return {};
+}
+
+namespace {
+
+bool sameHeld(const QVariant &held, const QVariant &value)
+{
+    bool heldNumber = false;
+    bool valueNumber = false;
+    const double a = held.toDouble(&heldNumber);
+    const double b = value.toDouble(&valueNumber);
+    if (heldNumber && valueNumber && held.typeId() != QMetaType::QString &&
+        value.typeId() != QMetaType::QString)
+        return a == b;
+    return held.toString() == value.toString();
+}
+
+// Walks the messages within `message` (at `path`), adding the paths of the elements of lists named
+// `list` whose `field` holds `value`, in document order.
+void collectHolding(const Message &message, const QString &path, const std::string &list,
+                    const std::string &field, const QVariant &value, QStringList &found)
+{
+    const Descriptor *type = message.GetDescriptor();
+    const Reflection *reflection = message.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *member = type->field(i);
+        if (member->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        const QString memberPath =
+                (path.isEmpty() ? QString() : path + u'.') + QString::fromStdString(member->name());
+        if (!member->is_repeated()) {
+            if (reflection->HasField(message, member))
+                collectHolding(reflection->GetMessage(message, member), memberPath, list, field,
+                               value, found);
+            continue;
+        }
+        const FieldDescriptor *key =
+                member->name() == list ? member->message_type()->FindFieldByName(field) : nullptr;
+        for (int index = 0; index < reflection->FieldSize(message, member); ++index) {
+            const Message &element = reflection->GetRepeatedMessage(message, member, index);
+            const QString elementPath = memberPath + u'[' + QString::number(index) + u']';
+            if (key && !key->is_repeated() && sameHeld(fieldToVariant(element, key), value))
+                found.append(elementPath);
+            collectHolding(element, elementPath, list, field, value, found);
+        }
+    }
+}
+
+}
+
+QStringList elementsHolding(const Message &root, const QString &under, const QString &list,
+                            const QString &field, const QVariant &value)
+{
+    QStringList found;
+    const std::string listName = list.toStdString();
+    const std::string fieldName = field.toStdString();
+    const PathParts parts = splitPath(under);
+    const Message *holder = findMessage(&root, parts.messagePath);
+    const FieldDescriptor *named =
+            holder && !under.isEmpty() ? findField(*holder, parts.segment) : nullptr;
+    if (named && named->is_repeated() && named->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+        // A list: each of its elements, as a message within which to look.
+        const Reflection *reflection = holder->GetReflection();
+        for (int index = 0; index < reflection->FieldSize(*holder, named); ++index)
+            collectHolding(reflection->GetRepeatedMessage(*holder, named, index),
+                           under + u'[' + QString::number(index) + u']', listName, fieldName, value,
+                           found);
+    } else if (const Message *message = findMessage(&root, under)) {
+        collectHolding(*message, under, listName, fieldName, value, found);
+    }
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
+bool holderPresent(const Message &root, const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QStringList segments = path.split(u'.');
+    const Message *message = &root;
+    for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
+        const bool indexed = hasIndex(segment);
+        IndexedSegment parts;
+        if (indexed)
+            parts = splitIndexedSegment(segment);
+        const FieldDescriptor *field = findField(*message, indexed ? parts.name : segment);
+        if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
+            indexed != field->is_repeated())
+            return false;
+        const Reflection *reflection = message->GetReflection();
+        if (indexed) {
+            const int size = reflection->FieldSize(*message, field);
+            const int index = parts.index < 0 ? parts.index + size : parts.index;
+            if (index < 0 || index >= size)
+                return false;
+            message = &reflection->GetRepeatedMessage(*message, field, index);
+        } else {
+            if (!reflection->HasField(*message, field))
+                return false;
+            message = &reflection->GetMessage(*message, field);
+        }
+    }
+    return true;
 }
 
 }

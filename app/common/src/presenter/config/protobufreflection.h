@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantHash>
 
@@ -76,6 +77,22 @@ FoundSegment findSegment(const google::protobuf::Message *message, const QString
 /// message, the default instance of the type it names. Never changes the document.
 const google::protobuf::Message *findMessage(const google::protobuf::Message *root,
                                              const QString &messagePath);
+
+/// The value at the path (a field, or an element of a list), read without changing the document:
+/// unset sub-messages read as their defaults. Invalid when the path leads nowhere.
+QVariant readValue(const google::protobuf::Message &root, const QString &path);
+
+/// Whether every message the path passes through on its way to its last field is in the
+/// document: set where it is a single message, there where it is an element of a list.
+/// The document itself always is; a path that leads nowhere is not.
+bool holderPresent(const google::protobuf::Message &root, const QString &path);
+
+/// The paths of the elements of every list named `list` within what lies at `under` (a
+/// message, or a list of messages, of the document) whose field `field` holds `value`, the
+/// last in document order first: removed in that order, each path names its element until it
+/// goes. A number is matched by its value, whatever its type.
+QStringList elementsHolding(const google::protobuf::Message &root, const QString &under,
+                            const QString &list, const QString &field, const QVariant &value);
 
 /// Whether the message is its type's default instance: what findMessage gives for an unset
 /// message, which no later edit changes.

@@ -6,6 +6,7 @@
 #include "logfiledownload.h"
 #include "logserverprotocol.h"
 #include "xxh64stream.h"
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +19,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -108,6 +110,9 @@ void LogDownloadPresenter::refreshAvailableLogs()
 {
     if (!m_addressKnown)
         return; // no display to ask; the list stays as it is
+    // The list is being read until every read asked for has ended: a refresh asked for while
+    // another runs (the user's, or a new address's) must not end the first one's.
+    ++m_listReads;
     setRefreshing(true);
     // A display that takes the request and never answers would leave the list refreshing for
     // good.
@@ -115,16 +120,16 @@ void LogDownloadPresenter::refreshAvailableLogs()
     request.setTransferTimeout(ListTimeoutMs);
     QNetworkReply *reply = m_network.get(request);
     connect(reply, &QNetworkReply::finished, this, &LogDownloadPresenter::onListReplyFinished);
-    connect(reply, &QNetworkReply::errorOccurred, this, [this] { setRefreshing(false); });
 }
 
 void LogDownloadPresenter::onListReplyFinished()
 {
+    // Every read ends here once, failed or not (finished follows errorOccurred).
+    m_listReads = std::max(0, m_listReads - 1);
+    const auto ended = qScopeGuard([this] { setRefreshing(m_listReads > 0); });
     auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply) {
-        setRefreshing(false);
+    if (!reply)
         return;
-    }
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         if (reply->error() == QNetworkReply::OperationCanceledError ||
@@ -136,7 +141,6 @@ void LogDownloadPresenter::onListReplyFinished()
             qCWarning(displayToUser).noquote()
                     << tr("The display's list of logs could not be read: %1")
                                .arg(reply->errorString());
-        setRefreshing(false);
         return;
     }
     LogServerProtocol::LogList list = LogServerProtocol::parseList(reply->readAll());
@@ -145,7 +149,6 @@ void LogDownloadPresenter::onListReplyFinished()
         qCWarning(displayToUser).noquote()
                 << tr("The display's list of logs could not be read: it is not in the form "
                       "this application knows.");
-        setRefreshing(false);
         return;
     }
     if (list.isObject) {
@@ -166,7 +169,6 @@ void LogDownloadPresenter::onListReplyFinished()
     }
     m_model->setLogs(list.logs);
     checkLocalFiles();
-    setRefreshing(false);
 }
 
 void LogDownloadPresenter::checkLocalFiles()

@@ -119,6 +119,7 @@ private:
     qint64 m_bytesUsed = 0;
     qint64 m_bytesTotal = 0;
     bool m_refreshing = false;
+    int m_listReads = 0; ///< reads of the list asked for that have not ended
     QString m_webInterfaceLink;
     QNetworkAccessManager m_network;
     std::map<QString, std::unique_ptr<ActiveDownload>> m_activeDownloads;

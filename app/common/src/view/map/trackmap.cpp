@@ -64,8 +64,17 @@ void outlinedText(QPainter *painter, QPointF at, const QString &text, const QCol
     painter->fillPath(path, colour);
 }
 
+// Whether a point of the view has a place in it: a position far beyond the world's (a longitude
+// near the largest a document holds, or no number at all) has no finite pixel, and is not drawn.
+bool placed(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
 void dot(QPainter *painter, QPointF at, double radius, const QColor &fill, const QColor &border)
 {
+    if (!placed(at))
+        return;
     painter->setPen(QPen(border, 2));
     painter->setBrush(fill);
     painter->drawEllipse(at, radius, radius);
@@ -407,12 +416,21 @@ void TrackMap::updatePolish()
     const double tilePixels = WebMercator::tileSize * std::exp2(m_zoom - tileZoom);
     const int count = 1 << tileZoom;
     const QPointF origin = topLeftInWorld();
-    const int firstX = int(std::floor(origin.x() / tilePixels));
-    const int firstY = std::max(0, int(std::floor(origin.y() / tilePixels)));
-    const int lastX = int(std::floor((origin.x() + width()) / tilePixels));
-    const int lastY = std::min(count - 1, int(std::floor((origin.y() + height()) / tilePixels)));
+    const double left = std::floor(origin.x() / tilePixels);
+    const double right = std::floor((origin.x() + width()) / tilePixels);
+    const double top = std::floor(origin.y() / tilePixels);
+    const double bottom = std::floor((origin.y() + height()) / tilePixels);
     m_placedTiles.clear();
     int drawn = 0;
+    // A view far off the world's columns (a longitude near the largest a document holds, or no
+    // number at all) shows no tiles: their numbers would not fit, and no server has them.
+    constexpr double columnsReach = 1 << 30;
+    const bool inReach = std::abs(left) < columnsReach && std::abs(right) < columnsReach &&
+            std::isfinite(top) && std::isfinite(bottom);
+    const int firstX = inReach ? int(left) : 0;
+    const int lastX = inReach ? int(right) : -1;
+    const int firstY = inReach ? int(std::clamp(top, 0.0, double(count))) : 0;
+    const int lastY = inReach ? int(std::clamp(bottom, -1.0, double(count - 1))) : -1;
     for (int y = firstY; y <= lastY; ++y) {
         for (int x = firstX; x <= lastX; ++x) {
             const QRectF cell(x * tilePixels - origin.x(), y * tilePixels - origin.y(),
@@ -486,7 +504,7 @@ void TrackMap::paintGeometry(QPainter *painter) const
     painter->setFont(font);
 
     const QPointF track = pointOf(m_position);
-    if (m_detectionRadius > 0) {
+    if (m_detectionRadius > 0 && placed(track)) {
         const double radius =
                 m_detectionRadius / WebMercator::metresPerPixel(m_position.latitude, m_zoom);
         QColor fill = circleColour;
@@ -506,13 +524,15 @@ void TrackMap::paintGeometry(QPainter *painter) const
         fill.setAlpha(selected ? 90 : 45);
         painter->setPen(QPen(zoneColour, selected ? 3 : 2));
         painter->setBrush(fill);
-        if (polygon.size() >= 3)
+        // Its outline and name only where every vertex has a place in the view.
+        const bool whole = std::all_of(polygon.cbegin(), polygon.cend(), placed);
+        if (whole && polygon.size() >= 3)
             painter->drawPolygon(polygon);
-        else
+        else if (whole)
             painter->drawPolyline(polygon);
         for (const QPointF &point : std::as_const(polygon))
             dot(painter, point, selected ? 5 : 4, Qt::white, zoneColour);
-        if (!polygon.isEmpty()) {
+        if (whole && !polygon.isEmpty()) {
             QPointF centre;
             for (const QPointF &point : std::as_const(polygon))
                 centre += point;
@@ -527,27 +547,35 @@ void TrackMap::paintGeometry(QPainter *painter) const
         const QColor colour = lineColour(line.type);
         const QPointF a = pointOf(line.a);
         const QPointF b = pointOf(line.b);
-        if (selected) {
-            painter->setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+        // The line and its name where both ends have a place in the view; each end where it has.
+        if (placed(a) && placed(b)) {
+            if (selected) {
+                painter->setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+                painter->drawLine(a, b);
+            }
+            painter->setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap));
             painter->drawLine(a, b);
+            outlinedText(painter, (a + b) / 2 + QPointF(8, 14), line.name, colour);
         }
-        painter->setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap));
-        painter->drawLine(a, b);
-        dot(painter, a, selected ? 6 : 5, Qt::white, colour);
-        dot(painter, b, selected ? 6 : 5, Qt::white, colour);
-        outlinedText(painter, a + QPointF(8, -6), QStringLiteral("A"), Qt::white);
-        outlinedText(painter, b + QPointF(8, -6), QStringLiteral("B"), Qt::white);
-        outlinedText(painter, (a + b) / 2 + QPointF(8, 14), line.name, colour);
+        for (const auto &[end, letter] :
+             { std::pair { a, QStringLiteral("A") }, std::pair { b, QStringLiteral("B") } }) {
+            if (!placed(end))
+                continue;
+            dot(painter, end, selected ? 6 : 5, Qt::white, colour);
+            outlinedText(painter, end + QPointF(8, -6), letter, Qt::white);
+        }
     }
 
     // The track's reference position: a ring with a centre dot.
-    painter->setPen(QPen(Qt::white, 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(track, 9, 9);
-    dot(painter, track, 4, trackColour, trackColour);
-    painter->setPen(QPen(trackColour, 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(track, 7, 7);
+    if (placed(track)) {
+        painter->setPen(QPen(Qt::white, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(track, 9, 9);
+        dot(painter, track, 4, trackColour, trackColour);
+        painter->setPen(QPen(trackColour, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(track, 7, 7);
+    }
 
     if (m_vehicleVisible)
         dot(painter, pointOf(m_vehicle), 7, vehicleColour, Qt::white);

@@ -73,7 +73,8 @@ public:
     /// Reads the archive at localPath, within the bounds of ArchiveLimits. Once its document
     /// parsed, the archive's assets replace the device file cache as a whole, or, when they
     /// cannot all be stored, leave it as it was; entries that are not asset names the collections
-    /// list are skipped. The caller mounts the document and hands on the channel database. May
+    /// list are skipped, and an asset that is not what its name says is left out (the user is
+    /// told), the display keeping its own copy of that name at the next write. The caller mounts the document and hands on the channel database. May
     /// run on any thread; `progress` is called on that thread.
     static LoadResult load(const QString &localPath, FilesPresenter *files,
                            const ArchiveLimits::Progress &progress = {});

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -132,7 +133,8 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
 
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
 /// the cached file, an empty one (a file the exporting computer lacked) is passed over, and an
-/// asset that is not what its name says is left out (the user is told).
+/// asset that is not what its name says is left out (the user is told), the display keeping its
+/// own copy of that name at the next write.
 /// False at the first asset that could not be stored: the import is then not whole, and the
 /// document must not take it.
 bool importAssets(const TarReader &archive, FilesPresenter *files,
@@ -163,6 +165,7 @@ bool importAssets(const TarReader &archive, FilesPresenter *files,
                 return false;
             case FilesPresenter::Intake::Refused:
                 qInfo() << "Asset refused" << name;
+                files->addDeviceFileNotFetched(name);
                 break;
             case FilesPresenter::Intake::Stored:
                 qInfo() << "Asset added" << name;
@@ -389,71 +392,93 @@ ScreenExchange::ImportStatus ScreenExchange::importLayer(const QString &localPat
     return read.status;
 }
 
-void ScreenExchange::addScreen(const api::ExportedScreen &exported, api::DashFunctionConfig &config)
+namespace {
+
+const QString screenList = QStringLiteral("screens.screenConfigs");
+const QString layerList = QStringLiteral("screens.layers");
+
+// Where nobody holds the document for views and undo histories: the element is simply added.
+ScreenExchange::Append plainAppend(api::DashFunctionConfig &config)
 {
-    api::Screens *screens = config.mutable_screens();
-    api::ScreenConfig *screen = screens->add_screenconfigs();
-    *screen = exported.screenconfig();
+    return [&config](const QString &listPath, const google::protobuf::Message &element) {
+        api::Screens *screens = config.mutable_screens();
+        if (listPath == screenList)
+            screens->add_screenconfigs()->CopyFrom(element);
+        else
+            screens->add_layers()->CopyFrom(element);
+    };
+}
+
+}
+
+void ScreenExchange::addScreen(const api::ExportedScreen &exported, api::DashFunctionConfig &config,
+                               const Append &append)
+{
+    const Append add = append ? append : plainAppend(config);
+    // Everything that comes is made whole first, then appended element by element.
+    api::ScreenConfig screen = exported.screenconfig();
 
     // One table takes every exported layer id to the id it has in this configuration: a new id
     // for a clash, the same-named layer's id for a layer that is skipped.
-    LayerRecord record(*screens);
+    LayerRecord record(config.screens());
     std::map<int, int> renumbered;
-    std::vector<api::Layer *> appended;
+    std::vector<api::Layer> brought;
     for (const api::Layer &layer : exported.layers()) {
         if (record.names.count(layer.name())) {
             qInfo() << "Skipping layer" << fromStd(layer.name())
                     << "because a layer of the same name already exists";
-            const int existing = layerIdByName(*screens, layer.name());
+            const int existing = layerIdByName(config.screens(), layer.name());
             if (existing != layer.layerid())
                 renumbered[layer.layerid()] = existing;
             continue;
         }
-        api::Layer *added = screens->add_layers();
-        *added = layer;
+        api::Layer &added = brought.emplace_back(layer);
         if (record.ids.count(layer.layerid())) {
             const int id = record.nextId();
             renumbered[layer.layerid()] = id;
-            added->set_layerid(id);
+            added.set_layerid(id);
         }
-        record.ids.insert(added->layerid());
-        appended.push_back(added);
+        record.ids.insert(added.layerid());
     }
 
-    rewriteLayerReferences(screen->mutable_gaugeconfigs(), renumbered);
-    for (api::Layer *layer : appended)
-        rewriteLayerReferences(layer->mutable_gaugeconfigs(), renumbered);
+    rewriteLayerReferences(screen.mutable_gaugeconfigs(), renumbered);
+    for (api::Layer &layer : brought)
+        rewriteLayerReferences(layer.mutable_gaugeconfigs(), renumbered);
+    add(screenList, screen);
+    for (const api::Layer &layer : brought)
+        add(layerList, layer);
     // What came keeps the rules of the document, as a pasted screen and layers would.
-    ConfigRules::write(config, ConfigRules::afterArrival(config, QStringLiteral("screens.screenConfigs"),
-                                                         screens->screenconfigs_size() - 1, 1,
+    const api::Screens &screens = config.screens();
+    ConfigRules::write(config, ConfigRules::afterArrival(config, screenList,
+                                                         screens.screenconfigs_size() - 1, 1,
                                                          ConfigRules::Arrival::Brought));
-    if (!appended.empty())
+    if (!brought.empty())
         ConfigRules::write(config, ConfigRules::afterArrival(
-                                           config, QStringLiteral("screens.layers"),
-                                           screens->layers_size() - int(appended.size()),
-                                           int(appended.size()), ConfigRules::Arrival::Brought));
+                                           config, layerList,
+                                           screens.layers_size() - int(brought.size()),
+                                           int(brought.size()), ConfigRules::Arrival::Brought));
 }
 
-void ScreenExchange::addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config)
+void ScreenExchange::addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config,
+                              const Append &append)
 {
-    api::Screens *screens = config.mutable_screens();
-    const LayerRecord record(*screens);
-    const api::Layer &layer = exported.layer();
-    std::string name = layer.name();
+    const Append add = append ? append : plainAppend(config);
+    const LayerRecord record(config.screens());
+    api::Layer layer = exported.layer();
+    const std::string &exportedName = exported.layer().name();
+    std::string name = exportedName;
     for (int n = 1; record.names.count(name); ++n)
-        name = layer.name() + " (" + std::to_string(n) + ")";
-
-    api::Layer *added = screens->add_layers();
-    *added = layer;
-    if (name != layer.name()) {
-        added->set_name(name);
-        qInfo() << "Renamed layer from" << fromStd(layer.name()) << "to" << fromStd(name);
+        name = exportedName + " (" + std::to_string(n) + ")";
+    if (name != exportedName) {
+        layer.set_name(name);
+        qInfo() << "Renamed layer from" << fromStd(exportedName) << "to" << fromStd(name);
     }
     if (record.ids.count(layer.layerid())) {
-        added->set_layerid(record.nextId());
-        qInfo() << "Updated layer ID from" << layer.layerid() << "to" << added->layerid();
+        layer.set_layerid(record.nextId());
+        qInfo() << "Updated layer ID from" << exported.layer().layerid() << "to" << layer.layerid();
     }
-    ConfigRules::write(config, ConfigRules::afterArrival(config, QStringLiteral("screens.layers"),
-                                                         screens->layers_size() - 1, 1,
+    add(layerList, layer);
+    ConfigRules::write(config, ConfigRules::afterArrival(config, layerList,
+                                                         config.screens().layers_size() - 1, 1,
                                                          ConfigRules::Arrival::Brought));
 }

@@ -2,6 +2,7 @@
 
 #include "archivelimits.h"
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -83,14 +84,24 @@ public:
     static Read readLayer(const QString &localPath, FilesPresenter *files,
                           const ArchiveLimits::Progress &progress = {});
 
+    /// Puts a copy of `element` at the end of the list of `config` at `listPath`
+    /// ("screens.screenConfigs" or "screens.layers"). A document the window holds takes it
+    /// through ConfigurationPresenter::appendElement, which reports the new row to the views and
+    /// the undo histories; without one, the element is simply added.
+    using Append = std::function<void(const QString &listPath,
+                                      const google::protobuf::Message &element)>;
+
     /// The second half, on the configuration's thread: appends the exported screen and the
-    /// layers it brings that the configuration lacks; layer ids that clash are renumbered, and
-    /// the screen's layer references follow. What came keeps the document's rules as a pasted
-    /// part does (ConfigRules::afterArrival): one Default layer in each layer group.
-    static void addScreen(const api::ExportedScreen &exported, api::DashFunctionConfig &config);
+    /// layers it brings that the configuration lacks, each through `append`; layer ids that
+    /// clash are renumbered, and the screen's layer references follow. What came keeps the
+    /// document's rules as a pasted part does (ConfigRules::afterArrival): one Default layer in
+    /// each layer group.
+    static void addScreen(const api::ExportedScreen &exported, api::DashFunctionConfig &config,
+                          const Append &append = {});
     /// Appends the exported layer, renamed and renumbered where its name or id is taken, keeping
     /// the document's rules as addScreen does.
-    static void addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config);
+    static void addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config,
+                         const Append &append = {});
 
     /// Both halves at once, on the caller's thread.
     static ImportStatus importScreen(const QString &localPath, api::DashFunctionConfig &config,

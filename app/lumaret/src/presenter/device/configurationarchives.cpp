@@ -383,12 +383,20 @@ void ConfigurationArchives::finishImport(bool screen, const QString &localPath,
     api::DashFunctionConfig *config = dashConfiguration();
     if (!config)
         return;
+    // No step of any history, but every element that comes is reported as a command's are, so
+    // that the steps recorded before stay reachable.
+    ConfigurationPresenter *presenter = m_configurationPresenter;
+    const ScreenExchange::Append append = [presenter](const QString &listPath,
+                                                      const google::protobuf::Message &element) {
+        presenter->appendElement(presenter->root(), listPath, element);
+    };
     if (screen) {
         ScreenExchange::addScreen(static_cast<const api::ExportedScreen &>(*read.document),
-                                  *config);
+                                  *config, append);
         screensImported();
     } else {
-        ScreenExchange::addLayer(static_cast<const api::ExportedLayer &>(*read.document), *config);
+        ScreenExchange::addLayer(static_cast<const api::ExportedLayer &>(*read.document), *config,
+                                 append);
         screensImported();
         qCInfo(displayToUser).noquote()
                 << QCoreApplication::translate("DevicePresenter", "Layer Import Complete");

@@ -9,7 +9,16 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
+
+// The decoder's header needs FILE and size_t declared before it.
+#include <jpeglib.h>
+#include <jerror.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -48,6 +57,20 @@ QString endsBeforeItsEnd(qsizetype held)
 {
     return AssetCheck::tr("it is cut short: it ends after %1 bytes, before the end its format marks")
             .arg(held);
+}
+
+/// Where a part of `size` bytes that starts at `at` ends; nothing when no file could reach that
+/// far (a size so large that the sum would leave the numbers a file's length can have).
+std::optional<quint64> endOfPart(qsizetype at, quint64 size)
+{
+    if (size > quint64(std::numeric_limits<qsizetype>::max() - at))
+        return std::nullopt;
+    return quint64(at) + size;
+}
+
+QString notInFormat(QStringView format)
+{
+    return AssetCheck::tr("it is not in the %1 format").arg(format);
 }
 
 /// Whether a record's bytes end inside one of its fields: a field's length, or a number, running
@@ -98,6 +121,9 @@ bool endsInsideARecordField(QByteArrayView data)
 
 QString trackRefusal(QByteArrayView data)
 {
+    // The record's reader counts its bytes in an int: no record is larger.
+    if (data.size() > std::numeric_limits<int>::max())
+        return AssetCheck::tr("it holds no readable track record");
     if (endsInsideARecordField(data))
         return endsBeforeItsEnd(data.size());
     const std::shared_ptr<api::TrackTimingRecord> record =
@@ -162,6 +188,123 @@ std::optional<qsizetype> jpegEnd(QByteArrayView data)
     return std::nullopt;
 }
 
+/// What libjpeg's warnings said of a JPEG while it was decoded. A warning that data were lost
+/// (a scan ended early, bad codes, a restart marker missing) stops the decoding at once; the rest
+/// (stray bytes between segments, an unknown JFIF revision or Adobe transform, a bad ICC marker)
+/// leave the image as its data say and are passed over, as every decoder does.
+struct JpegDecoding {
+    jpeg_error_mgr manager {};
+    jpeg_progress_mgr progress {};
+    std::jmp_buf stop {};
+    volatile bool endedEarly = false;
+    volatile bool damaged = false;
+};
+
+JpegDecoding *decodingOf(j_common_ptr info)
+{
+    return reinterpret_cast<JpegDecoding *>(info->err);
+}
+
+[[noreturn]] void stopDecoding(j_common_ptr info)
+{
+    std::longjmp(decodingOf(info)->stop, 1);
+}
+
+void heedWarning(j_common_ptr info, int level)
+{
+    if (level >= 0) // trace messages
+        return;
+    JpegDecoding *decoding = decodingOf(info);
+    switch (info->err->msg_code) {
+    case JWRN_HIT_MARKER: // "Corrupt JPEG data: premature end of data segment"
+    case JWRN_JPEG_EOF: // "Premature end of JPEG file"
+        decoding->endedEarly = true;
+        stopDecoding(info);
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_BOGUS_PROGRESSION:
+        decoding->damaged = true;
+        stopDecoding(info);
+    default:
+        break;
+    }
+}
+
+/// A progressive image is drawn over once for each of its scans: their number is bounded, so that
+/// a small file cannot take the decoder minutes.
+void boundScans(j_common_ptr info)
+{
+    const auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->progressive_mode && decompress->input_scan_number > 500)
+        stopDecoding(info);
+}
+
+enum class JpegVerdict { Whole, EndedEarly, Damaged, Unreadable };
+
+/// Decodes every scan of a JPEG at an eighth of its width and height, a row at a time: every
+/// coefficient is still read, where the decoder warns, but only a sixty-fourth of the pixels kept.
+/// Nothing here has a destructor that the decoder's long jump out of it would skip.
+JpegVerdict decodeJpeg(QByteArrayView data, JpegDecoding &decoding, jpeg_decompress_struct &info,
+                       std::vector<JSAMPLE> &row)
+{
+    if (setjmp(decoding.stop) != 0) {
+        if (decoding.endedEarly)
+            return JpegVerdict::EndedEarly;
+        return decoding.damaged ? JpegVerdict::Damaged : JpegVerdict::Unreadable;
+    }
+    jpeg_create_decompress(&info);
+    info.progress = &decoding.progress;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.data()),
+                 static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return JpegVerdict::Unreadable;
+    // No larger than Qt's reader would make the image: one byte a pixel in grey, four otherwise.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+    if (limit > 0 && qint64(info.image_width) * info.image_height * (grey ? 1 : 4) > limit)
+        return JpegVerdict::Unreadable;
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.dct_method = JDCT_IFAST;
+    // Four-colour data cannot be turned into grey.
+    const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = inks ? JCS_CMYK : JCS_GRAYSCALE;
+    jpeg_start_decompress(&info);
+    row.resize(size_t(info.output_width) * size_t(info.output_components));
+    JSAMPROW rows[1] = { row.data() };
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows, 1);
+    jpeg_finish_decompress(&info);
+    return JpegVerdict::Whole;
+}
+
+/// A JPEG decoded whole. Qt's reader draws the rest of a scan that ends early grey and only logs
+/// the decoder's warning; here the warning refuses the file.
+QString jpegDecodeRefusal(QByteArrayView data)
+{
+    JpegDecoding decoding;
+    jpeg_decompress_struct info {};
+    info.err = jpeg_std_error(&decoding.manager);
+    decoding.manager.error_exit = stopDecoding;
+    decoding.manager.emit_message = heedWarning;
+    decoding.progress.progress_monitor = boundScans;
+    std::vector<JSAMPLE> row;
+    const JpegVerdict verdict = decodeJpeg(data, decoding, info, row);
+    jpeg_destroy_decompress(&info);
+    switch (verdict) {
+    case JpegVerdict::Whole:
+        return {};
+    case JpegVerdict::EndedEarly:
+        return endsBeforeItsEnd(data.size());
+    case JpegVerdict::Damaged:
+        return AssetCheck::tr("it is a damaged %1 image").arg(QStringLiteral("JPEG"));
+    case JpegVerdict::Unreadable:
+        break;
+    }
+    return AssetCheck::tr("it is not a readable %1 image").arg(QStringLiteral("JPEG"));
+}
+
 QString imageRefusal(QByteArrayView data, const QByteArray &format)
 {
     QByteArray bytes = data.toByteArray();
@@ -177,7 +320,10 @@ QString imageRefusal(QByteArrayView data, const QByteArray &format)
     // tells.
     if (!(format == "png" ? pngEnd(data) : jpegEnd(data)))
         return endsBeforeItsEnd(data.size());
-    // Read whole: a header alone does not show a body made up.
+    if (format == "jpeg")
+        return jpegDecodeRefusal(data);
+    // Read whole: a header alone does not show a body made up. A PNG whose image data end early
+    // fails to read.
     if (reader.read().isNull())
         return unreadable;
     return {};
@@ -241,33 +387,37 @@ bool isWav(QByteArrayView data)
             startsWith(data, 8, "WAVE");
 }
 
-/// Whether a WAV file holds the bytes its sizes give: the RIFF chunk's (a 64-bit one's in its
-/// "ds64" chunk) and its sound data's. A writer that streams leaves the sizes open (0 or all
-/// ones), which says nothing.
+/// Whether a WAV file's sound is there whole: its "data" chunk, whose size (in a 64-bit file, the
+/// one in its "ds64" chunk) says where the sound ends. The RIFF chunk's own size says nothing
+/// either way: writers leave it open while they stream (all ones, or a placeholder such as
+/// 0x7ffff000), count a pad byte they never write, or count eight bytes too many, and such files
+/// play whole. A data size left open (all ones, or 0) runs to the end.
 QString wavShortfall(QByteArrayView data)
 {
     constexpr quint32 open = 0xffffffff;
-    quint64 riffSize = littleEndian32(data, 4);
     std::optional<quint64> dataSize64;
     if (startsWith(data, 0, "RF64")) {
         if (!startsWith(data, 12, "ds64") || data.size() < 36)
             return endsBeforeItsEnd(data.size());
-        riffSize = qFromLittleEndian<quint64>(data.data() + 20);
         dataSize64 = qFromLittleEndian<quint64>(data.data() + 28);
     }
-    if (riffSize != 0 && riffSize != open && 8 + riffSize > quint64(data.size()))
-        return shorterThanItSays(data.size(), 8 + riffSize);
     qsizetype at = 12;
-    while (at + 8 <= data.size()) {
+    while (data.size() - at >= 8) {
         quint64 size = littleEndian32(data, at + 4);
+        const qsizetype body = at + 8;
         if (data.sliced(at, 4) == "data") {
             if (size == open && dataSize64)
                 size = *dataSize64;
-            if (size != open && at + 8 + size > quint64(data.size()))
-                return shorterThanItSays(data.size(), at + 8 + size);
-            return {};
+            if (size == open || size <= quint64(data.size() - body))
+                return {};
+            const std::optional<quint64> end = endOfPart(body, size);
+            return end ? shorterThanItSays(data.size(), *end) : notInFormat(u"WAV");
         }
-        at += 8 + qsizetype(size) + qsizetype(size & 1);
+        // The chunks before the sound, each padded to an even length.
+        const quint64 padded = size + (size & 1);
+        if (padded > quint64(data.size() - body))
+            break;
+        at = body + qsizetype(padded);
     }
     // The bytes stop before the sound data begins.
     return endsBeforeItsEnd(data.size());
@@ -321,27 +471,48 @@ bool isMp4(QByteArrayView data)
     return std::find(firstBoxes.begin(), firstBoxes.end(), type) != firstBoxes.end();
 }
 
-/// Whether an MP4 file's boxes, each of which says its size, all lie whole in it.
+/// Whether four bytes can be a box's type: four printable characters.
+bool isBoxType(QByteArrayView type)
+{
+    return std::all_of(type.begin(), type.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+/// Whether an MP4 file's boxes, each of which says its size, all lie whole in it, and one of them
+/// is the movie ("moov"), without which the media data cannot be played. Bytes after the last
+/// whole box that cannot be a box (fewer than a box's header, or a header of no box: zeros, a
+/// type that is not four printable characters, a size smaller than the header) are bytes a
+/// writer left behind, which no player reads, as after a JPEG's end; a box with a real header
+/// that runs past the end is cut short.
 QString mp4Shortfall(QByteArrayView data)
 {
+    bool movie = false;
     qsizetype at = 0;
-    while (at < data.size()) {
-        if (at + 8 > data.size())
-            return shorterThanItSays(data.size(), quint64(at) + 8);
+    while (data.size() - at >= 8) {
+        const qsizetype left = data.size() - at;
+        const QByteArrayView type = data.sliced(at + 4, 4);
+        if (!isBoxType(type))
+            break;
         quint64 size = bigEndian32(data, at);
-        if (size == 0) // the last box, to the end of the file
-            return {};
-        if (size == 1) {
-            if (at + 16 > data.size())
+        qsizetype header = 8;
+        if (size == 0) { // the last box, to the end of the file
+            size = quint64(left);
+        } else if (size == 1) { // a 64-bit size after the type
+            if (left < 16)
                 return shorterThanItSays(data.size(), quint64(at) + 16);
             size = qFromBigEndian<quint64>(data.data() + at + 8);
+            header = 16;
         }
-        if (size < 8)
-            return AssetCheck::tr("it is not in the %1 format").arg(QStringLiteral("MP4"));
-        if (quint64(at) + size > quint64(data.size()))
-            return shorterThanItSays(data.size(), quint64(at) + size);
+        if (size < quint64(header))
+            break;
+        if (size > quint64(left)) {
+            const std::optional<quint64> end = endOfPart(at, size);
+            return end ? shorterThanItSays(data.size(), *end) : notInFormat(u"MP4");
+        }
+        movie = movie || type == "moov";
         at += qsizetype(size);
     }
+    if (!movie)
+        return AssetCheck::tr("it holds no movie");
     return {};
 }
 
@@ -351,7 +522,7 @@ QString mediaRefusal(QByteArrayView data, const QString &suffix)
             : suffix == u"mp3"          ? isMp3(data)
                                         : isMp4(data);
     if (!valid)
-        return AssetCheck::tr("it is not in the %1 format").arg(suffix.toUpper());
+        return notInFormat(suffix.toUpper());
     return suffix == u"wav" ? wavShortfall(data)
             : suffix == u"mp3" ? mp3Shortfall(data)
                                : mp4Shortfall(data);

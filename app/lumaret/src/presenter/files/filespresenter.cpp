@@ -129,7 +129,7 @@ void FilesPresenter::clearDeviceFiles()
 }
 
 QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
-                                     const QString &folderName)
+                                     const QString &folderName, QString *storedName)
 {
     const QString localPath = filePath.toLocalFile();
     // A read that broke off must not replace a good copy with a short one.
@@ -143,7 +143,11 @@ QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &fil
     if (QString refusal = AssetCheck::refusal(name, data); !refusal.isEmpty())
         return refusal;
     QString failure;
-    return collection->writeFile(name, data, &failure) ? QString() : failure;
+    if (!collection->writeFile(name, data, &failure))
+        return failure;
+    if (storedName)
+        *storedName = name;
+    return QString();
 }
 
 QString FilesPresenter::copyFile(const FileCollection *from, FileCollection *to,
@@ -183,7 +187,11 @@ QString FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &li
 
 QString FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
 {
-    return addLocalFile(m_device, filePath, devFolderName);
+    QString name;
+    const QString refusal = addLocalFile(m_device, filePath, devFolderName, &name);
+    if (refusal.isEmpty())
+        deviceFileTaken(name);
+    return refusal;
 }
 
 bool FilesPresenter::removeFileFromLibrary(const QString &filePathWithinLib)
@@ -198,7 +206,10 @@ bool FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
 
 QString FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
 {
-    return copyFile(m_library, m_device, filePathWithinLib);
+    const QString refusal = copyFile(m_library, m_device, filePathWithinLib);
+    if (refusal.isEmpty())
+        deviceFileTaken(filePathWithinLib);
+    return refusal;
 }
 
 QString FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
@@ -289,7 +300,10 @@ FilesPresenter::Intake FilesPresenter::addFileDataToDevice(const QString &filePa
                                                            const QByteArray &data,
                                                            QString *failure)
 {
-    return store(m_device, filePathWithinDev, data, failure);
+    const Intake intake = store(m_device, filePathWithinDev, data, failure);
+    if (intake == Intake::Stored)
+        deviceFileTaken(filePathWithinDev);
+    return intake;
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
@@ -322,14 +336,18 @@ bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArra
                                         QString *failure)
 {
     QList<std::pair<QString, QByteArrayView>> admittedFiles;
+    QSet<QString> refused;
     for (const auto &file : files) {
         if (admitted(file.first, file.second))
             admittedFiles.append(file);
+        else
+            refused.insert(file.first);
     }
-    // The cache now holds what the user chose as a whole: a write makes the display hold it.
     if (!m_device->replaceAllFiles(admittedFiles, written, failure))
         return false;
-    setDeviceFilesNotFetched({});
+    // The cache now holds what the user chose as a whole: a write makes the display hold it.
+    // A refused file was chosen too, but never taken: the display keeps its own copy of it.
+    setDeviceFilesNotFetched(refused);
     return true;
 }
 
@@ -343,6 +361,19 @@ QSet<QString> FilesPresenter::deviceFilesNotFetched() const
 {
     QMutexLocker locker(&m_notFetchedMutex);
     return m_notFetched;
+}
+
+void FilesPresenter::addDeviceFileNotFetched(const QString &name)
+{
+    QMutexLocker locker(&m_notFetchedMutex);
+    m_notFetched.insert(name);
+}
+
+void FilesPresenter::deviceFileTaken(const QString &name)
+{
+    // Removed from the cache later, it is a file the user removed.
+    QMutexLocker locker(&m_notFetchedMutex);
+    m_notFetched.remove(name);
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib,

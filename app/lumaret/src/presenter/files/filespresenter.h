@@ -97,12 +97,17 @@ public:
     bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const override;
     /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
     void markDeviceAssetsAvailable() override;
-    /// The display's files that the last configuration read listed but did not bring into the
-    /// device cache, because it stopped first or the display did not send them. The cache lacks
-    /// them through no choice of the user, so a write must leave them on the display. Replacing
-    /// or clearing the whole cache forgets them.
+    /// The display's files that the device cache lacks through no choice of the user, so a write
+    /// must leave them on the display: those the last configuration read listed but did not
+    /// bring in, because it stopped first or the display did not send them or sent them
+    /// damaged, and those whose copy in an archive or a screen or layer export was refused.
+    /// Replacing the whole cache keeps only the names whose copy among the new files was
+    /// refused, clearing it forgets them all, and a file the cache takes under a name makes
+    /// that name the user's again.
     void setDeviceFilesNotFetched(const QSet<QString> &names) override;
     QSet<QString> deviceFilesNotFetched() const override;
+    /// Adds a name whose copy a screen or layer export brought but that was refused.
+    void addDeviceFileNotFetched(const QString &name);
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
@@ -187,14 +192,18 @@ private:
     void setDeviceAssetsAvailable();
     void cacheFonts(const FileCollection *collection, const QStringList &fonts,
                     const char *failureMessage);
+    /// Checks and stores a file of this computer; why not, or nothing, and then its relative
+    /// name in `storedName` (when given).
     static QString addLocalFile(FileCollection *collection, const QUrl &filePath,
-                                const QString &folderName);
+                                const QString &folderName, QString *storedName = nullptr);
     /// Copies a file from one collection to the other under the same name; why not, or nothing.
     static QString copyFile(const FileCollection *from, FileCollection *to, const QString &name);
     /// Whether `data` may enter a collection as `name`; when not, the user is told why.
     static bool admitted(const QString &name, QByteArrayView data);
     static Intake store(FileCollection *collection, const QString &name, QByteArrayView data,
                         QString *failure = nullptr);
+    /// The device cache took a file under `name`: what becomes of it is the user's choice again.
+    void deviceFileTaken(const QString &name);
 
     FileCollection *m_library;
     FileCollection *m_device;

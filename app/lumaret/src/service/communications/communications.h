@@ -246,6 +246,8 @@ private:
     std::optional<QString> uploadFile(DeviceFileStore *files, const QString &path,
                                       qsizetype n, qsizetype m, api::FileDatas &request);
     void failWrite(const QString &reason);
+    /// File names for the banner's one line: the first `named`, and how many more.
+    static QString someNames(const QStringList &names, qsizetype named);
     /// Drops what belongs to the communications thread and hands the object to `target`.
     void releaseThread(QThread *target);
     static bool checkRpcStatus(const char *name, const grpc::Status &status);

@@ -3,6 +3,7 @@
 #include "assetname.h"
 #include "communicationsdetail.h"
 #include "devicefilestore.h"
+#include "displaytouser.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "unarycall.h"
@@ -449,16 +450,20 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     }
 
     // A display file the cache lacks is removed, unless the cache lacks it only because it was
-    // never fetched: a name the cache cannot hold, or one a read did not bring.
+    // never fetched: a name the cache cannot hold, one a read did not bring, or one whose copy
+    // in a file opened here was refused.
     const QSet<QString> notFetched = files->deviceFilesNotFetched();
     api::FileNames extra;
     QStringList extraNames;
+    QStringList keptNames;
     for (const api::FileInfo &info : listed.fileinfo()) {
         const QString name = text(info.name());
         if (cacheHashes.contains(name))
             continue;
         if (!AssetName::isListedName(name) || notFetched.contains(name)) {
             qInfo() << "Keeping on device, never fetched:" << name;
+            if (notFetched.contains(name))
+                keptNames.append(name);
             continue;
         }
         extra.add_name(info.name());
@@ -472,15 +477,8 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
         }
         if (!status.ok()) {
             logRpcFailure("RemoveFiles", status);
-            // The banner has one line: the first few names say which files.
-            constexpr qsizetype Named = 3;
-            const QString names = extraNames.size() <= Named
-                    ? extraNames.join(QStringLiteral(", "))
-                    : tr("%1 and %2 more")
-                              .arg(extraNames.first(Named).join(QStringLiteral(", ")))
-                              .arg(extraNames.size() - Named);
             failWrite(tr("The display did not remove %1: %2")
-                              .arg(names, callFailure(status).toString()));
+                              .arg(someNames(extraNames, 3), callFailure(status).toString()));
             return;
         }
     }
@@ -496,8 +494,22 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                           .arg(callFailure(status).toString()));
         return;
     }
+    // The files the cache lacks leave the display; without a word, these would pass for gone
+    // too. Each was named as it was refused or not fetched: two names fit the line.
+    if (!keptNames.isEmpty())
+        qCInfo(displayToUser).noquote()
+                << tr("Kept on the display, no usable copy on this computer: %1")
+                           .arg(someNames(keptNames, 2));
     emit configurationAndImagesSent(true);
     qInfo() << "Uploaded config with files in" << total.elapsed() << "ms";
+}
+
+QString communications::someNames(const QStringList &names, qsizetype named)
+{
+    return names.size() <= named ? names.join(QStringLiteral(", "))
+                                 : tr("%1 and %2 more")
+                                           .arg(names.first(named).join(QStringLiteral(", ")))
+                                           .arg(names.size() - named);
 }
 
 void communications::failWrite(const QString &reason)

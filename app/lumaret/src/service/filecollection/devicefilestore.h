@@ -51,8 +51,9 @@ public:
     /// A device file's bytes into `data`, whose storage is reused; false on failure.
     virtual bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const = 0;
 
-    /// The display's files that the last read listed but did not bring in; a write leaves them on
-    /// the display.
+    /// The display's files that the cache lacks through no choice of the user: those the last read
+    /// listed but did not bring in, and those whose copy in a file opened here (a configuration
+    /// archive, a screen or layer export) was refused. A write leaves them on the display.
     virtual void setDeviceFilesNotFetched(const QSet<QString> &names) = 0;
     virtual QSet<QString> deviceFilesNotFetched() const = 0;
     /// The device files are there to be shown, once a read brought them.

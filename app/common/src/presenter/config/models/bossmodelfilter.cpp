@@ -1,21 +1,30 @@
 #include "bossmodelfilter.h"
 
-BossModelFilter::BossModelFilter(QObject *parent) : QSortFilterProxyModel(parent)
+BossModelFilter::BossModelFilter(QObject *parent)
+    : QSortFilterProxyModel(parent), m_filterTimer(new QTimer(this))
 {
+    m_filterTimer->setInterval(m_filterDelayMs);
+    m_filterTimer->setSingleShot(true);
+
+    // Typing ranks what is shown at once; a pause in typing filters everything. Without a delay
+    // the rows are filtered with the pattern itself, not by a timer of no interval: that would
+    // fire after the clicks and keys already queued, and move the rows under a click aimed at one.
     connect(this, &BossModelFilter::patternChanged, this, [this] {
         m_filterTextRole = resolveRole(m_filterTextRoleName, Qt::DisplayRole);
-        // Source order without a pattern, ranked by it with one; the rows filtered and ranked
-        // again for the new pattern even where the sort column stays.
-        const int column = m_pattern.isEmpty() ? -1 : 0;
-        if (sortColumn() != column)
-            sort(column, Qt::AscendingOrder);
-        invalidate();
+        if (m_filterDelayMs > 0) {
+            m_filterTimer->start();
+            rankShownRows();
+        } else {
+            m_filterTimer->stop();
+            filterAndRank();
+        }
     });
     connect(this, &BossModelFilter::removedIdsChanged, this, [this] { invalidateFilter(); });
     connect(this, &BossModelFilter::idRoleNameChanged, this, [this] {
         m_idRole = resolveRole(m_idRoleName, -1);
         invalidateFilter();
     });
+    connect(m_filterTimer, &QTimer::timeout, this, [this] { filterAndRank(); });
     connect(this, &BossModelFilter::filterTextRoleNameChanged, this, [this] {
         m_filterTextRole = resolveRole(m_filterTextRoleName, Qt::DisplayRole);
         invalidateFilter();
@@ -28,6 +37,8 @@ BossModelFilter::BossModelFilter(QObject *parent) : QSortFilterProxyModel(parent
         resolveRoles();
         invalidateFilter();
     });
+    connect(this, &BossModelFilter::filterDelayMsChanged, m_filterTimer,
+            [this](int delay) { m_filterTimer->setInterval(qMax(0, delay)); });
 }
 
 BossModelFilter::~BossModelFilter() = default;
@@ -55,6 +66,11 @@ QList<int> BossModelFilter::removedIds() const
 QString BossModelFilter::pattern() const
 {
     return m_pattern;
+}
+
+int BossModelFilter::filterDelayMs() const
+{
+    return m_filterDelayMs;
 }
 
 bool BossModelFilter::set_idRoleName(const QString &idRoleName)
@@ -102,6 +118,15 @@ bool BossModelFilter::set_pattern(const QString &pattern)
     return true;
 }
 
+bool BossModelFilter::set_filterDelayMs(int filterDelayMs)
+{
+    if (m_filterDelayMs == filterDelayMs)
+        return false;
+    m_filterDelayMs = filterDelayMs;
+    emit filterDelayMsChanged(m_filterDelayMs);
+    return true;
+}
+
 void BossModelFilter::classBegin()
 {
 }
@@ -126,6 +151,26 @@ void BossModelFilter::resolveRoles()
     m_idRole = resolveRole(m_idRoleName, -1);
     // The empty-value rule follows the source too, whichever of the two was set first.
     m_ignoreEmptyRole = resolveRole(m_ignoreEmptyRoleName, -1);
+}
+
+void BossModelFilter::rankShownRows()
+{
+    if (m_pattern.isEmpty()) {
+        sort(-1, Qt::AscendingOrder);
+        return;
+    }
+    // The proxy leaves a sort it already has alone, though the ranking changed with the pattern.
+    if (sortColumn() == 0)
+        sort(-1, Qt::AscendingOrder);
+    sort(0, Qt::AscendingOrder);
+}
+
+void BossModelFilter::filterAndRank()
+{
+    // Rows taken out and put in where the pattern changes them, not the whole model laid out
+    // anew: a view takes that as a new model and drops its rows, the ones it is making included.
+    rankShownRows();
+    invalidateFilter();
 }
 
 int BossModelFilter::roleNameToRole(const QByteArray &roleName) const

@@ -4,12 +4,14 @@
 #include <QQmlParserStatus>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 /// The search filter of the pick lists: a row passes when the words of the pattern begin
 /// consecutive words of its text; rows that begin with the whole pattern come first, shortest
-/// first. A new pattern filters and ranks the rows at once: the list changes only with what the
-/// user types, never later under a click aimed at a row it showed.
+/// first. A new pattern ranks the rows shown at once and filters them once it has been still for
+/// `filterDelayMs`; with a delay of 0 it filters them at once too, so that the list changes only
+/// with what the user types, never later under a click aimed at a row it showed.
 class BossModelFilter : public QSortFilterProxyModel, public QQmlParserStatus
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ class BossModelFilter : public QSortFilterProxyModel, public QQmlParserStatus
                        NOTIFY ignoreEmptyRoleNameChanged)
     Q_PROPERTY(QList<int> removedIds READ removedIds WRITE set_removedIds NOTIFY removedIdsChanged)
     Q_PROPERTY(QString pattern READ pattern WRITE set_pattern NOTIFY patternChanged)
+    Q_PROPERTY(int filterDelayMs READ filterDelayMs WRITE set_filterDelayMs NOTIFY
+                       filterDelayMsChanged)
 
 public:
     explicit BossModelFilter(QObject *parent = nullptr);
@@ -31,6 +35,7 @@ public:
     QString ignoreEmptyRoleName() const;
     QList<int> removedIds() const;
     QString pattern() const;
+    int filterDelayMs() const;
 
     void classBegin() override;
     void componentComplete() override;
@@ -45,6 +50,7 @@ public slots:
     bool set_ignoreEmptyRoleName(const QString &ignoreEmptyRoleName);
     bool set_removedIds(const QList<int> &removedIds);
     bool set_pattern(const QString &pattern);
+    bool set_filterDelayMs(int filterDelayMs);
 
     int roleNameToRole(const QByteArray &roleName) const;
     int filteredRowToSourceRow(int rowIndex) const;
@@ -58,6 +64,7 @@ signals:
     void ignoreEmptyRoleNameChanged(const QString &ignoreEmptyRoleName);
     void removedIdsChanged(const QList<int> &removedIds);
     void patternChanged(const QString &pattern);
+    void filterDelayMsChanged(int filterDelayMs);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -66,13 +73,17 @@ protected:
 private:
     int resolveRole(const QString &name, int fallback) const;
     void resolveRoles();
+    void rankShownRows();
+    void filterAndRank();
 
     QString m_idRoleName;
     QString m_filterTextRoleName;
     QString m_ignoreEmptyRoleName;
     QList<int> m_removedIds;
     QString m_pattern;
+    int m_filterDelayMs = 400;
     int m_idRole = -1;
     int m_filterTextRole = Qt::DisplayRole;
     int m_ignoreEmptyRole = -1;
+    QTimer *m_filterTimer;
 };

@@ -1,5 +1,7 @@
 #include "configenumlistmodel.h"
 
+#include "configschema.h"
+
 #include <google/protobuf/descriptor.h>
 
 ConfigEnumListModel::ConfigEnumListModel(QObject *parent) : QAbstractListModel(parent)
@@ -67,7 +69,7 @@ QVariant ConfigEnumListModel::data(const QModelIndex &index, int role) const
     if (role == NumberRole)
         return value->number();
     if (role == TextRole)
-        return enumDisplayText(QString::fromStdString(value->name()));
+        return ConfigSchema::enumDisplayText(QString::fromStdString(value->name()));
     return {};
 }
 
@@ -82,7 +84,7 @@ QString ConfigEnumListModel::numberToText(int number) const
         return {};
     // The descriptor answers with the first value declared with that number.
     const google::protobuf::EnumValueDescriptor *value = m_enumeration->FindValueByNumber(number);
-    return value ? enumDisplayText(QString::fromStdString(value->name())) : QString();
+    return value ? ConfigSchema::enumDisplayText(QString::fromStdString(value->name())) : QString();
 }
 
 int ConfigEnumListModel::textToNumber(const QString &text) const
@@ -94,25 +96,6 @@ int ConfigEnumListModel::textToNumber(const QString &text) const
     const google::protobuf::EnumValueDescriptor *value =
             m_enumeration->FindValueByName(name.toStdString());
     return value ? value->number() : -1;
-}
-
-QString ConfigEnumListModel::enumDisplayText(const QString &valueName)
-{
-    QString text = valueName;
-    if (text.size() < 2)
-        return text;
-    QChar previous = text.at(0);
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool split = (c.isUpper() && !previous.isUpper()) ||
-                (c.isNumber() && !previous.isNumber()) || (c.isLetter() && previous.isNumber());
-        if (split) {
-            text.insert(i, u' ');
-            ++i;
-        }
-        previous = c;
-    }
-    return text;
 }
 
 #include "moc_configenumlistmodel.cpp"

@@ -31,10 +31,6 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    /// "BitRate125kbps" -> "Bit Rate 125 kbps": a space before each capital that follows a
-    /// non-capital, and around every run of digits that borders a letter.
-    static QString enumDisplayText(const QString &valueName);
-
 public slots:
     bool set_name(const QString &name);
     bool set_root(ConfigRoot *root);

@@ -1,5 +1,7 @@
 #include "confignamedindex.h"
 
+#include "protobufreflection.h"
+
 namespace {
 
 // The same number, whatever type the document or QML gives it in.
@@ -38,6 +40,17 @@ QString ConfigNamedIndex::textOf(const QList<Entry> &entries, const QVariant &va
 {
     const qsizetype found = indexOf(entries, value);
     return found < 0 ? QString() : entries.at(found).text;
+}
+
+QString ConfigNamedIndex::textIn(const google::protobuf::Message &document,
+                                 const QString &listPath, const QString &keyField,
+                                 const QVariant &value)
+{
+    if (listPath.isEmpty())
+        return {};
+    const QVariant elements = ProtobufReflection::toQmlValue(
+            ProtobufReflection::readValue(document, listPath));
+    return textOf(entriesOf(elements.toList(), keyField), value);
 }
 
 ConfigNamedIndex::ConfigNamedIndex(QObject *parent) : QObject(parent)

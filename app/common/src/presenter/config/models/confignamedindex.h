@@ -8,6 +8,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace google::protobuf {
+class Message;
+}
+
 /// The elements of a list of the document as a field that names one of them by a number offers
 /// them (the hint table's "indexList" and "indexKey"): each by its "name", or its number where it
 /// has none, the number being its `keyField` or, without one, its position. Kept current by the
@@ -40,6 +44,11 @@ public:
     static qsizetype indexOf(const QList<Entry> &entries, const QVariant &value);
     /// The text of the entry that stands for `value`; empty where none does.
     static QString textOf(const QList<Entry> &entries, const QVariant &value);
+    /// What a field that names an element of the list at `listPath` of the document by a number
+    /// shows for `value`: the text of its entry, read without changing the document; empty where
+    /// no element stands for the value.
+    static QString textIn(const google::protobuf::Message &document, const QString &listPath,
+                          const QString &keyField, const QVariant &value);
 
     explicit ConfigNamedIndex(QObject *parent = nullptr);
 

@@ -1,7 +1,6 @@
 #include "configcondition.h"
 
 #include "configrules.h"
-#include "configschema.h"
 #include "protobufreflection.h"
 
 ConfigCondition::ConfigCondition(QObject *parent) : QObject(parent)
@@ -55,7 +54,7 @@ void ConfigCondition::decide()
         holds = ConfigRules::holds(m_condition, [&](const QString &field) {
             if (!document)
                 return QVariant();
-            return ProtobufReflection::toQmlValue(ConfigSchema::readValue(
+            return ProtobufReflection::toQmlValue(ProtobufReflection::readValue(
                     *document, ConfigRules::relativePath(beside, field)));
         });
     }

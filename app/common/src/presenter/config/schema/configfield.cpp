@@ -210,7 +210,7 @@ void ConfigField::read()
 {
     QVariant value;
     if (m_root && m_root->hasMessage() && !m_path.isEmpty())
-        value = ProtobufReflection::toQmlValue(ConfigSchema::readValue(*m_root->message(), m_path));
+        value = ProtobufReflection::toQmlValue(ProtobufReflection::readValue(*m_root->message(), m_path));
     const bool valid = value.isValid();
     // Compare by type as well: a value that reads the same in another type is a new value to QML.
     if (value.metaType() != m_value.metaType() || value != m_value) {
@@ -222,7 +222,7 @@ void ConfigField::read()
         emit validChanged(m_valid);
     }
     const bool present = m_root && m_root->hasMessage()
-            && ConfigSchema::holderPresent(*m_root->message(), m_path);
+            && ProtobufReflection::holderPresent(*m_root->message(), m_path);
     if (present != m_present) {
         m_present = present;
         emit presentChanged(m_present);

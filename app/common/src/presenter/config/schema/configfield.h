@@ -20,7 +20,7 @@ class ConfigField : public QObject
     Q_PROPERTY(QString path READ path WRITE set_path NOTIFY pathChanged)
     Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
-    /// Whether the message that holds the field is in the document (see ConfigSchema::holderPresent).
+    /// Whether the message that holds the field is in the document (see ProtobufReflection::holderPresent).
     Q_PROPERTY(bool present READ present NOTIFY presentChanged)
     /// What a page shows of the field: the value held, or while the message that holds it is not
     /// in the document the value the display takes then (the hint table's "fallback").

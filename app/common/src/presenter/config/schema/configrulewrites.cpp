@@ -545,7 +545,7 @@ QList<ConfigRules::Write> ConfigRules::ties(const Message &root, const QString &
 {
     const ConfigSchema::Location location = ConfigSchema::locate(root.GetDescriptor(), path);
     const auto read = [&root, &path](const QString &relative) {
-        return ConfigSchema::readValue(root, relativePath(path, relative));
+        return ProtobufReflection::readValue(root, relativePath(path, relative));
     };
     QList<Write> writes;
     for (const Effect &effect : sets(location.field, value, read)) {

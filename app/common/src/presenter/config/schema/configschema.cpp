@@ -1,7 +1,5 @@
 #include "configschema.h"
 
-#include "configenumlistmodel.h"
-#include "confignamedindex.h"
 #include "configrules.h"
 #include "fieldkinds.h"
 #include "languagechanges.h"
@@ -25,8 +23,6 @@
 
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
-using google::protobuf::Message;
-using google::protobuf::Reflection;
 
 namespace {
 
@@ -501,6 +497,25 @@ QString ConfigSchema::readableName(const QString &name)
     return words;
 }
 
+QString ConfigSchema::enumDisplayText(const QString &valueName)
+{
+    QString text = valueName;
+    if (text.size() < 2)
+        return text;
+    QChar previous = text.at(0);
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool split = (c.isUpper() && !previous.isUpper()) ||
+                (c.isNumber() && !previous.isNumber()) || (c.isLetter() && previous.isNumber());
+        if (split) {
+            text.insert(i, u' ');
+            ++i;
+        }
+        previous = c;
+    }
+    return text;
+}
+
 QString ConfigSchema::label(const FieldDescriptor *field)
 {
     if (!field)
@@ -577,152 +592,6 @@ QVariantMap ConfigSchema::describe(const FieldDescriptor *field, const QString &
     if (fieldKind == QLatin1String("enum") && !hints.contains(QLatin1String("enumName")))
         info.insert(QStringLiteral("enumName"), typeName(field));
     return info;
-}
-
-QVariant ConfigSchema::readValue(const Message &root, const QString &path)
-{
-    if (path.isEmpty())
-        return {};
-    const QStringList segments = path.split(u'.');
-    const Message *message = &root;
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        const QString &segment = segments.at(i);
-        const bool indexed = ProtobufReflection::hasIndex(segment);
-        ProtobufReflection::IndexedSegment parts;
-        if (indexed)
-            parts = ProtobufReflection::splitIndexedSegment(segment);
-        const FieldDescriptor *field =
-                ProtobufReflection::findField(*message, indexed ? parts.name : segment);
-        if (!field || (indexed && !field->is_repeated()))
-            return {};
-        int index = parts.index;
-        if (indexed) {
-            const int size = ProtobufReflection::fieldSize(*message, field);
-            if (index < 0)
-                index += size;
-            if (index < 0 || index >= size)
-                return {};
-        }
-        if (i + 1 == segments.size()) {
-            return indexed ? ProtobufReflection::elementToVariant(*message, field, index)
-                           : ProtobufReflection::fieldToVariant(*message, field);
-        }
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE
-            || (field->is_repeated() && !indexed))
-            return {};
-        const Reflection *reflection = message->GetReflection();
-        // Unset sub-messages read as their default instance: reading never sets them.
-        message = indexed ? &reflection->GetRepeatedMessage(*message, field, index)
-                          : &reflection->GetMessage(*message, field);
-    }
-    return {};
-}
-
-namespace {
-
-bool sameHeld(const QVariant &held, const QVariant &value)
-{
-    bool heldNumber = false;
-    bool valueNumber = false;
-    const double a = held.toDouble(&heldNumber);
-    const double b = value.toDouble(&valueNumber);
-    if (heldNumber && valueNumber && held.typeId() != QMetaType::QString
-        && value.typeId() != QMetaType::QString)
-        return a == b;
-    return held.toString() == value.toString();
-}
-
-// Walks the messages within `message` (at `path`), adding the paths of the elements of lists named
-// `list` whose `field` holds `value`, in document order.
-void collectHolding(const Message &message, const QString &path, const std::string &list,
-                    const std::string &field, const QVariant &value, QStringList &found)
-{
-    const Descriptor *type = message.GetDescriptor();
-    const Reflection *reflection = message.GetReflection();
-    for (int i = 0; i < type->field_count(); ++i) {
-        const FieldDescriptor *member = type->field(i);
-        if (member->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-            continue;
-        const QString memberPath = (path.isEmpty() ? QString() : path + u'.')
-                + QString::fromStdString(member->name());
-        if (!member->is_repeated()) {
-            if (reflection->HasField(message, member))
-                collectHolding(reflection->GetMessage(message, member), memberPath, list, field,
-                               value, found);
-            continue;
-        }
-        const FieldDescriptor *key =
-                member->name() == list ? member->message_type()->FindFieldByName(field) : nullptr;
-        for (int index = 0; index < reflection->FieldSize(message, member); ++index) {
-            const Message &element = reflection->GetRepeatedMessage(message, member, index);
-            const QString elementPath = memberPath + u'[' + QString::number(index) + u']';
-            if (key && !key->is_repeated()
-                && sameHeld(ProtobufReflection::fieldToVariant(element, key), value))
-                found.append(elementPath);
-            collectHolding(element, elementPath, list, field, value, found);
-        }
-    }
-}
-
-}
-
-QStringList ConfigSchema::elementsHolding(const Message &root, const QString &under,
-                                          const QString &list, const QString &field,
-                                          const QVariant &value)
-{
-    QStringList found;
-    const std::string listName = list.toStdString();
-    const std::string fieldName = field.toStdString();
-    const ProtobufReflection::PathParts parts = ProtobufReflection::splitPath(under);
-    const Message *holder = ProtobufReflection::findMessage(&root, parts.messagePath);
-    const FieldDescriptor *named = holder && !under.isEmpty()
-            ? ProtobufReflection::findField(*holder, parts.segment)
-            : nullptr;
-    if (named && named->is_repeated() && named->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-        // A list: each of its elements, as a message within which to look.
-        const Reflection *reflection = holder->GetReflection();
-        for (int index = 0; index < reflection->FieldSize(*holder, named); ++index)
-            collectHolding(reflection->GetRepeatedMessage(*holder, named, index),
-                           under + u'[' + QString::number(index) + u']', listName, fieldName,
-                           value, found);
-    } else if (const Message *message = ProtobufReflection::findMessage(&root, under)) {
-        collectHolding(*message, under, listName, fieldName, value, found);
-    }
-    std::reverse(found.begin(), found.end());
-    return found;
-}
-
-bool ConfigSchema::holderPresent(const Message &root, const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    const QStringList segments = path.split(u'.');
-    const Message *message = &root;
-    for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
-        const QString &segment = segments.at(i);
-        const bool indexed = ProtobufReflection::hasIndex(segment);
-        ProtobufReflection::IndexedSegment parts;
-        if (indexed)
-            parts = ProtobufReflection::splitIndexedSegment(segment);
-        const FieldDescriptor *field =
-                ProtobufReflection::findField(*message, indexed ? parts.name : segment);
-        if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE
-            || indexed != field->is_repeated())
-            return false;
-        const Reflection *reflection = message->GetReflection();
-        if (indexed) {
-            const int size = reflection->FieldSize(*message, field);
-            const int index = parts.index < 0 ? parts.index + size : parts.index;
-            if (index < 0 || index >= size)
-                return false;
-            message = &reflection->GetRepeatedMessage(*message, field, index);
-        } else {
-            if (!reflection->HasField(*message, field))
-                return false;
-            message = &reflection->GetMessage(*message, field);
-        }
-    }
-    return true;
 }
 
 QVariantList ConfigSchema::fields(ConfigRoot *root, const QString &messagePath) const
@@ -845,18 +714,6 @@ QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) co
     return hints;
 }
 
-QVariant ConfigSchema::valueOf(const ConfigRoot *root, const QString &path)
-{
-    if (!root || !root->hasMessage())
-        return {};
-    return ProtobufReflection::toQmlValue(readValue(*root->message(), path));
-}
-
-QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const
-{
-    return valueOf(root, path);
-}
-
 QVariantList ConfigSchema::problems(ConfigRoot *root, const QStringList &paths) const
 {
     QVariantList list;
@@ -888,16 +745,6 @@ QString ConfigSchema::schemaPath(ConfigRoot *root, const QString &path) const
         type = field->message_type();
     }
     return segments.join(u'.');
-}
-
-QString ConfigSchema::elementName(ConfigRoot *root, const QString &listPath,
-                                  const QString &keyField, const QVariant &value) const
-{
-    if (!root || !root->hasMessage() || listPath.isEmpty())
-        return {};
-    const QVariant elements =
-            ProtobufReflection::toQmlValue(readValue(*root->message(), listPath));
-    return ConfigNamedIndex::textOf(ConfigNamedIndex::entriesOf(elements.toList(), keyField), value);
 }
 
 QString ConfigSchema::enumValueText(ConfigRoot *root, const QString &enumName, int number)
@@ -949,7 +796,7 @@ QString ConfigSchema::enumLabel(const google::protobuf::EnumValueDescriptor *val
                                    .toObject()
                                    .value(name)
                                    .toString();
-    return hinted.isEmpty() ? ConfigEnumListModel::enumDisplayText(name) : hinted;
+    return hinted.isEmpty() ? enumDisplayText(name) : hinted;
 }
 
 QJsonObject ConfigSchema::hints()

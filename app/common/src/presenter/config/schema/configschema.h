@@ -71,33 +71,18 @@ public:
     /// group's first field stands; the others keep their order.
     static QVariantList gatheredByGroup(const QVariantList &fields);
 
-    /// The value at the path read without changing the document: unset sub-messages read as their
-    /// defaults. Invalid when the path leads nowhere.
-    static QVariant readValue(const google::protobuf::Message &root, const QString &path);
-    /// Whether every message the path passes through on its way to its last field is in the
-    /// document: set where it is a single message, there where it is an element of a list.
-    /// The document itself always is; a path that leads nowhere is not.
-    static bool holderPresent(const google::protobuf::Message &root, const QString &path);
-
-    /// The paths of the elements of every list named `list` within what lies at `under` (a
-    /// message, or a list of messages, of the document) whose field `field` holds `value`, the
-    /// last in document order first: removed in that order, each path names its element until it
-    /// goes. A number is matched by its value, whatever its type.
-    static QStringList elementsHolding(const google::protobuf::Message &root, const QString &under,
-                                       const QString &list, const QString &field,
-                                       const QVariant &value);
-
     /// A field name made readable: "autoAcknowledgeDurationS" reads "Auto Acknowledge Duration (s)".
     static QString readableName(const QString &name);
+    /// An enumeration value's name in words: "BitRate125kbps" reads "Bit Rate 125 kbps", a space
+    /// before each capital that follows a non-capital, and around every run of digits that
+    /// borders a letter.
+    static QString enumDisplayText(const QString &valueName);
     /// What a page shows for a value of an enumeration: the table's label ("Start Logging"), or
-    /// where it has none the value's name in words.
+    /// where it has none the value's name in words (`enumDisplayText`).
     static QString enumLabel(const google::protobuf::EnumValueDescriptor *value);
     /// What a page shows for the value `number` of the schema enumeration `enumName` (as
     /// `enumLabel` gives it), found through the root's schema; empty for a number it lacks.
     static QString enumValueText(ConfigRoot *root, const QString &enumName, int number);
-    /// The value at the path of the root's document, read without changing it, as QML reads it;
-    /// invalid while the root holds no document.
-    static QVariant valueOf(const ConfigRoot *root, const QString &path);
     /// The whole table of the pages' texts and rules as read: "messages" and "enums". Its texts
     /// are the source texts; the pages translate them where they show them.
     static QJsonObject hints();
@@ -130,8 +115,6 @@ public slots:
     /// "typeName", and where given the list "title", the "new" element's values and the fragment
     /// "file" kind.
     QVariantMap messageHints(ConfigRoot *root, const QString &path) const;
-    /// The value at the path, read without changing the document, as QML reads it.
-    QVariant value(ConfigRoot *root, const QString &path) const;
     /// The values under the paths (sections of the document) that the display cannot use, in
     /// document order, each as "path", "label" and "reason" (see ConfigRules).
     QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
@@ -139,11 +122,6 @@ public slots:
     /// case where the exact name is not a field: the display writes the system summary's
     /// description paths in lower case ("canbuses[0].name"). Unchanged when a name is no field.
     QString schemaPath(ConfigRoot *root, const QString &path) const;
-    /// What a field that names an element of the list at `listPath` by a number shows for `value`
-    /// (see ConfigNamedIndex): the element's name, or its number where it has none; empty where no
-    /// element stands for the value.
-    QString elementName(ConfigRoot *root, const QString &listPath, const QString &keyField,
-                        const QVariant &value) const;
     /// Text of a value of a schema enumeration, as `enumLabel` gives it; empty for a number the
     /// enumeration lacks.
     QString enumText(ConfigRoot *root, const QString &enumName, int number) const;

@@ -1,0 +1,102 @@
+// Writes the seeds of fuzz_assetcheck that Qt and the schema make into the folder given, one file
+// of each kind the check knows: a baseline and a progressive JPEG, a PNG, a WAV and a 64-bit WAV,
+// an MP3 with and without its tag, a movie file with its movie box first and last, and a track
+// record. They are small, so that the fuzzer's inputs stay small; the font seeds are kept in the
+// corpus (font_seeds.py).
+
+#include "assetsamples.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+
+namespace {
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray jpeg(bool progressive)
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 10, y * 15, (x ^ y) * 8));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+/// A 64-bit WAV file: its sizes in its "ds64" chunk, the 32-bit ones left open.
+QByteArray rf64(const QByteArray &samples)
+{
+    const QByteArray format = QByteArray("fmt ") + littleEndian32(16) +
+            QByteArray("\x01\0\x01\0", 4) + littleEndian32(8000) + littleEndian32(8000) +
+            QByteArray("\x01\0\x08\0", 4);
+    QByteArray sizes(24, '\0');
+    qToLittleEndian(quint64(4 + 36 + format.size() + 8 + samples.size()), sizes.data());
+    qToLittleEndian(quint64(samples.size()), sizes.data() + 8);
+    return QByteArray("RF64") + littleEndian32(0xffffffff) + "WAVE" + "ds64" +
+            littleEndian32(28) + sizes + QByteArray(4, '\0') + format + "data" +
+            littleEndian32(0xffffffff) + samples;
+}
+
+QByteArray frames()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 2; ++i)
+        bytes += QByteArray("\xff\xfb\x10\x64", 4) + TestSupport::randomBytes(100, 20 + i);
+    return bytes;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    // Qt's image writers are plugins, which the application object finds.
+    QCoreApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QByteArray samples = TestSupport::randomBytes(64, 11);
+    const QByteArray movieBox = bigEndian32(8) + "moov";
+    const QByteArray mediaBox = bigEndian32(8 + 64) + "mdat" + samples;
+    const QList<std::pair<QString, QByteArray>> seeds {
+        { "baseline.jpg", jpeg(false) },
+        { "progressive.jpg", jpeg(true) },
+        { "image.png", TestSupport::sampleAsset(QStringLiteral("x.png")) },
+        { "sound.wav", TestSupport::sampleAsset(QStringLiteral("x.wav"), samples) },
+        { "sound64.wav", rf64(samples) },
+        { "tagged.mp3", TestSupport::sampleAsset(QStringLiteral("x.mp3"), frames()) },
+        { "untagged.mp3", frames() },
+        { "movie-first.mp4", TestSupport::sampleAsset(QStringLiteral("x.mp4"), samples) },
+        { "movie-last.mp4",
+          bigEndian32(16) + "ftypisom" + bigEndian32(0x200) + mediaBox + movieBox },
+        { "track.trk", TestSupport::sampleTrack() },
+    };
+    for (const auto &[name, bytes] : seeds) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
+    return 0;
+}

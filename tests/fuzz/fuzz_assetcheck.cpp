@@ -1,0 +1,74 @@
+// Feeds arbitrary bytes to the check every file meets on its way into the library or the display's
+// files, under the name of each kind it knows. The bytes come from the user's disk and from the
+// display: whatever sizes and offsets they give, the check ends (libFuzzer's -timeout bounds each
+// input) and reads nothing outside them. Aborts when a reason for a file cut short names another
+// length than the file's own, or a stated end that does not lie past it.
+
+#include "assetcheck.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <google/protobuf/stubs/logging.h>
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace {
+
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+bool setUp()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The check matches a name against its kind's wildcards, which Qt compiles at each call; its
+    // regular expressions' just-in-time compiler took half of each input's time.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    qInstallMessageHandler(dropMessage);
+    // The track reader's parser logs each record it refuses.
+    google::protobuf::SetLogHandler(nullptr);
+    static int argc = 1;
+    static char name[] = "fuzz_assetcheck";
+    static char *argv[] = { name, nullptr };
+    new QGuiApplication(argc, argv); // kept for the whole run: the image and font readers need it
+    return true;
+}
+
+/// The reasons' lengths agree with the file: "it holds N bytes, where its own header says M"
+/// with N its size and M more, "it ends after N bytes" with N its size.
+void checkReason(const QString &reason, qsizetype size)
+{
+    static const QRegularExpression holds(
+            QStringLiteral("^it is cut short: it holds (\\d+) bytes, where its own header says (\\d+)$"));
+    static const QRegularExpression ends(QStringLiteral("^it is cut short: it ends after (\\d+) bytes"));
+    if (const QRegularExpressionMatch match = holds.match(reason); match.hasMatch()) {
+        check(match.captured(1).toLongLong() == size);
+        bool read = false;
+        const qulonglong said = match.captured(2).toULongLong(&read);
+        check(read && said > qulonglong(size));
+    } else if (const QRegularExpressionMatch match = ends.match(reason); match.hasMatch()) {
+        check(match.captured(1).toLongLong() == size);
+    }
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const bool ready = setUp();
+    (void)ready;
+    static const QStringList names { "images/x.png",  "images/x.jpg", "media/x.wav",
+                                     "media/x.mp3",   "media/x.mp4",  "fonts/x.ttf",
+                                     "laptiming/x.trk" };
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const QString &name : names)
+        checkReason(AssetCheck::refusal(name, bytes), bytes.size());
+    return 0;
+}
