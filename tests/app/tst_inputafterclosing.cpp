@@ -14,11 +14,14 @@
 #include "visibleitems.h"
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQuickItem>
@@ -95,6 +98,23 @@ bool dialogHasTheKeys(QFileDialog *dialog)
         return QGuiApplication::focusWindow() == dialog->windowHandle()
                 && QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget());
     });
+}
+
+// Typed into a file dialog as a burst of keys reaches it: into the dialog's window, and from the
+// moment the list of matches of its name field shows, into the list's window, which holds the
+// keyboard until the burst is handled, even once it has closed again. The window the next key
+// goes to.
+QWindow *typeIntoFileDialog(QFileDialog *dialog, const QString &text)
+{
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QAbstractItemView *matches = name && name->completer() ? name->completer()->popup() : nullptr;
+    QWindow *keys = dialog->windowHandle();
+    for (const QChar c : text) {
+        TestSupport::QueuedInput(keys).type(QString(c));
+        if (matches && matches->isVisible())
+            keys = matches->windowHandle();
+    }
+    return keys;
 }
 
 // The open popups of the window, topmost last, as their items in the window's overlay.
@@ -353,7 +373,9 @@ void TestInputAfterClosing::keyBehindTheClosingKeyReachesTheWindow()
     const bool liveDrawerClosed = m_graph->settings->liveDrawerClosed();
     const int writes = m_app.putConfigs();
     const QString full = typed.isEmpty() ? QString() : path(typed);
-    TestSupport::QueuedInput(keys).type(full).key(closing).key(windowKey);
+    if (fileDialog)
+        keys = typeIntoFileDialog(fileDialog, full);
+    TestSupport::QueuedInput(keys).key(closing).key(windowKey);
 
     WAIT_VERIFY(fileDialog ? !fileDialog->isVisible() : (!popup || !popup->isVisible()));
     checkWindowKey(windowKey, writes, liveDrawerClosed);
@@ -437,7 +459,7 @@ void TestInputAfterClosing::keysBehindAFileDialogsMessage()
                 answered = true;
             },
             Qt::QueuedConnection);
-    TestSupport::QueuedInput(dialog->windowHandle()).type(path(asking)).key(Qt::Key_Return);
+    TestSupport::QueuedInput(typeIntoFileDialog(dialog, path(asking))).key(Qt::Key_Return);
     QVERIFY2(answered, "the file dialog's message never had the keyboard");
 
     WAIT_VERIFY(!dialog->isVisible());

@@ -1,6 +1,7 @@
 #include "dialogwindows.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDialog>
 #include <QEvent>
@@ -10,15 +11,49 @@
 #include <QLineEdit>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// The widget a window of the application shows.
+QWidget *widgetOf(const QWindow *window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(), [window](const QWidget *widget) {
+        return widget->windowHandle() == window;
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+// The window a window was opened over. A list of matches is made with no parent and is given
+// none: it belongs to the window of the field it completes, its focus proxy.
+QWindow *ownerOf(const QWindow *window)
+{
+    if (QWindow *parent = window->transientParent())
+        return parent;
+    if (window->type() != Qt::Popup)
+        return nullptr;
+    const QWidget *popup = widgetOf(window);
+    const QWidget *field = popup ? popup->focusProxy() : nullptr;
+    return field ? field->window()->windowHandle() : nullptr;
+}
+
+// A popup that shows while the window it belongs to has closed: a list of matches filled after
+// its dialog took the Return that closed it. It holds the keyboard of a window that is gone.
+bool orphanedPopup(const QWindow *window)
+{
+    if (!window || window->type() != Qt::Popup || !window->isVisible())
+        return false;
+    const QWindow *owner = ownerOf(window);
+    return owner && (!owner->isVisible() || orphanedPopup(owner));
+}
 
 // The window itself, or a popup of it (the list of matches of its name field), which shows its
 // keys in it; not a dialog over it, which takes them away.
 bool partOf(const QWindow *window, const QWindow *target)
 {
-    for (; window && target; window = window->transientParent()) {
+    for (; window && target; window = ownerOf(window)) {
         if (window == target)
             return true;
         if (window->type() != Qt::Popup)
@@ -60,6 +95,14 @@ bool DialogWindows::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+    if (event->type() == QEvent::Show) {
+        auto *popup = qobject_cast<QWidget *>(watched);
+        if (popup && popup->isWindow() && orphanedPopup(popup->windowHandle())) {
+            // Shown over nothing, it would keep the keyboard from the window under its dialog.
+            QMetaObject::invokeMethod(popup, &QWidget::hide, Qt::QueuedConnection);
+            return false;
+        }
+    }
     auto *dialog = qobject_cast<QDialog *>(watched);
     if (!dialog || !dialog->isWindow())
         return false;
@@ -86,7 +129,11 @@ bool DialogWindows::eventFilter(QObject *watched, QEvent *event)
 
 bool DialogWindows::keyForClosedWindow(QWindow *closed, QKeyEvent *event)
 {
-    if (closed->isVisible()) {
+    if (orphanedPopup(closed)) {
+        // Its dialog closed under it: the popup goes, and its keys are those of a closed window.
+        if (QWidget *popup = widgetOf(closed))
+            QMetaObject::invokeMethod(popup, &QWidget::hide, Qt::QueuedConnection);
+    } else if (closed->isVisible()) {
         // The keyboard went to another window that shows before the one the held keys are for
         // had it back: they came too late.
         if (!m_held.empty() && !partOf(closed, heldFor()))
@@ -97,7 +144,7 @@ bool DialogWindows::keyForClosedWindow(QWindow *closed, QKeyEvent *event)
     // the keyboard back, as a file dialog under its question does.
     QList<QPointer<QWindow>> openers;
     QWindow *opener = nullptr;
-    for (QWindow *under = closed->transientParent(); under; under = under->transientParent()) {
+    for (QWindow *under = ownerOf(closed); under; under = ownerOf(under)) {
         openers.append(under);
         if (!opener && under->isVisible())
             opener = under;
@@ -132,7 +179,7 @@ void DialogWindows::onFocusWindowChanged(QWindow *focused)
 {
     // A window that has closed meanwhile, such as a dialog's list of matches, was given the focus
     // before it closed: the focus is on its way on.
-    if (m_held.empty() || !focused || !focused->isVisible())
+    if (m_held.empty() || !focused || !focused->isVisible() || orphanedPopup(focused))
         return;
     QWindow *target = heldFor();
     if (!partOf(focused, target)) {

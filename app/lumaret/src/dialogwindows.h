@@ -24,7 +24,8 @@ class QWindow;
 ///   keeps the last name typed in it, which the user's typing would otherwise run on from;
 /// - the list of matches of that field closes with its dialog: a name typed and taken with Return
 ///   while that list shows closes the dialog but leaves the list open, over the main window,
-///   where it takes the next click.
+///   where it takes the next click. A list filled only after its dialog closed shows over nothing
+///   and holds the keyboard: it goes at once, and the keys it took go on as the dialog's would.
 class DialogWindows : public QObject
 {
     Q_OBJECT
