@@ -1,19 +1,77 @@
 #include "dialogwindows.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The widget a window of the application shows.
+QWidget *widgetOf(const QWindow *window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(), [window](const QWidget *widget) {
+        return widget->windowHandle() == window;
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+// The window a window was opened over. A list of matches is made with no parent and is given
+// none: it belongs to the window of the field it completes, its focus proxy.
+QWindow *ownerOf(const QWindow *window)
+{
+    if (QWindow *parent = window->transientParent())
+        return parent;
+    if (window->type() != Qt::Popup)
+        return nullptr;
+    const QWidget *popup = widgetOf(window);
+    const QWidget *field = popup ? popup->focusProxy() : nullptr;
+    return field ? field->window()->windowHandle() : nullptr;
+}
+
+// A popup that shows while the window it belongs to has closed: a list of matches filled after
+// its dialog took the Return that closed it. It holds the keyboard of a window that is gone.
+bool orphanedPopup(const QWindow *window)
+{
+    if (!window || window->type() != Qt::Popup || !window->isVisible())
+        return false;
+    const QWindow *owner = ownerOf(window);
+    return owner && (!owner->isVisible() || orphanedPopup(owner));
+}
+
+// The window itself, or a popup of it (the list of matches of its name field), which shows its
+// keys in it; not a dialog over it, which takes them away.
+bool partOf(const QWindow *window, const QWindow *target)
+{
+    for (; window && target; window = ownerOf(window)) {
+        if (window == target)
+            return true;
+        if (window->type() != Qt::Popup)
+            return false;
+    }
+    return false;
+}
+
+}
 
 DialogWindows::DialogWindows(QObject *application) : QObject(application)
 {
     // The dialogs are made by the platform's dialog helpers, out of the application's reach;
     // the application object sees them show and hide.
     application->installEventFilter(this);
+    if (auto *gui = qobject_cast<QGuiApplication *>(application))
+        connect(gui, &QGuiApplication::focusWindowChanged, this,
+                &DialogWindows::onFocusWindowChanged);
 }
 
 void DialogWindows::install(QObject *application)
@@ -25,8 +83,26 @@ void DialogWindows::install(QObject *application)
 
 bool DialogWindows::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (auto *window = qobject_cast<QWindow *>(watched))
+            return keyForClosedWindow(window, static_cast<QKeyEvent *>(event));
         return false;
+    case QEvent::Show:
+    case QEvent::Hide:
+        break;
+    default:
+        return false;
+    }
+    if (event->type() == QEvent::Show) {
+        auto *popup = qobject_cast<QWidget *>(watched);
+        if (popup && popup->isWindow() && orphanedPopup(popup->windowHandle())) {
+            // Shown over nothing, it would keep the keyboard from the window under its dialog.
+            QMetaObject::invokeMethod(popup, &QWidget::hide, Qt::QueuedConnection);
+            return false;
+        }
+    }
     auto *dialog = qobject_cast<QDialog *>(watched);
     if (!dialog || !dialog->isWindow())
         return false;
@@ -49,6 +125,75 @@ bool DialogWindows::eventFilter(QObject *watched, QEvent *event)
     if (QWindow *opener = shown ? shown->transientParent() : nullptr; opener && opener->isVisible())
         opener->requestActivate();
     return false;
+}
+
+bool DialogWindows::keyForClosedWindow(QWindow *closed, QKeyEvent *event)
+{
+    if (orphanedPopup(closed)) {
+        // Its dialog closed under it: the popup goes, and its keys are those of a closed window.
+        if (QWidget *popup = widgetOf(closed))
+            QMetaObject::invokeMethod(popup, &QWidget::hide, Qt::QueuedConnection);
+    } else if (closed->isVisible()) {
+        // The keyboard went to another window that shows before the one the held keys are for
+        // had it back: they came too late.
+        if (!m_held.empty() && !partOf(closed, heldFor()))
+            m_held.clear();
+        return false;
+    }
+    // Every window under it, the main window last: one that shows now may close before it has
+    // the keyboard back, as a file dialog under its question does.
+    QList<QPointer<QWindow>> openers;
+    QWindow *opener = nullptr;
+    for (QWindow *under = ownerOf(closed); under; under = ownerOf(under)) {
+        openers.append(under);
+        if (!opener && under->isVisible())
+            opener = under;
+    }
+    if (!opener)
+        return false;
+    // The release of the key that closed the dialog stays with it.
+    if (event->type() == QEvent::KeyRelease && !m_passedOn.remove(event->key()))
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        m_passedOn.insert(event->key());
+
+    if (!m_held.empty() && heldFor() != opener)
+        m_held.clear();
+    // Those of a window closed later know the windows still open best.
+    m_openers = openers;
+    m_held.emplace_back(event->clone());
+    onFocusWindowChanged(QGuiApplication::focusWindow());
+    return true;
+}
+
+QWindow *DialogWindows::heldFor() const
+{
+    for (const QPointer<QWindow> &opener : m_openers) {
+        if (opener && opener->isVisible())
+            return opener;
+    }
+    return nullptr;
+}
+
+void DialogWindows::onFocusWindowChanged(QWindow *focused)
+{
+    // A window that has closed meanwhile, such as a dialog's list of matches, was given the focus
+    // before it closed: the focus is on its way on.
+    if (m_held.empty() || !focused || !focused->isVisible() || orphanedPopup(focused))
+        return;
+    QWindow *target = heldFor();
+    if (!partOf(focused, target)) {
+        m_held.clear();
+        return;
+    }
+    // Each key as it came, while the window has the keyboard: one that closes it leaves the rest
+    // for the window under it, as that one has the keyboard back.
+    while (!m_held.empty() && target && heldFor() == target
+           && partOf(QGuiApplication::focusWindow(), target)) {
+        const std::unique_ptr<QKeyEvent> event = std::move(m_held.front());
+        m_held.erase(m_held.begin());
+        QCoreApplication::sendEvent(target, event.get());
+    }
 }
 
 #include "moc_dialogwindows.cpp"

@@ -1,12 +1,16 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Tavrel
 
 // The window's menu bar. Left and Right move from an open menu to its neighbour only when that
 // neighbour is enabled; show() opens the menu that was opened last, or the first one. Once the
 // window has shown its first frame, the menus' lines are made in the background (see TvMenu).
+// However a menu closed, the first click on a title opens its menu (MenuBarClosing).
 MenuBar {
     id: bar
+
+    MenuBarClosing.enabled: true
 
     // Set by each menu that opens while it is enabled.
     property T.Menu lastOpenedMenu: null
