@@ -13,6 +13,7 @@
 #include "pagepresenter.h"
 #include "protofill.h"
 #include "sampleconfig.h"
+#include "sceneplacement.h"
 #include "settingspresenter.h"
 #include "statewait.h"
 #include "statuspresenter.h"
@@ -75,21 +76,9 @@ bool isEditorPart(const QObject *object)
 // Where a text item draws its text: its paddings and alignment place the text's own size.
 QRectF inkOf(QQuickItem *text)
 {
-    const qreal width = text->property("contentWidth").toReal();
-    const qreal height = text->property("contentHeight").toReal();
-    const qreal left = text->property("leftPadding").toReal();
-    const qreal right = text->property("rightPadding").toReal();
-    const qreal top = text->property("topPadding").toReal();
-    const qreal bottom = text->property("bottomPadding").toReal();
-    const int horizontal = text->property("horizontalAlignment").toInt();
-    const int vertical = text->property("verticalAlignment").toInt();
-    const qreal x = horizontal == Qt::AlignRight ? text->width() - right - width
-            : horizontal == Qt::AlignHCenter ? left + (text->width() - left - right - width) / 2
-                                             : left;
-    const qreal y = vertical == Qt::AlignBottom ? text->height() - bottom - height
-            : vertical == Qt::AlignVCenter ? top + (text->height() - top - bottom - height) / 2
-                                           : top;
-    return QRectF(x, y, qMin(width, text->width() - x), qMin(height, text->height() - y));
+    const QRectF ink = TestSupport::textInk(text, text->property("horizontalAlignment").toInt());
+    return QRectF(ink.x(), ink.y(), qMin(ink.width(), text->width() - ink.x()),
+                  qMin(ink.height(), text->height() - ink.y()));
 }
 
 // Two texts of a page that cover each other, as "A covers B"; empty when none do. Only what is

@@ -18,6 +18,7 @@
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
+#include "windowpopups.h"
 
 #include <functional>
 #include <memory>
@@ -49,9 +50,11 @@ using TestSupport::waitForState;
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::holdsFocus;
 using TestSupport::inEveryTab;
 using TestSupport::itemNamed;
 using TestSupport::itemsNamed;
+using TestSupport::openPopups;
 using TestSupport::pageKeys;
 using TestSupport::visibleItems;
 using TestSupport::WindowFixture;
@@ -197,31 +200,6 @@ QQuickItem *noteOf(QQuickItem *control)
     for (QQuickItem *candidate : itemsNamed(control, QStringLiteral("configNote")))
         note = candidate;
     return note;
-}
-
-// The open popups of the window, topmost last, as their items in the window's overlay.
-QList<QQuickItem *> openPopups(QQuickWindow *window)
-{
-    QList<QQuickItem *> open;
-    for (QQuickItem *layer : window->contentItem()->childItems()) {
-        if (!layer->inherits("QQuickOverlay"))
-            continue;
-        for (QQuickItem *item : layer->childItems()) {
-            if (item->inherits("QQuickPopupItem") && item->isVisible())
-                open.append(item);
-        }
-    }
-    return open;
-}
-
-// Whether the item is the window's focused item or holds it.
-bool holdsFocus(QQuickItem *item, QQuickWindow *window)
-{
-    for (QQuickItem *up = window->activeFocusItem(); up; up = up->parentItem()) {
-        if (up == item)
-            return true;
-    }
-    return false;
 }
 
 }

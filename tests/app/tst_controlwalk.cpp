@@ -561,22 +561,7 @@ api::DashFunctionConfig walkSample()
 {
     api::DashFunctionConfig config = DefaultDevice::functionConfig();
     const auto sample = TestSupport::sampleFunctionConfig();
-    const google::protobuf::Reflection *from = sample->GetReflection();
-    const google::protobuf::Reflection *to = config.GetReflection();
-    const google::protobuf::Descriptor *type = config.GetDescriptor();
-    for (int i = 0; i < type->field_count(); ++i) {
-        const google::protobuf::FieldDescriptor *field = type->field(i);
-        if (field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
-            continue;
-        if (field->is_repeated()) {
-            if (to->FieldSize(config, field) > 0)
-                continue;
-            for (int j = 0; j < from->FieldSize(*sample, field); ++j)
-                to->AddMessage(&config, field)->CopyFrom(from->GetRepeatedMessage(*sample, field, j));
-        } else if (!to->HasField(config, field) && from->HasField(*sample, field)) {
-            to->MutableMessage(&config, field)->CopyFrom(from->GetMessage(*sample, field));
-        }
-    }
+    TestSupport::addLackingSections(config, *sample);
     // Fields shown only in some states, in those states: the starting track file and location
     // chosen by the user, and a gauge that shows one of the layers at a time.
     // Data sets on two buses and expressions in two maths groups, each with its identifier, so

@@ -9,6 +9,7 @@
 #include "statewait.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
+#include "widgetfiledialog.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
@@ -21,7 +22,6 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -60,29 +60,11 @@ private:
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
 };
 
+using TestSupport::dialogHasTheKeys;
+using TestSupport::shownFileDialog;
 using TestSupport::WindowFixture;
 
 namespace {
-
-QFileDialog *shownFileDialog()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
-// The X server gives the dialog the keyboard. Not QTest::qWaitForWindowActive: a window counts as
-// active while the window it stands over has the focus, which is before the server moved the
-// keyboard to it, and keys sent then go nowhere.
-bool dialogHasTheKeys(QFileDialog *dialog)
-{
-    return TestSupport::waitForState([dialog] {
-        return QGuiApplication::focusWindow() == dialog->windowHandle()
-                && QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget());
-    });
-}
 
 // The share of the dialog's pixels that the screen shows as the dialog draws them. The screen is
 // read from the X server's root window, whatever lies over or under the dialog.
@@ -115,17 +97,10 @@ void TestFileDialogsOnScreen::initTestCase()
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
     // As the application chooses before its window: on a processor-drawn OpenGL, as the test
     // server's, that is the software scene graph.
     SceneGraphBackend::apply();
-    QVERIFY(m_app.startApplication());
-
-    WAIT_VERIFY(m_graph->device->connected());
-    WAIT_VERIFY(m_graph->config->active());
-    WAIT_VERIFY(m_graph->device->sync());
+    QVERIFY(m_app.startConnectedApplication());
     // What the dialogs choose: an archive of the display's configuration and an image.
     m_graph->device->saveConfiguration(QUrl::fromLocalFile(path(QStringLiteral("read.vxconfig"))));
     WAIT_VERIFY(QFileInfo(path(QStringLiteral("read.vxconfig"))).size() > 0);

@@ -12,7 +12,9 @@
 #include "statewait.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
+#include "widgetfiledialog.h"
 #include "windowfixture.h"
+#include "windowpopups.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,14 +27,18 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::dialogHasTheKeys;
+using TestSupport::holdsFocus;
 using TestSupport::itemNamed;
+using TestSupport::openPopups;
+using TestSupport::shownFileDialog;
+using TestSupport::shownMessageBox;
 using TestSupport::WindowFixture;
 
 /// Input that comes as a dialog or a menu of the window closes, on the test X server, as a user
@@ -72,34 +78,6 @@ private:
 
 namespace {
 
-QFileDialog *shownFileDialog()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
-QMessageBox *shownMessageBox()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *message = qobject_cast<QMessageBox *>(window); message && message->isVisible())
-            return message;
-    }
-    return nullptr;
-}
-
-// The X server gave the dialog the keyboard (a dialog counts as active as soon as the window it
-// stands over has the focus, before keys typed reach it).
-bool dialogHasTheKeys(QFileDialog *dialog)
-{
-    return TestSupport::waitForState([dialog] {
-        return QGuiApplication::focusWindow() == dialog->windowHandle()
-                && QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget());
-    });
-}
-
 // Typed into a file dialog as a burst of keys reaches it: into the dialog's window, and from the
 // moment the list of matches of its name field shows, into the list's window, which holds the
 // keyboard until the burst is handled, even once it has closed again. The window the next key
@@ -115,30 +93,6 @@ QWindow *typeIntoFileDialog(QFileDialog *dialog, const QString &text)
             keys = matches->windowHandle();
     }
     return keys;
-}
-
-// The open popups of the window, topmost last, as their items in the window's overlay.
-QList<QQuickItem *> openPopups(QQuickWindow *window)
-{
-    QList<QQuickItem *> open;
-    for (QQuickItem *layer : window->contentItem()->childItems()) {
-        if (!layer->inherits("QQuickOverlay"))
-            continue;
-        for (QQuickItem *item : layer->childItems()) {
-            if (item->inherits("QQuickPopupItem") && item->isVisible())
-                open.append(item);
-        }
-    }
-    return open;
-}
-
-bool holdsFocus(QQuickItem *item, QQuickWindow *window)
-{
-    for (QQuickItem *up = window->activeFocusItem(); up; up = up->parentItem()) {
-        if (up == item)
-            return true;
-    }
-    return false;
 }
 
 QPoint centreOf(QQuickItem *item)
@@ -171,14 +125,8 @@ void TestInputAfterClosing::initTestCase()
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
     SceneGraphBackend::apply();
-    QVERIFY(m_app.startApplication());
-    WAIT_VERIFY(m_graph->device->connected());
-    WAIT_VERIFY(m_graph->config->active());
-    WAIT_VERIFY(m_graph->device->sync());
+    QVERIFY(m_app.startConnectedApplication());
     WAIT_VERIFY(m_app.find("mainMenu")->property("populated").toBool());
     // A configuration as a user's looks, with a table and user channels, not yet written.
     m_app.mount(TestSupport::sampleFunctionConfig());

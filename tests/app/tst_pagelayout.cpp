@@ -4,6 +4,7 @@
 #include "messages_dash.pb.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "sceneplacement.h"
 #include "settingspresenter.h"
 #include "statewait.h"
 #include "tvquickview.h"
@@ -31,6 +32,7 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 namespace {
 
 using TestSupport::pageKeys;
+using TestSupport::scrolls;
 using TestSupport::stateTimeoutMs;
 
 // The default window, with the live data drawer open at its default width.
@@ -46,19 +48,6 @@ struct Shown
     // The clipping ancestor that narrowed the room last, for the messages.
     QQuickItem *clipper = nullptr;
 };
-
-bool scrolls(QQuickItem *item, Qt::Orientation orientation)
-{
-    if (!item->inherits("QQuickFlickable"))
-        return false;
-    // A flickable scrolls where its content is larger than itself, or where it is a list that
-    // moves its rows itself.
-    if (item->inherits("QQuickItemView"))
-        return item->property("orientation").toInt() == orientation;
-    return orientation == Qt::Horizontal
-            ? item->property("contentWidth").toReal() > item->width() + 0.5
-            : item->property("contentHeight").toReal() > item->height() + 0.5;
-}
 
 // With `sidewaysScrolls` false, what a flickable cuts off at its sides counts as cut: the page must
 // fit its width.
@@ -95,23 +84,10 @@ QList<Shown> shownItems(QQuickItem *root, const QRectF &area, bool sidewaysScrol
 // The rectangle of a text item's own text, in the scene.
 QRectF inkOf(QQuickItem *text)
 {
-    const qreal width = text->property("contentWidth").toReal();
-    const qreal height = text->property("contentHeight").toReal();
-    const qreal left = text->property("leftPadding").toReal();
-    const qreal right = text->property("rightPadding").toReal();
-    const qreal top = text->property("topPadding").toReal();
-    const qreal bottom = text->property("bottomPadding").toReal();
     const int horizontal = text->property("effectiveHorizontalAlignment").isValid()
             ? text->property("effectiveHorizontalAlignment").toInt()
             : text->property("horizontalAlignment").toInt();
-    const int vertical = text->property("verticalAlignment").toInt();
-    const qreal x = horizontal == Qt::AlignRight ? text->width() - right - width
-            : horizontal == Qt::AlignHCenter ? left + (text->width() - left - right - width) / 2
-                                             : left;
-    const qreal y = vertical == Qt::AlignBottom ? text->height() - bottom - height
-            : vertical == Qt::AlignVCenter ? top + (text->height() - top - bottom - height) / 2
-                                           : top;
-    return text->mapRectToScene(QRectF(x, y, width, height));
+    return text->mapRectToScene(TestSupport::textInk(text, horizontal));
 }
 
 // Where a text is, for a message: its text and its object or type name.

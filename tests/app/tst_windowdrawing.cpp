@@ -4,6 +4,7 @@
 #include "pagecontrols.h"
 #include "pagepresenter.h"
 #include "sampleconfig.h"
+#include "sceneplacement.h"
 #include "settingspresenter.h"
 #include "statewait.h"
 #include "toastmanager.h"
@@ -32,6 +33,7 @@ using TestSupport::visibleItems;
 namespace {
 
 using TestSupport::pageKeys;
+using TestSupport::scrolls;
 
 // The window's default size.
 const QSize windowSize(1250, 720);
@@ -65,17 +67,6 @@ struct Placed
     // The item that narrowed the room last, for the messages.
     QQuickItem *clipper = nullptr;
 };
-
-bool scrolls(QQuickItem *item, Qt::Orientation orientation)
-{
-    if (!item->inherits("QQuickFlickable"))
-        return false;
-    if (item->inherits("QQuickItemView"))
-        return item->property("orientation").toInt() == orientation;
-    return orientation == Qt::Horizontal
-            ? item->property("contentWidth").toReal() > item->width() + 0.5
-            : item->property("contentHeight").toReal() > item->height() + 0.5;
-}
 
 // How far a control's room reaches: where a view around it scrolls it to, or what shows now.
 enum class Room { Reachable, Drawn };
@@ -138,21 +129,8 @@ QString shown(const QRectF &r)
 // The rectangle of a text item's own text, in the scene.
 QRectF inkOf(QQuickItem *text)
 {
-    const qreal width = text->property("contentWidth").toReal();
-    const qreal height = text->property("contentHeight").toReal();
-    const qreal left = text->property("leftPadding").toReal();
-    const qreal right = text->property("rightPadding").toReal();
-    const qreal top = text->property("topPadding").toReal();
-    const qreal bottom = text->property("bottomPadding").toReal();
-    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
-    const int vertical = text->property("verticalAlignment").toInt();
-    const qreal x = horizontal == Qt::AlignRight ? text->width() - right - width
-            : horizontal == Qt::AlignHCenter ? left + (text->width() - left - right - width) / 2
-                                             : left;
-    const qreal y = vertical == Qt::AlignBottom ? text->height() - bottom - height
-            : vertical == Qt::AlignVCenter ? top + (text->height() - top - bottom - height) / 2
-                                           : top;
-    return text->mapRectToScene(QRectF(x, y, width, height));
+    return text->mapRectToScene(
+            TestSupport::textInk(text, text->property("effectiveHorizontalAlignment").toInt()));
 }
 
 // Where the middle of a text's first line is, down the scene.

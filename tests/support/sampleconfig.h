@@ -14,4 +14,9 @@ namespace TestSupport {
 /// a table channel and CAN buses. A new document on every call.
 std::shared_ptr<google::protobuf::Message> sampleFunctionConfig();
 
+/// Copies into config each section (message field) of sample that config lacks: a list that is
+/// empty in config takes all of sample's elements, a single section that config does not have
+/// takes sample's. What config holds already stays as it is. Both are of one message type.
+void addLackingSections(google::protobuf::Message &config, const google::protobuf::Message &sample);
+
 }
