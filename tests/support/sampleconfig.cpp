@@ -88,4 +88,12 @@ std::shared_ptr<google::protobuf::Message> sampleFunctionConfig()
             parseJson(api::DashFunctionConfig(), QString::fromUtf8(sampleJson)));
 }
 
+std::shared_ptr<api::DashFunctionConfig> dashConfig(const char *json)
+{
+    std::unique_ptr<google::protobuf::Message> parsed =
+            parseJson(api::DashFunctionConfig(), QString::fromUtf8(json));
+    return std::shared_ptr<api::DashFunctionConfig>(
+            static_cast<api::DashFunctionConfig *>(parsed.release()));
+}
+
 }

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace api {
+class DashFunctionConfig;
+}
+
 namespace google::protobuf {
 class Message;
 }
@@ -13,5 +17,9 @@ namespace TestSupport {
 /// values, brightness control, analog inputs with calibration tables, telemetry channel lists,
 /// a table channel and CAN buses. A new document on every call.
 std::shared_ptr<google::protobuf::Message> sampleFunctionConfig();
+
+/// A display configuration read from JSON text; a test document that does not parse ends the
+/// test program.
+std::shared_ptr<api::DashFunctionConfig> dashConfig(const char *json);
 
 }
