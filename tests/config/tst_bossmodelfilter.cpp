@@ -39,6 +39,26 @@ std::unique_ptr<QStandardItemModel> channels(const QList<std::tuple<QString, int
     return model;
 }
 
+const QList<std::tuple<QString, int, QString>> oilChannels = {
+    { "Engine Oil", 1, "" }, { "Fuel Level", 2, "" }, { "Oil Temp", 3, "" }, { "Oil", 4, "" }
+};
+
+// A filter on the rows' names, which the model tester checks at every change while it lives.
+struct CheckedFilter
+{
+    explicit CheckedFilter(const QList<std::tuple<QString, int, QString>> &rows)
+        : source(channels(rows)),
+          tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest)
+    {
+        filter.set_filterTextRoleName("name");
+        filter.setSourceModel(source.get());
+    }
+
+    std::unique_ptr<QStandardItemModel> source;
+    BossModelFilter filter;
+    QAbstractItemModelTester tester;
+};
+
 QStringList shown(const QAbstractItemModel &model)
 {
     QStringList texts;
@@ -130,26 +150,19 @@ void TestBossModelFilter::ranking()
     QList<std::tuple<QString, int, QString>> rows;
     for (const QString &text : texts)
         rows.append({ text, int(rows.size()), "bar" });
-    auto source = channels(rows);
-    BossModelFilter filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    filter.set_filterTextRoleName("name");
-    filter.setSourceModel(source.get());
+    CheckedFilter checked(rows);
+    BossModelFilter &filter = checked.filter;
     filter.set_filterDelayMs(0);
     filter.set_pattern(pattern);
     QCOMPARE(shown(filter), order);
 }
 
-// The filter as the Part of a search box gives it: a key typed reorders the rows shown at once,
+// The filter as a search box drives it: a key typed reorders the rows shown at once,
 // and only a pause in typing as long as the delay changes which rows are shown.
 void TestBossModelFilter::typingReordersAtOnceAndFiltersAfterTheDelay()
 {
-    auto source = channels({ { "Engine Oil", 1, "" }, { "Fuel Level", 2, "" },
-                             { "Oil Temp", 3, "" }, { "Oil", 4, "" } });
-    BossModelFilter filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    filter.set_filterTextRoleName("name");
-    filter.setSourceModel(source.get());
+    CheckedFilter checked(oilChannels);
+    BossModelFilter &filter = checked.filter;
     QCOMPARE(filter.filterDelayMs(), 400);
     auto *timer = filter.findChild<QTimer *>();
     QVERIFY(timer);
@@ -228,12 +241,8 @@ void TestBossModelFilter::withoutDelayEachPatternAppliesAtOnce()
 {
     QFETCH(QStringList, patterns);
     QFETCH(QStringList, rows);
-    auto source = channels({ { "Engine Oil", 1, "" }, { "Fuel Level", 2, "" },
-                             { "Oil Temp", 3, "" }, { "Oil", 4, "" } });
-    BossModelFilter filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    filter.set_filterTextRoleName("name");
-    filter.setSourceModel(source.get());
+    CheckedFilter checked(oilChannels);
+    BossModelFilter &filter = checked.filter;
     filter.set_filterDelayMs(0);
     for (const QString &pattern : std::as_const(patterns))
         filter.set_pattern(pattern);

@@ -6,7 +6,7 @@
 #include "dbcexport.h"
 #include "dbctestsupport.h"
 #include "messages_dash.pb.h"
-#include "protofill.h"
+#include "sampleconfig.h"
 #include "rawfile.h"
 #include "settingspresenter.h"
 #include "tavreltypes.h"
@@ -84,10 +84,7 @@ private slots:
     {
         m_presenter = std::make_unique<ConfigurationPresenter>(
                 nullptr, "api", api::EnumReflectionAnchor_descriptor());
-        auto parsed =
-                TestSupport::parseJson(api::DashFunctionConfig(), QString::fromUtf8(document));
-        m_presenter->setBinaryConfiguration(std::shared_ptr<api::DashFunctionConfig>(
-                static_cast<api::DashFunctionConfig *>(parsed.release())));
+        m_presenter->setBinaryConfiguration(TestSupport::dashConfig(document));
         m_settings.set_canPath(QUrl::fromLocalFile(m_dir.path()));
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/modules"));

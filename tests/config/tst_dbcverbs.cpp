@@ -15,6 +15,7 @@
 #include "protofill.h"
 #include "protojson.h"
 #include "rawfile.h"
+#include "sampleconfig.h"
 #include "undorecord.h"
 
 #include <google/protobuf/util/message_differencer.h>
@@ -43,9 +44,7 @@ const char *const document = R"({
 
 std::shared_ptr<api::DashFunctionConfig> parsedDocument()
 {
-    auto parsed = TestSupport::parseJson(api::DashFunctionConfig(), QString::fromUtf8(document));
-    return std::shared_ptr<api::DashFunctionConfig>(
-            static_cast<api::DashFunctionConfig *>(parsed.release()));
+    return TestSupport::dashConfig(document);
 }
 
 // A DBC file of exactly `size` bytes as a vehicle's would run: messages with their signals, value

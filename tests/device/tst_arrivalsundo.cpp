@@ -10,7 +10,7 @@
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
-#include "protofill.h"
+#include "sampleconfig.h"
 #include "statewait.h"
 #include "undorecord.h"
 
@@ -58,14 +58,6 @@ const QByteArray trackMap = R"({"type":"FeatureCollection","features":[{"type":"
                             R"("properties":{"name":"start"},"geometry":{"type":"LineString",)"
                             R"("coordinates":[[1,2],[3,4]]}}]})";
 
-std::shared_ptr<api::DashFunctionConfig> document(const char *json)
-{
-    std::unique_ptr<google::protobuf::Message> parsed =
-            TestSupport::parseJson(api::DashFunctionConfig(), QString::fromUtf8(json));
-    return std::shared_ptr<api::DashFunctionConfig>(
-            static_cast<api::DashFunctionConfig *>(parsed.release()));
-}
-
 /// The presenters as the window has them, with a document open; the display is never contacted.
 struct Rig
 {
@@ -74,7 +66,7 @@ struct Rig
           config(&channels, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor()),
           device(nullptr, &config, &comms, &collections.files, &channels)
     {
-        config.setBinaryConfiguration(document(json));
+        config.setBinaryConfiguration(TestSupport::dashConfig(json));
         config.setActive(true);
         page.setProperty("undoTag", QStringLiteral("page"));
         other.setProperty("undoTag", QStringLiteral("other"));

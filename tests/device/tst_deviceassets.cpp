@@ -15,7 +15,7 @@
 #include "packagebomb.h"
 #include "packager.h"
 #include "protobufreflection.h"
-#include "protofill.h"
+#include "sampleconfig.h"
 #include "rawfile.h"
 #include "rawtar.h"
 #include "tarwriter.h"
@@ -81,14 +81,6 @@ QByteArray assetBytes(const QString &name)
     return TestSupport::sampleAsset(name, "content of " + name.toUtf8());
 }
 
-std::shared_ptr<api::DashFunctionConfig> document(const char *json)
-{
-    std::unique_ptr<google::protobuf::Message> parsed =
-            TestSupport::parseJson(api::DashFunctionConfig(), QString::fromUtf8(json));
-    return std::shared_ptr<api::DashFunctionConfig>(
-            static_cast<api::DashFunctionConfig *>(parsed.release()));
-}
-
 /// The presenter with a configuration and a device file cache; the display is never contacted.
 struct Rig
 {
@@ -99,7 +91,7 @@ struct Rig
     {
         for (const QString &name : assets)
             collections.device.writeFile(name, assetBytes(name));
-        config.setBinaryConfiguration(document(json));
+        config.setBinaryConfiguration(TestSupport::dashConfig(json));
         config.setActive(true);
     }
 

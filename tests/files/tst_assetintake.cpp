@@ -5,6 +5,7 @@
 #include "assetcheck.h"
 #include "assetlibrary.h"
 #include "assetsamples.h"
+#include "byteorder.h"
 #include "collectionsfixture.h"
 #include "commsharness.h"
 #include "configarchive.h"
@@ -29,47 +30,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::bigEndian32;
+using TestSupport::bigEndian64;
+using TestSupport::littleEndian32;
 using TestSupport::LogCapture;
+using TestSupport::rf64Wav;
+using TestSupport::wavFormatChunk;
 
 namespace {
-
-QByteArray littleEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bigEndian64(quint64 value)
-{
-    QByteArray bytes(8, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray wavFormatChunk()
-{
-    return QByteArray("fmt ") + littleEndian32(16) + QByteArray("\x01\0\x01\0", 4) +
-            littleEndian32(8000) + littleEndian32(8000) + QByteArray("\x01\0\x08\0", 4);
-}
-
-/// A 64-bit WAV file: its sizes in its "ds64" chunk, the 32-bit ones left open.
-QByteArray rf64(quint64 riffSize, quint64 dataSize, const QByteArray &samples)
-{
-    QByteArray sizes(24, '\0');
-    qToLittleEndian(riffSize, sizes.data());
-    qToLittleEndian(dataSize, sizes.data() + 8);
-    return QByteArray("RF64") + littleEndian32(0xffffffff) + "WAVE" + "ds64" +
-            littleEndian32(28) + sizes + QByteArray(4, '\0') + wavFormatChunk() + "data" +
-            littleEndian32(0xffffffff) + samples;
-}
 
 /// The system's font as the one font of a collection.
 QByteArray fontCollection(const QByteArray &font)
@@ -106,13 +74,7 @@ QByteArray photograph(bool progressive)
         return TestSupport::fullSizeAsset(QStringLiteral("x.jpg"));
     QImage image;
     image.loadFromData(TestSupport::fullSizeAsset(QStringLiteral("x.png")));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(image);
-    return bytes;
+    return TestSupport::jpegFile(image, true);
 }
 
 /// The first 60 % of a photograph, its scan cut, then an end-of-image marker: a reader that goes
@@ -563,13 +525,13 @@ void TestAssetIntake::endsTheFormatLeavesOpen_data()
             << QByteArray("RIFF") + littleEndian32(0xffffffff) + "WAVE" + wavFormatChunk() +
                     "data" + littleEndian32(0xffffffff) + samples
             << QString();
-    QTest::newRow("64-bit WAV whole") << "x.wav" << rf64(4 + 36 + 24 + 8 + 4000, 4000, samples)
-                                      << QString();
+    QTest::newRow("64-bit WAV whole")
+            << "x.wav" << rf64Wav(4 + 36 + 24 + 8 + 4000, 4000, samples) << QString();
     QTest::newRow("64-bit WAV cut short")
-            << "x.wav" << rf64(4 + 36 + 24 + 8 + 8000, 8000, samples)
+            << "x.wav" << rf64Wav(4 + 36 + 24 + 8 + 8000, 8000, samples)
             << shorterThanItSays(12 + 36 + 24 + 8 + 4000, 8 + 4 + 36 + 24 + 8 + 8000);
     QTest::newRow("64-bit WAV whose sound's size wraps past zero")
-            << "x.wav" << rf64(4 + 36 + 24 + 8 + 4000, quint64(0) - 40, samples)
+            << "x.wav" << rf64Wav(4 + 36 + 24 + 8 + 4000, quint64(0) - 40, samples)
             << "it is not in the WAV format";
     // A WAV is judged by its sound: its RIFF size, which writers get wrong, says nothing.
     const auto wav = [&](quint32 riffSize) {

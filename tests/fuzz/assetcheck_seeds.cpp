@@ -6,29 +6,14 @@
 
 #include "assetsamples.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageWriter>
-#include <QtEndian>
+
+using TestSupport::bigEndian32;
 
 namespace {
-
-QByteArray littleEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
 
 QByteArray jpeg(bool progressive)
 {
@@ -37,27 +22,7 @@ QByteArray jpeg(bool progressive)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x * 10, y * 15, (x ^ y) * 8));
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-/// A 64-bit WAV file: its sizes in its "ds64" chunk, the 32-bit ones left open.
-QByteArray rf64(const QByteArray &samples)
-{
-    const QByteArray format = QByteArray("fmt ") + littleEndian32(16) +
-            QByteArray("\x01\0\x01\0", 4) + littleEndian32(8000) + littleEndian32(8000) +
-            QByteArray("\x01\0\x08\0", 4);
-    QByteArray sizes(24, '\0');
-    qToLittleEndian(quint64(4 + 36 + format.size() + 8 + samples.size()), sizes.data());
-    qToLittleEndian(quint64(samples.size()), sizes.data() + 8);
-    return QByteArray("RF64") + littleEndian32(0xffffffff) + "WAVE" + "ds64" +
-            littleEndian32(28) + sizes + QByteArray(4, '\0') + format + "data" +
-            littleEndian32(0xffffffff) + samples;
+    return TestSupport::jpegFile(image, progressive);
 }
 
 QByteArray frames()
@@ -85,7 +50,7 @@ int main(int argc, char **argv)
         { "progressive.jpg", jpeg(true) },
         { "image.png", TestSupport::sampleAsset(QStringLiteral("x.png")) },
         { "sound.wav", TestSupport::sampleAsset(QStringLiteral("x.wav"), samples) },
-        { "sound64.wav", rf64(samples) },
+        { "sound64.wav", TestSupport::rf64Wav(4 + 36 + 24 + 8 + 64, 64, samples) },
         { "tagged.mp3", TestSupport::sampleAsset(QStringLiteral("x.mp3"), frames()) },
         { "untagged.mp3", frames() },
         { "movie-first.mp4", TestSupport::sampleAsset(QStringLiteral("x.mp4"), samples) },

@@ -5,6 +5,7 @@
 // length than the file's own, or a stated end that does not lie past it.
 
 #include "assetcheck.h"
+#include "fuzzing.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,17 +14,10 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+using Fuzz::check;
+using Fuzz::dropMessage;
+
 namespace {
-
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool setUp()
 {

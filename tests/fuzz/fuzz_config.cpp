@@ -8,6 +8,7 @@
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "fuzzing.h"
 #include "messages_dash.pb.h"
 #include "protobufreflection.h"
 #include "protofill.h"
@@ -21,19 +22,11 @@
 #include <QStandardPaths>
 
 using namespace ProtobufReflection;
+using Fuzz::check;
+using Fuzz::dropMessage;
 using Cmd = ConfigurationCommand::Cmd;
 
 namespace {
-
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 /// Checks every row announcement of a root against the document it describes.
 class RowChecker

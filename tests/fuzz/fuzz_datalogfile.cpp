@@ -3,6 +3,7 @@
 // in every channel as time stamps, and the published span that of those time stamps.
 
 #include "datalogger.h"
+#include "fuzzing.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,17 +14,10 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+using Fuzz::check;
+using Fuzz::dropMessage;
+
 namespace {
-
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool setUp()
 {

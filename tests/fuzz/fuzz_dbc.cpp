@@ -7,6 +7,7 @@
 #include "dbcexport.h"
 #include "dbcimport.h"
 #include "dbcreference.h"
+#include "fuzzing.h"
 #include "messages.pb.h"
 
 #include <cstdint>
@@ -16,17 +17,10 @@
 
 #include <QBuffer>
 
+using Fuzz::check;
+using Fuzz::dropMessage;
+
 namespace {
-
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool isWord(const std::string &text)
 {

@@ -4,6 +4,7 @@
 // and the LZ4 block behind the cipher. The seeds are real containers for the first way and, made
 // at build time by fuzz_package_seeds, clear ones for the second.
 
+#include "fuzzing.h"
 #include "packagecontainer.h"
 #include "packager.h"
 
@@ -15,11 +16,9 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-namespace {
+using Fuzz::dropMessage;
 
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+namespace {
 
 bool setUp()
 {

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the tar reader and checks that whatever it accepts can be written again
 // and reads back the same.
 
+#include "fuzzing.h"
 #include "tarreader.h"
 #include "tarwriter.h"
 
@@ -9,13 +10,7 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
-}
+using Fuzz::dropMessage;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

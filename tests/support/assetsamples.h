@@ -4,6 +4,7 @@
 // that they pass the check every file meets on its way into a collection. The same name and tag
 // give the same bytes; another tag gives other bytes (for the hashes the transfers compare).
 
+#include "byteorder.h"
 #include "messages_dash.pb.h"
 #include "randombytes.h"
 
@@ -11,6 +12,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 #include <QtEndian>
 
@@ -30,13 +32,37 @@ inline QByteArray image(const QByteArray &tag, const char *format)
     return bytes + tag;
 }
 
-inline QByteArray bigEndian32(quint32 value)
-{
-    char bytes[4];
-    qToBigEndian(value, bytes);
-    return QByteArray(bytes, 4);
 }
 
+/// The format chunk of a WAV file: 8-bit mono sound at 8 kHz.
+inline QByteArray wavFormatChunk()
+{
+    return QByteArray("fmt ") + littleEndian32(16) + QByteArray("\x01\0\x01\0", 4) +
+            littleEndian32(8000) + littleEndian32(8000) + QByteArray("\x01\0\x08\0", 4);
+}
+
+/// The image as a JPEG file, its scans one after another or, progressive, each over the whole
+/// image.
+inline QByteArray jpegFile(const QImage &image, bool progressive)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+/// A 64-bit WAV file: its sizes in its "ds64" chunk, the 32-bit ones left open.
+inline QByteArray rf64Wav(quint64 riffSize, quint64 dataSize, const QByteArray &samples)
+{
+    QByteArray sizes(24, '\0');
+    qToLittleEndian(riffSize, sizes.data());
+    qToLittleEndian(dataSize, sizes.data() + 8);
+    return QByteArray("RF64") + littleEndian32(0xffffffff) + "WAVE" + "ds64" +
+            littleEndian32(28) + sizes + QByteArray(4, '\0') + wavFormatChunk() + "data" +
+            littleEndian32(0xffffffff) + samples;
 }
 
 /// A TrueType font of the system's (the build installs DejaVu), with the tag after its tables.
@@ -72,12 +98,10 @@ inline QByteArray sampleAsset(const QString &name, const QByteArray &tag = {})
         return sampleTrack(tag.isEmpty() ? QByteArray("Home") : tag);
     if (suffix == u"wav") {
         // RIFF header, a format chunk for 8-bit mono at 8 kHz, and the tag as the samples.
-        const QByteArray format = QByteArray("fmt ") + QByteArray("\x10\0\0\0\x01\0\x01\0", 8) +
-                QByteArray("\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0", 12);
         QByteArray size(4, '\0');
         qToLittleEndian(quint32(tag.size()), size.data());
         const QByteArray data = QByteArray("data") + size + tag + QByteArray(tag.size() % 2, '\0');
-        const QByteArray body = QByteArray("WAVE") + format + data;
+        const QByteArray body = QByteArray("WAVE") + wavFormatChunk() + data;
         QByteArray riffSize(4, '\0');
         qToLittleEndian(quint32(body.size()), riffSize.data());
         return QByteArray("RIFF") + riffSize + body;
@@ -87,10 +111,10 @@ inline QByteArray sampleAsset(const QString &name, const QByteArray &tag = {})
     if (suffix == u"mp4") {
         // The movie's box first, where a writer that readies a file for streaming puts it, then
         // the tag in a box of its own: every box's size says where the next one starts.
-        const QByteArray movieHeader = detail::bigEndian32(108) + "mvhd" + QByteArray(100, '\0');
-        return detail::bigEndian32(24) + "ftypisom" + detail::bigEndian32(0x200) + "isomiso2" +
-                detail::bigEndian32(quint32(8 + movieHeader.size())) + "moov" + movieHeader +
-                detail::bigEndian32(quint32(8 + tag.size())) + "free" + tag;
+        const QByteArray movieHeader = bigEndian32(108) + "mvhd" + QByteArray(100, '\0');
+        return bigEndian32(24) + "ftypisom" + bigEndian32(0x200) + "isomiso2" +
+                bigEndian32(quint32(8 + movieHeader.size())) + "moov" + movieHeader +
+                bigEndian32(quint32(8 + tag.size())) + "free" + tag;
     }
     return tag;
 }

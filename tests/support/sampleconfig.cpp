@@ -108,4 +108,12 @@ void addLackingSections(google::protobuf::Message &config, const google::protobu
     }
 }
 
+std::shared_ptr<api::DashFunctionConfig> dashConfig(const char *json)
+{
+    std::unique_ptr<google::protobuf::Message> parsed =
+            parseJson(api::DashFunctionConfig(), QString::fromUtf8(json));
+    return std::shared_ptr<api::DashFunctionConfig>(
+            static_cast<api::DashFunctionConfig *>(parsed.release()));
+}
+
 }

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace api {
+class DashFunctionConfig;
+}
+
 namespace google::protobuf {
 class Message;
 }
@@ -18,5 +22,9 @@ std::shared_ptr<google::protobuf::Message> sampleFunctionConfig();
 /// empty in config takes all of sample's elements, a single section that config does not have
 /// takes sample's. What config holds already stays as it is. Both are of one message type.
 void addLackingSections(google::protobuf::Message &config, const google::protobuf::Message &sample);
+
+/// A display configuration read from JSON text; a test document that does not parse ends the
+/// test program.
+std::shared_ptr<api::DashFunctionConfig> dashConfig(const char *json);
 
 }

@@ -466,37 +466,26 @@ QVariant readValue(const Message &root, const QString &path)
     if (path.isEmpty())
         return {};
     const QStringList segments = path.split(u'.');
+    // Unset sub-messages on the way read as their default instance: reading never sets them.
     const Message *message = &root;
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        const QString &segment = segments.at(i);
-        const bool indexed = hasIndex(segment);
-        IndexedSegment parts;
-        if (indexed)
-            parts = splitIndexedSegment(segment);
-        const FieldDescriptor *field = findField(*message, indexed ? parts.name : segment);
-        if (!field || (indexed && !field->is_repeated()))
-            return {};
-        int index = parts.index;
-        if (indexed) {
-            const int size = fieldSize(*message, field);
-            if (index < 0)
-                index += size;
-            if (index < 0 || index >= size)
-                return {};
-        }
-        if (i + 1 == segments.size()) {
-            return indexed ? elementToVariant(*message, field, index)
-                           : fieldToVariant(*message, field);
-        }
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
-            (field->is_repeated() && !indexed))
-            return {};
-        const Reflection *reflection = message->GetReflection();
-        // Unset sub-messages read as their default instance: reading never sets them.
-        message = indexed ? &reflection->GetRepeatedMessage(*message, field, index)
-                          : &reflection->GetMessage(*message, field);
+    for (qsizetype i = 0; message && i + 1 < segments.size(); ++i)
+        message = findSegment(message, segments.at(i)).message;
+    if (!message)
+        return {};
+    const QString &last = segments.constLast();
+    if (!hasIndex(last)) {
+        const FieldDescriptor *field = findField(*message, last);
+        return field ? fieldToVariant(*message, field) : QVariant();
     }
-    return {};
+    const IndexedSegment element = splitIndexedSegment(last);
+    const FieldDescriptor *field = findField(*message, element.name);
+    if (!field || !field->is_repeated())
+        return {};
+    const int size = fieldSize(*message, field);
+    const int index = element.index < 0 ? element.index + size : element.index;
+    if (index < 0 || index >= size)
+        return {};
+    return elementToVariant(*message, field, index);
 }
 
 namespace {
@@ -577,27 +566,10 @@ bool holderPresent(const Message &root, const QString &path)
     const QStringList segments = path.split(u'.');
     const Message *message = &root;
     for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
-        const QString &segment = segments.at(i);
-        const bool indexed = hasIndex(segment);
-        IndexedSegment parts;
-        if (indexed)
-            parts = splitIndexedSegment(segment);
-        const FieldDescriptor *field = findField(*message, indexed ? parts.name : segment);
-        if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
-            indexed != field->is_repeated())
+        message = findSegment(message, segments.at(i)).message;
+        // An unset singular message reads as its type's default instance: nothing holds there.
+        if (!message || isDefaultInstance(*message))
             return false;
-        const Reflection *reflection = message->GetReflection();
-        if (indexed) {
-            const int size = reflection->FieldSize(*message, field);
-            const int index = parts.index < 0 ? parts.index + size : parts.index;
-            if (index < 0 || index >= size)
-                return false;
-            message = &reflection->GetRepeatedMessage(*message, field, index);
-        } else {
-            if (!reflection->HasField(*message, field))
-                return false;
-            message = &reflection->GetMessage(*message, field);
-        }
     }
     return true;
 }
