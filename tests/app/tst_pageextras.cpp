@@ -211,6 +211,8 @@ void TestPageExtras::dragOfALineEndIsOneUndoStep()
     QVERIFY(map);
     ConfigurationPresenter *configuration = config();
     const QString end = QStringLiteral("location.locations[0].lines[0].a");
+    // The points are read of the map where the window shows it: once its page is laid out.
+    WAIT_VERIFY(standsStill(map));
     const double latitude = configuration->read(end + ".lat").toDouble();
     const double longitude = configuration->read(end + ".long").toDouble();
     const QPointF onMap = map->pointOf(latitude, longitude);
@@ -265,8 +267,10 @@ void TestPageExtras::pickAndZoom()
     QVERIFY(pick);
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(pick));
     QCOMPARE(map->pickTarget(), track);
-    const QPoint at = map->mapToScene(QPointF(map->width() / 4, map->height() * 3 / 4)).toPoint();
+    // The point is read of the map where the window shows it: once its page is laid out.
     WAIT_COMPARE(map->zoom(), 15.0);
+    WAIT_VERIFY(standsStill(map));
+    const QPoint at = map->mapToScene(QPointF(map->width() / 4, map->height() * 3 / 4)).toPoint();
     const QVariantMap expected = map->coordinateAt(map->mapFromScene(QPointF(at)));
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
     QCOMPARE(configuration->read(track + ".lat").toDouble(), expected.value("latitude").toDouble());
