@@ -36,7 +36,9 @@ QWindow *ownerOf(const QWindow *window)
         return nullptr;
     const QWidget *popup = widgetOf(window);
     const QWidget *field = popup ? popup->focusProxy() : nullptr;
-    return field ? field->window()->windowHandle() : nullptr;
+    QWindow *owner = field ? field->window()->windowHandle() : nullptr;
+    // A popup whose keys go to a child of its own belongs to no other window.
+    return owner == window ? nullptr : owner;
 }
 
 // A popup that shows while the window it belongs to has closed: a list of matches filled after
