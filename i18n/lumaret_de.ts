@@ -6855,6 +6855,10 @@
         <source>it holds no movie</source>
         <translation>sie enthält keinen Film</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>ihre %1-Daten würden weit länger zum Dekodieren brauchen, als ein Bild ihrer Größe brauchen kann</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

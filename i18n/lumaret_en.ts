@@ -6855,6 +6855,10 @@
         <source>it holds no movie</source>
         <translation>it holds no movie</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>its %1 data would take far longer to decode than an image of its size can need</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

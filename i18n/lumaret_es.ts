@@ -6855,6 +6855,10 @@
         <source>it holds no movie</source>
         <translation>no contiene ninguna película</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>sus datos %1 tardarían en decodificarse mucho más de lo que puede necesitar una imagen de su tamaño</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

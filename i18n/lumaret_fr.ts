@@ -6855,6 +6855,10 @@
         <source>it holds no movie</source>
         <translation>il ne contient aucun film</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>ses données %1 prendraient bien plus de temps à décoder qu&apos;une image de sa taille ne peut en demander</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

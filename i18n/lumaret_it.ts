@@ -6855,6 +6855,10 @@
         <source>it holds no movie</source>
         <translation>non contiene alcun filmato</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>i suoi dati %1 richiederebbero per la decodifica molto più tempo di quanto possa servire a un&apos;immagine delle sue dimensioni</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6851,6 +6851,10 @@
         <source>it holds no movie</source>
         <translation>動画が含まれていません</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>その %1 データは、このサイズの画像に必要な時間よりはるかに長くデコードにかかります</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

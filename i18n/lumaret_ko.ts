@@ -6851,6 +6851,10 @@
         <source>it holds no movie</source>
         <translation>동영상이 없습니다</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>이 %1 데이터는 이 크기의 이미지에 필요한 것보다 훨씬 오래 디코딩에 걸립니다</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

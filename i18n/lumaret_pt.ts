@@ -6855,6 +6855,10 @@
         <source>it holds no movie</source>
         <translation>não contém nenhum filme</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>seus dados %1 levariam muito mais tempo para decodificar do que uma imagem do seu tamanho pode precisar</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6859,6 +6859,10 @@
         <source>it holds no movie</source>
         <translation>он не содержит видео</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>декодирование его данных %1 заняло бы намного больше времени, чем может понадобиться изображению такого размера</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>

@@ -6851,6 +6851,10 @@
         <source>it holds no movie</source>
         <translation>其中没有视频</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>其 %1 数据的解码时间将远超同等大小图像所需</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
