@@ -74,20 +74,8 @@
         <translation>Copia sul display</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>Impossibile aggiungere %1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>Impossibile copiare %1 nella libreria: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>Impossibile copiare %1 nei file del display: %2.</translation>
     </message>
 </context>
 <context>
@@ -1625,10 +1613,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6861,6 +6845,29 @@
     </message>
 </context>
 <context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>Impossibile aggiungere %1: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Impossibile copiare %1 nella libreria: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Impossibile copiare %1 nei file del display: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>Verifica di %1 (%2 di %3)...</translation>
+    </message>
+</context>
+<context>
     <name>FilesPresenter</name>
     <message>
         <source>it could not be read: %1</source>
@@ -6873,6 +6880,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Il file %1 è stato rifiutato: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>i file del display sono stati sostituiti mentre veniva verificato</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>la libreria è stata svuotata mentre veniva verificato</translation>
     </message>
 </context>
 <context>

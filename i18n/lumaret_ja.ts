@@ -74,20 +74,8 @@
         <translation>ディスプレイにコピー</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>%1 を追加できませんでした: %2。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>%1 をライブラリにコピーできませんでした: %2。</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -1624,10 +1612,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -6857,6 +6841,29 @@
     </message>
 </context>
 <context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 を追加できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 をライブラリにコピーできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>%1 を確認中 (%3 件中 %2 件目)...</translation>
+    </message>
+</context>
+<context>
     <name>FilesPresenter</name>
     <message>
         <source>it could not be read: %1</source>
@@ -6869,6 +6876,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>ファイル %1 は拒否されました: %2。</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>確認中にディスプレイのファイルが置き換えられました</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>確認中にライブラリが空になりました</translation>
     </message>
 </context>
 <context>

@@ -74,20 +74,8 @@
         <translation>디스플레이로 복사</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>%1을(를) 추가할 수 없습니다: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>%1을(를) 라이브러리로 복사할 수 없습니다: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>%1을(를) 제거할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -1624,10 +1612,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1을(를) 제거할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -6857,6 +6841,29 @@
     </message>
 </context>
 <context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1을(를) 추가할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1을(를) 라이브러리로 복사할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>%1 확인 중 (%3개 중 %2번째)...</translation>
+    </message>
+</context>
+<context>
     <name>FilesPresenter</name>
     <message>
         <source>it could not be read: %1</source>
@@ -6869,6 +6876,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>확인하는 동안 디스플레이 파일이 교체되었습니다</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>확인하는 동안 라이브러리가 비워졌습니다</translation>
     </message>
 </context>
 <context>

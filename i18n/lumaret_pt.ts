@@ -74,20 +74,8 @@
         <translation>Copiar para o display</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>Não foi possível adicionar %1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>Não foi possível copiar %1 para a biblioteca: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>Não foi possível remover %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>Não foi possível copiar %1 para os arquivos do display: %2.</translation>
     </message>
 </context>
 <context>
@@ -1625,10 +1613,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Não foi possível remover %1.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>Não foi possível importar o ficheiro de pista %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6861,6 +6845,29 @@
     </message>
 </context>
 <context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>Não foi possível adicionar %1: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Não foi possível importar o ficheiro de pista %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Não foi possível copiar %1 para a biblioteca: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Não foi possível copiar %1 para os arquivos do display: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>Verificando %1 (%2 de %3)...</translation>
+    </message>
+</context>
+<context>
     <name>FilesPresenter</name>
     <message>
         <source>it could not be read: %1</source>
@@ -6873,6 +6880,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>O ficheiro %1 foi recusado: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>os arquivos do display foram substituídos enquanto ele era verificado</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>a biblioteca foi esvaziada enquanto ele era verificado</translation>
     </message>
 </context>
 <context>

@@ -74,20 +74,8 @@
         <translation>复制到显示屏</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>无法添加 %1：%2。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>无法将 %1 复制到资源库：%2。</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>无法删除 %1。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>无法将 %1 复制到显示屏文件：%2。</translation>
     </message>
 </context>
 <context>
@@ -1624,10 +1612,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>无法删除 %1。</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>无法导入赛道文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -6857,6 +6841,29 @@
     </message>
 </context>
 <context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>无法添加 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>无法导入赛道文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>无法将 %1 复制到资源库：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>无法将 %1 复制到显示屏文件：%2。</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>正在检查 %1（第 %2 个，共 %3 个）...</translation>
+    </message>
+</context>
+<context>
     <name>FilesPresenter</name>
     <message>
         <source>it could not be read: %1</source>
@@ -6869,6 +6876,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>文件 %1 被拒绝：%2。</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>检查期间显示屏文件已被替换</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>检查期间资源库已被清空</translation>
     </message>
 </context>
 <context>

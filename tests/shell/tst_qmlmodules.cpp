@@ -100,6 +100,7 @@ void TestQmlModules::typeResolvesToItsClass_data()
         { "MapTileCache", "MapTileCache" },
         { "TrackMap", "TrackMap" },
         { "ConfigEdit", "ConfigEdit" },
+        { "AssetFileModel", "AssetFileModel" },
     };
     for (const auto &[name, className] : tavrel)
         QTest::newRow(name) << QStringLiteral("Tavrel") << QString::fromLatin1(name)

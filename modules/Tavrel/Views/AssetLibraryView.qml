@@ -14,8 +14,6 @@ Item {
 
     /// "images", "media" or "fonts": the category folder of the files shown.
     property string category: "images"
-    property list<string> displayFiles: []
-    property list<string> libraryFiles: []
     /// The file dialog's filter, such as "Images (*.png *.jpg *.jpeg)".
     property string nameFilter
     /// Further controls of the page, placed beside the display files' buttons.
@@ -23,10 +21,6 @@ Item {
     // The files presenter under a name the file dialog's own "files" does not hide.
     readonly property FilesPresenter collections: Published.files
     readonly property string fontCachePath: Published.files.fontCachePath
-
-    function fileUrl(collectionPath: string, name: string) {
-        return collectionPath + "/" + category + "/" + name
-    }
 
     TvFileDialog {
         id: addDialog
@@ -36,24 +30,22 @@ Item {
         nameFilters: [ view.nameFilter ]
         fileMode: Platform.FileDialog.OpenFiles
         folderSetting: "assetsPath"
-        onAccepted: {
-            for (var chosen of addDialog.files) {
-                var failure = toLibrary ? view.collections.addFileToLibrary(chosen, view.category)
-                                          : view.collections.addFileToDevice(chosen, view.category)
-                if (failure !== "") {
-                    var path = decodeURIComponent(chosen.toString())
-                    UserMessage.failure(qsTr("%1 could not be added: %2.")
-                                        .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
-                }
-            }
-        }
+        // Checked and stored off the window's thread, which shows how far it is; each file not
+        // taken is told with the reason.
+        onAccepted: view.collections.addFiles(addDialog.files, view.category, addDialog.toLibrary)
     }
 
     component FileList: ColumnLayout {
         id: column
         property string heading
-        property list<string> names: []
-        property string collectionPath
+        /// The library's files, or the display's.
+        property bool library: false
+        readonly property AssetFileModel files: AssetFileModel {
+            files: view.collections
+            library: column.library
+            category: view.category
+        }
+        readonly property list<string> names: column.files.names
         property alias currentIndex: list.currentIndex
         readonly property string currentName: list.currentIndex >= 0
                                               && list.currentIndex < names.length
@@ -99,12 +91,13 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
-                model: column.names
+                model: column.files
                 currentIndex: -1
                 activeFocusOnTab: count > 0
                 delegate: Rectangle {
                     id: entry
-                    required property string modelData
+                    required property string name
+                    required property url picture
                     required property int index
                     width: ListView.view.width
                     height: view.category === "images" ? 56 : 32
@@ -119,27 +112,41 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 6
                         spacing: 10
-                        Image {
+                        Item {
                             visible: view.category === "images"
                             width: 48
                             height: 48
-                            fillMode: Image.PreserveAspectFit
-                            // Read as the row is made, not in the background: a file removed
-                            // while its thumbnail was still to be read could not be opened.
-                            asynchronous: false
-                            sourceSize.width: 96
-                            source: visible ? view.fileUrl(column.collectionPath, entry.modelData)
-                                            : ""
+                            // Until the picture is read: a file's pictures are read off the
+                            // window's thread, each as its bytes are now.
+                            Rectangle {
+                                objectName: "picturePlaceholder"
+                                anchors.fill: parent
+                                visible: thumbnail.status !== Image.Ready
+                                radius: Style.dimensionControlRadius
+                                color: Style.colorBackground
+                                border.width: 1
+                                border.color: Style.colorForegroundDisabled
+                            }
+                            Image {
+                                id: thumbnail
+                                objectName: "thumbnail"
+                                anchors.fill: parent
+                                fillMode: Image.PreserveAspectFit
+                                asynchronous: true
+                                sourceSize.width: 96
+                                sourceSize.height: 96
+                                source: entry.picture
+                            }
                         }
                         FontLoader {
                             id: loader
                             source: view.category === "fonts"
-                                    ? view.fontCachePath + "/" + entry.modelData : ""
+                                    ? view.fontCachePath + "/" + entry.name : ""
                         }
                         TvText {
                             anchors.verticalCenter: parent.verticalCenter
                             color: Style.colorForegroundActive
-                            text: entry.modelData
+                            text: entry.name
                         }
                         TvText {
                             visible: view.category === "fonts" && loader.status === FontLoader.Ready
@@ -165,8 +172,6 @@ Item {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             heading: qsTr("On the display")
-            names: view.displayFiles
-            collectionPath: Published.files.deviceAssetsPath
             emptyText: Published.files.deviceAssetsAvailable
                        ? qsTr("No files.")
                        : qsTr("The display's files show here after reading its configuration.")
@@ -183,12 +188,7 @@ Item {
                 objectName: "copyToLibraryButton"
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== ""
-                onClicked: {
-                    var failure = view.collections.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
-                    if (failure !== "")
-                        UserMessage.failure(qsTr("%1 could not be copied to the library: %2.")
-                                            .arg(displayList.currentName).arg(failure))
-                }
+                onClicked: view.collections.copyToLibrary(view.category + "/" + displayList.currentName)
             }
             TvButton {
                 text: qsTr("Remove")
@@ -209,11 +209,11 @@ Item {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             heading: qsTr("Library")
-            names: view.libraryFiles
-            collectionPath: Published.files.libraryAssetsPath
+            library: true
             emptyText: qsTr("Your own files, ready for any configuration.")
 
             TvButton {
+                objectName: "addToLibraryButton"
                 text: qsTr("Add...")
                 onClicked: {
                     addDialog.toLibrary = true
@@ -224,12 +224,7 @@ Item {
                 objectName: "copyToDisplayButton"
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
-                onClicked: {
-                    var failure = view.collections.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
-                    if (failure !== "")
-                        UserMessage.failure(qsTr("%1 could not be copied to the display's files: %2.")
-                                            .arg(libraryList.currentName).arg(failure))
-                }
+                onClicked: view.collections.copyToDevice(view.category + "/" + libraryList.currentName)
             }
             TvButton {
                 text: qsTr("Remove")

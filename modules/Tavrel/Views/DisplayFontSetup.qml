@@ -8,8 +8,6 @@ TvPage {
     AssetLibraryView {
         anchors.fill: parent
         category: "fonts"
-        displayFiles: Published.files.deviceFonts
-        libraryFiles: Published.files.libraryFonts
         nameFilter: qsTr("Fonts (*.ttf)")
 
         extraActions: TvButton {

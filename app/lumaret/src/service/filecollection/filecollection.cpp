@@ -261,26 +261,53 @@ bool FileCollection::loadFileInto(const QString &relativeName, std::string &data
 bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data,
                                QString *failure)
 {
+    return writeFileIn(std::nullopt, relativeName, data, failure) == Write::Written;
+}
+
+quint64 FileCollection::generation() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_generation;
+}
+
+FileCollection::Write FileCollection::writeFileOf(quint64 generation, const QString &relativeName,
+                                                  QByteArrayView data, QString *failure)
+{
+    return writeFileIn(generation, relativeName, data, failure);
+}
+
+QHash<QString, quint64> FileCollection::changeNumbers() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_changes;
+}
+
+FileCollection::Write FileCollection::writeFileIn(std::optional<quint64> generation,
+                                                  const QString &relativeName,
+                                                  QByteArrayView data, QString *failure)
+{
     if (!AssetName::isCollectionName(relativeName)) {
         qInfo() << "Unable to save file: " << refusedName() << relativeName;
         tell(failure, relativeName, refusedName());
-        return false;
+        return Write::Failed;
     }
     const QString path = fullPath(relativeName);
     {
         QMutexLocker locker(&m_mutex);
+        if (generation && *generation != m_generation)
+            return Write::Superseded;
         // The old contents stay whole until the new ones are complete on disk.
         QString error;
         if (!WholeFileWriter::replace(path, data, &error)) {
             qInfo() << "Unable to save file: " << error << path;
             tell(failure, path, error);
-            return false;
+            return Write::Failed;
         }
         touchLocked(relativeName);
         relistLocked(relativeName);
     }
     publishLater();
-    return true;
+    return Write::Written;
 }
 
 bool FileCollection::addToBatch(WholeFileBatch &batch, const QString &relativeName,
@@ -430,6 +457,7 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
                 touchLocked(name);
             for (const QString &name : std::as_const(arriving))
                 touchLocked(name);
+            ++m_generation;
         }
         rescanLocked();
     }
@@ -468,6 +496,7 @@ void FileCollection::clear()
                     touchLocked(prefix + name);
             }
         }
+        ++m_generation;
         rescanLocked();
     }
     publishLater();
