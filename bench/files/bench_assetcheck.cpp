@@ -37,7 +37,7 @@ QImage photograph(int width, int height)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             grain = grain * 1103515245u + 12345u;
-            const int noise = int((grain >> 16) & 15) - 8;
+            const int noise = int((grain >> 16) & 31) - 16;
             const int r = int(128 + 100 * std::sin(x * 0.004 + y * 0.001)) + noise;
             const int g = int(128 + 90 * std::sin(y * 0.005 - x * 0.002)) + noise;
             const int b = int(128 + 80 * std::cos((x + y) * 0.003)) + noise;

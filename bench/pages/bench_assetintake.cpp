@@ -5,9 +5,9 @@
 // 11000 x 11000 in 500 scans into the library's images, and the 4 MB font collection whose
 // 786,430 fonts name one directory of 65,535 records into the library's fonts. A thread posts a
 // call to the window's thread, waits for it to run and posts the next; the longest wait is the
-// longest the window's thread kept a click or key waiting (`longest_hold_ms`). The row's time is
-// the whole Add, until every file is stored or refused and the rows in sight show their
-// pictures.
+// longest the window's thread kept a click or key waiting (`longest_hold_ms`), from the Return
+// that chooses the files in the dialog. The row's time is the whole Add from there, until every
+// file is stored or refused and the rows in sight show their pictures.
 
 #include "colorpickertypes.h"
 #include "craftedassets.h"
@@ -104,7 +104,7 @@ QImage photograph(int width, int height, int seed)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             grain = grain * 1103515245u + 12345u;
-            const int noise = int((grain >> 16) & 15) - 8;
+            const int noise = int((grain >> 16) & 31) - 16;
             const int r = int(128 + 100 * std::sin(x * 0.004 + y * 0.001 + seed)) + noise;
             const int g = int(128 + 90 * std::sin(y * 0.005 - x * 0.002)) + noise;
             const int b = int(128 + 80 * std::cos((x + y) * 0.003 + seed)) + noise;
@@ -159,7 +159,6 @@ bool intakeIdle()
 void addToLibrary(benchmark::State &state, const QString &page, const QStringList &paths,
                   const QString &category)
 {
-    FilesPresenter *files = graph->files.get();
     graph->libraryFiles->clear();
     graph->pagePresenter->setPage(QStringLiteral("home"));
     QCoreApplication::processEvents();
@@ -186,22 +185,26 @@ void addToLibrary(benchmark::State &state, const QString &page, const QStringLis
         quoted << u'"' + QFileInfo(path).fileName() + u'"';
 
     for (auto _ : state) {
+        double longest = 0;
+        QMetaObject::invokeMethod(button, "clicked");
+        QFileDialog *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = TestSupport::shownFileDialog()) != nullptr; },
+                             10000)) {
+            state.SkipWithError("no file dialog");
+            return;
+        }
+        dialog->setDirectory(QFileInfo(paths.first()).path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(quoted.join(u' '));
+        // From the choice on: the dialog closing, the files taken in, their rows drawn.
         QElapsedTimer clock;
         clock.start();
-        double longest = 0;
         {
             HoldWatch watch(graph->view.get());
-            QMetaObject::invokeMethod(button, "clicked");
-            QFileDialog *dialog = nullptr;
-            if (!QTest::qWaitFor([&] { return (dialog = TestSupport::shownFileDialog()) != nullptr; },
-                                 10000)) {
-                state.SkipWithError("no file dialog");
-                return;
-            }
-            dialog->setDirectory(QFileInfo(paths.first()).path());
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            name->setText(quoted.join(u' '));
+            QElapsedTimer choosing;
+            choosing.start();
             QTest::keyClick(name, Qt::Key_Return);
+            state.counters["choice_ms"] = double(choosing.nsecsElapsed()) / 1e6;
             const bool done = QTest::qWaitFor(
                     [&] {
                         return !dialog->isVisible() && intakeIdle() && picturesShown(list);
@@ -215,7 +218,8 @@ void addToLibrary(benchmark::State &state, const QString &page, const QStringLis
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         state.counters["longest_hold_ms"] = longest;
-        state.counters["stored"] = double(files->listedFiles(true, category).size());
+        state.counters["stored"] =
+                double(graph->libraryFiles->allFiles().filter(category + u'/').size());
     }
 }
 
@@ -246,6 +250,21 @@ QString written(const QString &name, const QByteArray &bytes)
     return path;
 }
 
+/// The same watch over the page alone for three seconds: what the machine's own load holds the
+/// window's thread for, the floor of the rows above.
+void BM_IdleWindow(benchmark::State &state)
+{
+    graph->pagePresenter->setPage(QStringLiteral("displayAssetSetup"));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        HoldWatch watch(graph->view.get());
+        QTest::qWait(3000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["longest_hold_ms"] = watch.longestMs();
+    }
+}
+
 void BM_AddTwelvePhotographs(benchmark::State &state)
 {
     addToLibrary(state, QStringLiteral("displayAssetSetup"), photographs(),
@@ -268,6 +287,7 @@ void BM_AddFontCollectionOfOneDirectory(benchmark::State &state)
                  QStringLiteral("fonts"));
 }
 
+BENCHMARK(BM_IdleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddTwelvePhotographs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddJpegOfManyScans)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddFontCollectionOfOneDirectory)
@@ -330,7 +350,8 @@ int main(int argc, char *argv[])
         return 2;
     graph->finishOnInterface();
     graph->showWindow();
-    QTest::qWaitForWindowExposed(graph->view.get(), 10000);
+    if (!QTest::qWaitForWindowExposed(graph->view.get(), 10000))
+        return 3;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 
 #include "assetcheck.h"
 #include "assetfilemodel.h"
+#include "backgroundpriority.h"
 #include "filespresenter.h"
 
 #include <atomic>
@@ -53,6 +54,7 @@ public:
 
     void run() override
     {
+        lowerCurrentThreadPriority();
         QImage image;
         if (!*m_cancelled) {
             const std::optional<AssetFileModel::Picture> file = AssetFileModel::pictureOf(m_id);

@@ -1,5 +1,6 @@
 #include "fileintake.h"
 
+#include "backgroundpriority.h"
 #include "displaytouser.h"
 #include "languagechanges.h"
 
@@ -50,6 +51,7 @@ void FileIntake::take(Way way, const QList<Item> &items)
         const int index = first + int(i);
         begin(index, item.label); // shown at once for the first, updated as each begins
         m_pool.start([this, way, item, index] {
+            lowerCurrentThreadPriority();
             QMetaObject::invokeMethod(this, [this, index, label = item.label] { begin(index, label); },
                                       Qt::QueuedConnection);
             const QString refusal = item.take();

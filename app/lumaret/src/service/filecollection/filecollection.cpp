@@ -133,7 +133,7 @@ FileCollection::FileCollection(const QString &folder, QObject *parent)
 
 QStringList FileCollection::list(Category category) const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateMutex);
     return m_lists[category];
 }
 
@@ -149,7 +149,7 @@ QString FileCollection::fullPath(const QString &relativeName) const
 
 QStringList FileCollection::allFiles() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateMutex);
     QStringList names;
     for (int c = 0; c < CategoryCount; ++c) {
         const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
@@ -167,7 +167,7 @@ QHash<QString, QString> FileCollection::fileHashes() const
     // again under the lock: one file's work.
     QList<std::pair<QString, quint64>> listed;
     {
-        QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&m_stateMutex);
         for (int c = 0; c < CategoryCount; ++c) {
             const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
             for (const QString &name : m_lists[c]) {
@@ -266,7 +266,7 @@ bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data,
 
 quint64 FileCollection::generation() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateMutex);
     return m_generation;
 }
 
@@ -278,7 +278,7 @@ FileCollection::Write FileCollection::writeFileOf(quint64 generation, const QStr
 
 QHash<QString, quint64> FileCollection::changeNumbers() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateMutex);
     return m_changes;
 }
 
@@ -457,6 +457,7 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
                 touchLocked(name);
             for (const QString &name : std::as_const(arriving))
                 touchLocked(name);
+            QMutexLocker state(&m_stateMutex);
             ++m_generation;
         }
         rescanLocked();
@@ -496,7 +497,10 @@ void FileCollection::clear()
                     touchLocked(prefix + name);
             }
         }
-        ++m_generation;
+        {
+            QMutexLocker state(&m_stateMutex);
+            ++m_generation;
+        }
         rescanLocked();
     }
     publishLater();
@@ -527,6 +531,7 @@ bool FileCollection::isListedLocked(const QString &relativeName) const
 
 void FileCollection::touchLocked(const QString &relativeName)
 {
+    QMutexLocker state(&m_stateMutex);
     m_changes.insert(relativeName, ++m_changeCount);
 }
 
@@ -538,13 +543,14 @@ void FileCollection::relistLocked(const QString &relativeName)
             relativeName.at(category.size()) != u'/')
             continue;
         const QString name = relativeName.mid(category.size() + 1);
-        QStringList &names = m_lists[c];
-        const auto at = std::lower_bound(names.begin(), names.end(), name);
-        const bool listed = at != names.end() && *at == name;
         // The same rule as the folder listing: a visible regular file matching the category.
         const QFileInfo info(fullPath(relativeName));
         const bool belongs = info.isFile() && !name.startsWith(u'.') &&
                 QDir::match(categoryInfo()[c].filters, name);
+        QMutexLocker state(&m_stateMutex);
+        QStringList &names = m_lists[c];
+        const auto at = std::lower_bound(names.begin(), names.end(), name);
+        const bool listed = at != names.end() && *at == name;
         if (belongs && !listed)
             names.insert(at, name);
         else if (!belongs && listed)
@@ -563,6 +569,7 @@ void FileCollection::rescanLocked()
         // A name that could not be addressed later is not offered at all.
         names.removeIf([](const QString &name) { return !AssetName::isBareFileName(name); });
         std::sort(names.begin(), names.end());
+        QMutexLocker state(&m_stateMutex);
         m_lists[c] = names;
     }
 }
@@ -580,7 +587,7 @@ void FileCollection::publish()
     std::array<QStringList, CategoryCount> current;
     quint64 changeCount = 0;
     {
-        QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&m_stateMutex);
         current = m_lists;
         changeCount = m_changeCount;
     }

@@ -19,8 +19,9 @@ class WholeFileBatch;
 
 /// One folder of asset files on the PC (images, media, fonts and track files), addressed by
 /// relative names such as "images/logo.png". Safe to call from any thread: one mutex serialises
-/// the file operations, and the list change signals are always emitted on the collection's own
-/// thread, in order, after the mutex is released.
+/// the file operations, the lists and change numbers are read without waiting for one, and the
+/// list change signals are always emitted on the collection's own thread, in order, after the
+/// mutex is released.
 class FileCollection : public QObject
 {
     Q_OBJECT
@@ -129,9 +130,14 @@ private:
     void publishLater();
 
     QString m_baseFolder;
+    // Held for each operation on the files, a whole write or read among them.
     mutable QMutex m_mutex;
-    // Guarded by m_mutex: the lists of the last scan, and for every file changed through the
-    // collection the number of its latest change, so that a hash can tell it was overtaken.
+    // Held only while the state below is read or changed, never across an operation on a file,
+    // so that the lists and numbers the window reads never wait for the disk. A change holds
+    // both (m_mutex first); a read holds either.
+    mutable QMutex m_stateMutex;
+    // The lists of the last scan, and for every file changed through the collection the number
+    // of its latest change, so that a hash can tell it was overtaken.
     std::array<QStringList, CategoryCount> m_lists;
     QHash<QString, quint64> m_changes;
     quint64 m_changeCount = 0;
