@@ -2,7 +2,8 @@
 // the file: for each kind an ordinary file (a photograph of 3000 x 2250 as PNG and as a JPEG of
 // 4000 x 3000, baseline and progressive; the system's font; seconds of sound and movie data; a
 // track record of many sectors) and a crafted one, whose own sizes, counts or offsets ask the
-// reader for the most work its bytes can: a PNG of one colour at the readers' allocation limit,
+// reader for the most work its bytes can: a PNG of one colour at the readers' allocation limit
+// (and one as large as the check lets any PNG be),
 // a grey progressive JPEG of 11000 x 11000 in 500 scans (and the same kind of file with nearly as
 // many scans as its bytes allow, of 4000 x 4000 and of 6000 x 6000), a font collection whose 786,430
 // fonts all name one directory of 65,535 records, and for the walked formats the smallest parts
@@ -65,10 +66,9 @@ QImage plain(int width, int height)
     return image;
 }
 
-QByteArray onePlainColourAtTheLimit()
+QByteArray onePlainColour(int width, int height)
 {
-    // 8000 x 4000 of four bytes: just under Qt's reader's 128 MB.
-    QImage image(8000, 4000, QImage::Format_ARGB32);
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -160,7 +160,10 @@ void check(benchmark::State &state, const QString &name, const QByteArray &data)
     }
 
 CHECK(BM_PngPhotograph, "images/photo.png", encoded(photograph(3000, 2250), "png"))
-CHECK(BM_PngPlainAtTheLimit, "images/plain.png", onePlainColourAtTheLimit())
+// 8000 x 4000 of four bytes: just under Qt's reader's 128 MB; and the largest a PNG of any
+// compression may make.
+CHECK(BM_PngPlainAtTheLimit, "images/plain.png", onePlainColour(8000, 4000))
+CHECK(BM_PngPlainWithinTheBound, "images/plain.png", onePlainColour(2896, 2896))
 CHECK(BM_JpegPhotograph, "images/photo.jpg", encoded(photograph(4000, 3000), "jpeg"))
 CHECK(BM_JpegPhotographProgressive, "images/photo.jpg",
       encoded(photograph(4000, 3000), "jpeg", true))
@@ -184,6 +187,7 @@ CHECK(BM_TrackEmptyFields, "laptiming/fields.trk", emptyFields(8 << 20))
 
 BENCHMARK(BM_PngPhotograph)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngPlainAtTheLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngPlainWithinTheBound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegPhotograph)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegPhotographProgressive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegPlainProgressive)->Unit(benchmark::kMillisecond);

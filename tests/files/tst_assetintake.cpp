@@ -25,6 +25,7 @@
 #include <optional>
 #include <thread>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImageWriter>
@@ -674,6 +675,24 @@ void TestAssetIntake::workFollowsTheBytes_data()
     // The same scans over a small image ask for little.
     QTest::newRow("progressive JPEG of many scans over a small image")
             << "x.jpg" << TestSupport::progressiveJpegOfManyScans(640, 480, 500) << QString();
+    // A PNG's data inflate up to a thousand times over: one of a plain colour as large as the
+    // readers make images, 128 MB of them, fits in a sixth of a megabyte.
+    const auto plainPng = [](int width, int height) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(0); // the most compression
+        writer.write(image);
+        return bytes;
+    };
+    QTest::newRow("PNG of one plain colour as large as the readers make")
+            << "x.png" << plainPng(8000, 4000)
+            << "its PNG data would take far longer to decode than an image of its size can need";
+    QTest::newRow("PNG of one plain colour of a display's size")
+            << "x.png" << plainPng(1920, 720) << QString();
     // A plain image compresses to almost nothing, and written progressively still has its usual
     // scans: the bound leaves it room.
     QImage plain(5600, 5600, QImage::Format_RGB32);

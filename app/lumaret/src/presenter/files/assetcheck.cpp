@@ -152,6 +152,34 @@ std::optional<qsizetype> pngEnd(QByteArrayView data)
     return std::nullopt;
 }
 
+/// The bytes of the image a PNG decodes to, as its header gives its size and pixels: what the
+/// compressed data inflate to, or the picture made of them, whichever is larger. Nothing without
+/// a header.
+std::optional<quint64> pngDecodedBytes(QByteArrayView data)
+{
+    // The signature, then the header chunk: its length, "IHDR", width, height, bit depth and
+    // colour type.
+    if (data.size() < 8 + 8 + 13 || data.sliced(12, 4) != "IHDR")
+        return std::nullopt;
+    const quint64 width = bigEndian32(data, 16);
+    const quint64 height = bigEndian32(data, 20);
+    const quint64 depth = quint8(data[24]);
+    static constexpr std::array<quint64, 7> channelsOf { 1, 0, 3, 1, 2, 0, 4 };
+    const quint64 channels = quint8(data[25]) < channelsOf.size() ? channelsOf[quint8(data[25])] : 4;
+    const quint64 rowBytes = (width * std::max<quint64>(channels, 1) * depth + 7) / 8;
+    return std::max(height * (1 + rowBytes), width * height * 4);
+}
+
+/// How many bytes of image a PNG of `bytes` bytes may decode to: its compressed data may inflate
+/// to a thousand times their bytes, and each byte made costs some 7 ns. A photograph makes a few
+/// bytes of image a byte, drawings with plain areas some dozens; the allowance besides lets any
+/// image of up to 2,896 x 2,896 pixels through, however well it compresses. So a check of a PNG
+/// takes at most about a quarter of a second, and about a quarter more for each megabyte.
+quint64 pngDecodedBytesAllowed(qsizetype bytes)
+{
+    return 32 * quint64(bytes) + (quint64(32) << 20);
+}
+
 /// The work a decoder may do for a JPEG of `bytes` bytes, in visits of a block of 8 x 8 samples
 /// (some 15 ns each): a block of a scan costs its coded data at least a bit, but a progressive
 /// scan codes runs of up to 32,767 blocks that hold nothing in a few bits, so a file's scans
@@ -172,11 +200,11 @@ quint64 jpegBlockCost(bool buffered)
     return buffered ? 16 : 1;
 }
 
-QString jpegTooCostly()
+QString tooCostly(const QString &format)
 {
     return AssetCheck::tr("its %1 data would take far longer to decode than an image of its size "
                           "can need")
-            .arg(QStringLiteral("JPEG"));
+            .arg(format);
 }
 
 /// What a JPEG's marks say of it without decoding: where it ends (after its end-of-image
@@ -459,7 +487,7 @@ QString jpegDecodeRefusal(QByteArrayView data)
     case JpegVerdict::Damaged:
         return AssetCheck::tr("it is a damaged %1 image").arg(QStringLiteral("JPEG"));
     case JpegVerdict::TooCostly:
-        return jpegTooCostly();
+        return tooCostly(QStringLiteral("JPEG"));
     case JpegVerdict::Unreadable:
         break;
     }
@@ -485,11 +513,13 @@ QString imageRefusal(QByteArrayView data, const QByteArray &format)
             return endsBeforeItsEnd(data.size());
         // Refused before the decoder makes its buffers for the whole image.
         if (layout.work > jpegWorkAllowed(data.size()))
-            return jpegTooCostly();
+            return tooCostly(QStringLiteral("JPEG"));
         return jpegDecodeRefusal(data);
     }
     if (!pngEnd(data))
         return endsBeforeItsEnd(data.size());
+    if (pngDecodedBytes(data).value_or(0) > pngDecodedBytesAllowed(data.size()))
+        return tooCostly(QStringLiteral("PNG"));
     // Read whole: a header alone does not show a body made up. A PNG whose image data end early
     // fails to read.
     if (reader.read().isNull())
@@ -746,10 +776,11 @@ QString mediaRefusal(QByteArrayView data, const QString &suffix)
 
 bool AssetCheck::decodesWithinBound(QStringView name, QByteArrayView data)
 {
-    // A PNG's compressed data inflate to at most about a thousand times their bytes, and a
-    // reader makes no image beyond its allocation limit; a JPEG's scans say how often its blocks
-    // are visited.
+    // A PNG's header says how large an image its data make; a JPEG's scans say how often its
+    // blocks are visited.
     const QStringView suffix = name.mid(name.lastIndexOf(u'.') + 1);
+    if (suffix.compare(u"png", Qt::CaseInsensitive) == 0)
+        return pngDecodedBytes(data).value_or(0) <= pngDecodedBytesAllowed(data.size());
     if (suffix.compare(u"jpg", Qt::CaseInsensitive) != 0 &&
         suffix.compare(u"jpeg", Qt::CaseInsensitive) != 0)
         return true;

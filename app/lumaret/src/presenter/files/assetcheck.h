@@ -22,8 +22,9 @@ public:
     static QString refusal(QStringView name, QByteArrayView data);
 
     /// Whether decoding the image `data` (its kind by the ending of `name`) asks no more work
-    /// than its bytes allow, as the check does before it decodes: a JPEG whose scans visit its
-    /// blocks far more often than a file of its size can need is not. For a reader of files
-    /// that were not checked on their way in (the user's library folder); true for other kinds.
+    /// than its bytes allow, as the check does before it decodes: a PNG that inflates to far
+    /// more image than a file of its size can need is not, nor a JPEG whose scans visit its
+    /// blocks far more often. For a reader of files that were not checked on their way in (the
+    /// user's library folder); true for other kinds.
     static bool decodesWithinBound(QStringView name, QByteArrayView data);
 };
