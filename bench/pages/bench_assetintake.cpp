@@ -65,8 +65,12 @@ public:
     {
         m_thread = std::thread([this] { watch(); });
     }
-    ~HoldWatch()
+    ~HoldWatch() { stop(); }
+    /// Stops watching; a call still waiting then counts as waited until now.
+    void stop()
     {
+        if (!m_thread.joinable())
+            return;
         m_stop = true;
         m_thread.join();
     }
@@ -77,14 +81,24 @@ private:
     {
         while (!m_stop) {
             auto ran = std::make_shared<std::atomic<bool>>(false);
+            auto at = std::make_shared<std::atomic<qint64>>(0);
             const auto posted = std::chrono::steady_clock::now();
-            QMetaObject::invokeMethod(m_target, [ran] { *ran = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                    m_target,
+                    [ran, at, posted] {
+                        *at = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      std::chrono::steady_clock::now() - posted)
+                                      .count();
+                        *ran = true;
+                    },
+                    Qt::QueuedConnection);
             while (!*ran && !m_stop)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
-            const qint64 waited = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                          std::chrono::steady_clock::now() - posted)
-                                          .count();
-            if (*ran && waited > m_longestNs)
+            const qint64 waited = *ran ? at->load()
+                                       : std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                 std::chrono::steady_clock::now() - posted)
+                                                 .count();
+            if (waited > m_longestNs)
                 m_longestNs = waited;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -210,6 +224,7 @@ void addToLibrary(benchmark::State &state, const QString &page, const QStringLis
                         return !dialog->isVisible() && intakeIdle() && picturesShown(list);
                     },
                     patienceMs);
+            watch.stop();
             longest = watch.longestMs();
             if (!done) {
                 state.SkipWithError("the Add did not end");
@@ -260,6 +275,7 @@ void BM_IdleWindow(benchmark::State &state)
         clock.start();
         HoldWatch watch(graph->view.get());
         QTest::qWait(3000);
+        watch.stop();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         state.counters["longest_hold_ms"] = watch.longestMs();
     }

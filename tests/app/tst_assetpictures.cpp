@@ -396,8 +396,8 @@ QRectF TestAssetPictures::placeOf(const QString &place)
 }
 
 // Each place shows the yellow-green picture the display sent; the file is replaced by the
-// red-blue one of the same name, and each place shows that, as it shows on its page now and
-// when shown again.
+// red-blue one of the same name, and each place shows that: the one in sight as it stands, the
+// others when shown again.
 void TestAssetPictures::picturesShowThePresentBytes()
 {
     QFETCH(Way, way);
@@ -413,11 +413,17 @@ void TestAssetPictures::picturesShowThePresentBytes()
     WAIT_VERIFY(m_graph->device->sync() && files->loadDeviceFile(name) == yellowGreen);
     QVERIFY(m_app.settleWork());
 
-    const QStringList places { "list", "screen", "layer", "overlay" };
+    // The page in sight while the file is replaced is looked at first, as it stands: the list
+    // the Add was made on, or the screen editor while the display's files are read or an
+    // archive opened.
+    const QString inSight = way == Way::Add ? QStringLiteral("list") : QStringLiteral("screen");
+    QStringList places { "list", "screen", "layer", "overlay" };
+    places.move(places.indexOf(inSight), places.size() - 1);
     for (const QString &place : places) {
         WAIT_VERIFY2(seenIn(m_app.window(), placeOf(place)) == Seen::YellowGreen,
                      qPrintable(place));
     }
+    places.move(places.size() - 1, 0);
 
     switch (way) {
     case Way::Add: {
