@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>디스플레이에만 있음, 이 컴퓨터에 사본 없음</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1628,6 +1632,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>디스플레이에만 있음, 이 컴퓨터에 사본 없음</translation>
     </message>
 </context>
 <context>
@@ -6812,6 +6820,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>여기서 읽지 않아 디스플레이에 남겼습니다: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
+        <translation>디스플레이의 파일 %1을(를) 읽지 않았습니다: 크기가 %2로, 디스플레이에서 한 번에 전송할 수 있는 양(%3)을 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
+        <translation>파일 %1(%2/%3)을(를) 디스플레이로 보낼 수 없습니다: 크기가 %4이며, 디스플레이는 한 번의 전송으로 통째로 보낼 수 있는 %5 미만의 파일만 받습니다</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6865,6 +6885,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
+        <translation>크기가 %1이며, 디스플레이는 한 번의 전송으로 통째로 보낼 수 있는 %2 미만의 파일만 받습니다</translation>
     </message>
 </context>
 <context>
