@@ -6829,12 +6829,12 @@
         <translation>Auf dem Display belassen, hier nicht gelesen: %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>Die Datei %1 des Displays wurde nicht gelesen: sie ist %2 groß, mehr als eine Übertragung vom Display fasst (%3).</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Die Datei %1 des Displays wurde nicht gelesen: sie ist %2 groß, mehr als eine Übertragung fasst (%3).</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>Die Datei %1 (%2 von %3) konnte nicht an das Display gesendet werden: sie ist %4 groß, das Display nimmt aber nur Dateien unter %5, jede am Stück in einer Übertragung</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Die Datei %1 (%2 von %3) wurde nicht gesendet: sie ist %4 groß; das Display nimmt nur Dateien unter %5</translation>
     </message>
 </context>
 <context>
@@ -6891,8 +6891,8 @@
         <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>sie ist %1 groß, das Display nimmt aber nur Dateien unter %2, jede am Stück in einer Übertragung</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>sie ist %1 groß; das Display nimmt nur Dateien unter %2</translation>
     </message>
 </context>
 <context>

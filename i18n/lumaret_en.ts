@@ -6829,11 +6829,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6891,7 +6891,7 @@
         <translation>The file %1 was refused: %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
+        <source>it is %1; the display takes files of less than %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

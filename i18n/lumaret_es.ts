@@ -6829,12 +6829,12 @@
         <translation>Se mantiene en el display, no leído aquí: %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>No se leyó el archivo %1 del display: ocupa %2, más de lo que cabe en una transferencia desde el display (%3).</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>No se leyó el archivo %1 del display: ocupa %2, más de lo que cabe en una transferencia (%3).</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>No se ha podido enviar el archivo %1 (%2 de %3) al display: ocupa %4, y el display solo acepta archivos de menos de %5, cada uno enviado entero en una sola transferencia</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>No se envió el archivo %1 (%2 de %3): ocupa %4; el display solo acepta archivos de menos de %5</translation>
     </message>
 </context>
 <context>
@@ -6891,8 +6891,8 @@
         <translation>Se rechazó el archivo %1: %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>ocupa %1, y el display solo acepta archivos de menos de %2, cada uno enviado entero en una sola transferencia</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>ocupa %1; el display solo acepta archivos de menos de %2</translation>
     </message>
 </context>
 <context>

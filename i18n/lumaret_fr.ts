@@ -6829,12 +6829,12 @@
         <translation>Laissé sur l&apos;afficheur, non lu ici : %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>Le fichier %1 de l&apos;afficheur n&apos;a pas été lu : il fait %2, plus qu&apos;un transfert depuis l&apos;afficheur ne peut contenir (%3).</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Le fichier %1 de l&apos;afficheur n&apos;a pas été lu : il fait %2, plus qu&apos;un transfert ne contient (%3).</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être envoyé à l&apos;afficheur : il fait %4, et l&apos;afficheur n&apos;accepte que des fichiers de moins de %5, chacun envoyé entier en un seul transfert</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Le fichier %1 (%2 sur %3) n&apos;a pas été envoyé : il fait %4 ; l&apos;afficheur n&apos;accepte que des fichiers de moins de %5</translation>
     </message>
 </context>
 <context>
@@ -6891,8 +6891,8 @@
         <translation>Le fichier %1 a été refusé : %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>il fait %1, et l&apos;afficheur n&apos;accepte que des fichiers de moins de %2, chacun envoyé entier en un seul transfert</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>il fait %1 ; l&apos;afficheur n&apos;accepte que des fichiers de moins de %2</translation>
     </message>
 </context>
 <context>

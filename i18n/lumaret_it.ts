@@ -6829,12 +6829,12 @@
         <translation>Lasciato sul display, non letto qui: %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>Il file %1 del display non è stato letto: è di %2, più di quanto contenga un trasferimento dal display (%3).</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Il file %1 del display non è stato letto: è di %2, più di quanto contenga un trasferimento (%3).</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>Impossibile inviare il file %1 (%2 di %3) al display: è di %4, e il display accetta solo file inferiori a %5, ciascuno inviato intero in un solo trasferimento</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Il file %1 (%2 di %3) non è stato inviato: è di %4; il display accetta solo file inferiori a %5</translation>
     </message>
 </context>
 <context>
@@ -6891,8 +6891,8 @@
         <translation>Il file %1 è stato rifiutato: %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>è di %1, e il display accetta solo file inferiori a %2, ciascuno inviato intero in un solo trasferimento</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>è di %1; il display accetta solo file inferiori a %2</translation>
     </message>
 </context>
 <context>

@@ -6825,12 +6825,12 @@
         <translation>ここで読み込んでいないため、ディスプレイに残しました: %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>ディスプレイのファイル %1 は読み込みませんでした: サイズが %2 あり、ディスプレイからの 1 回の転送の上限 (%3) を超えています。</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>ディスプレイのファイル %1 は読み込みませんでした: サイズが %2 あり、1 回の転送の上限 (%3) を超えています。</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>ファイル %1 (%2/%3) をディスプレイに送信できませんでした: サイズが %4 あり、ディスプレイが受け取れるのは 1 回の転送でまとめて送れる %5 未満のファイルだけです</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>ファイル %1 (%2/%3) は送信しませんでした: サイズが %4 あります。ディスプレイが受け取れるのは %5 未満のファイルだけです</translation>
     </message>
 </context>
 <context>
@@ -6887,8 +6887,8 @@
         <translation>ファイル %1 は拒否されました: %2。</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>サイズが %1 あり、ディスプレイが受け取れるのは 1 回の転送でまとめて送れる %2 未満のファイルだけです</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>サイズが %1 あります。ディスプレイが受け取れるのは %2 未満のファイルだけです</translation>
     </message>
 </context>
 <context>

@@ -6825,12 +6825,12 @@
         <translation>여기서 읽지 않아 디스플레이에 남겼습니다: %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>디스플레이의 파일 %1을(를) 읽지 않았습니다: 크기가 %2로, 디스플레이에서 한 번에 전송할 수 있는 양(%3)을 넘습니다.</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>디스플레이의 파일 %1을(를) 읽지 않았습니다: 크기가 %2로, 한 번의 전송 한도(%3)를 넘습니다.</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>파일 %1(%2/%3)을(를) 디스플레이로 보낼 수 없습니다: 크기가 %4이며, 디스플레이는 한 번의 전송으로 통째로 보낼 수 있는 %5 미만의 파일만 받습니다</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>파일 %1(%2/%3)을(를) 보내지 않았습니다: 크기가 %4입니다. 디스플레이는 %5 미만의 파일만 받습니다</translation>
     </message>
 </context>
 <context>
@@ -6887,8 +6887,8 @@
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>크기가 %1이며, 디스플레이는 한 번의 전송으로 통째로 보낼 수 있는 %2 미만의 파일만 받습니다</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>크기가 %1입니다. 디스플레이는 %2 미만의 파일만 받습니다</translation>
     </message>
 </context>
 <context>

@@ -6829,12 +6829,12 @@
         <translation>Mantido no display, não lido aqui: %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>O ficheiro %1 do display não foi lido: tem %2, mais do que uma transferência do display comporta (%3).</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>O ficheiro %1 do display não foi lido: tem %2, mais do que uma transferência comporta (%3).</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>Não foi possível enviar o ficheiro %1 (%2 de %3) ao display: tem %4, e o display só aceita ficheiros com menos de %5, cada um enviado inteiro numa única transferência</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>O ficheiro %1 (%2 de %3) não foi enviado: tem %4; o display só aceita ficheiros com menos de %5</translation>
     </message>
 </context>
 <context>
@@ -6891,8 +6891,8 @@
         <translation>O ficheiro %1 foi recusado: %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>tem %1, e o display só aceita ficheiros com menos de %2, cada um enviado inteiro numa única transferência</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>tem %1; o display só aceita ficheiros com menos de %2</translation>
     </message>
 </context>
 <context>

@@ -6833,12 +6833,12 @@
         <translation>Оставлено на дисплее, здесь не прочитано: %1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>Файл дисплея %1 не прочитан: его размер %2, больше, чем вмещает одна передача с дисплея (%3).</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Файл дисплея %1 не прочитан: его размер %2, больше, чем вмещает одна передача (%3).</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>Не удалось отправить файл %1 (%2 из %3) на дисплей: его размер %4, а дисплей принимает только файлы меньше %5, каждый целиком за одну передачу</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Файл %1 (%2 из %3) не отправлен: его размер %4; дисплей принимает только файлы меньше %5</translation>
     </message>
 </context>
 <context>
@@ -6895,8 +6895,8 @@
         <translation>Файл %1 отклонён: %2.</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>его размер %1, а дисплей принимает только файлы меньше %2, каждый целиком за одну передачу</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>его размер %1; дисплей принимает только файлы меньше %2</translation>
     </message>
 </context>
 <context>

@@ -6825,12 +6825,12 @@
         <translation>已保留在显示屏上，未在此读取：%1</translation>
     </message>
     <message>
-        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer from the display carries (%3).</source>
-        <translation>未读取显示屏的文件 %1：其大小为 %2，超过从显示屏单次传输的上限（%3）。</translation>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>未读取显示屏的文件 %1：其大小为 %2，超过单次传输的上限（%3）。</translation>
     </message>
     <message>
-        <source>The file %1 (%2 of %3) could not be sent to the display: it is %4, and the display takes only files of less than %5, each sent whole in one transfer</source>
-        <translation>无法将文件 %1（第 %2 个，共 %3 个）发送到显示屏：其大小为 %4，而显示屏只接受小于 %5 的文件，每个文件须在一次传输中完整发送</translation>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>未发送文件 %1（第 %2 个，共 %3 个）：其大小为 %4；显示屏只接受小于 %5 的文件</translation>
     </message>
 </context>
 <context>
@@ -6887,8 +6887,8 @@
         <translation>文件 %1 被拒绝：%2。</translation>
     </message>
     <message>
-        <source>it is %1, and the display takes only files of less than %2, each sent whole in one transfer</source>
-        <translation>其大小为 %1，而显示屏只接受小于 %2 的文件，每个文件须在一次传输中完整发送</translation>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>其大小为 %1；显示屏只接受小于 %2 的文件</translation>
     </message>
 </context>
 <context>

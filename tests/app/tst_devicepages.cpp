@@ -625,9 +625,8 @@ void TestDevicePages::fileNoCallCarriesIsRefusedOnAdd()
     QVERIFY(click(child(media, "addToDisplayButton")));
     QVERIFY(chooseInFileDialog(movie));
     WAIT_COMPARE(log.userFailures(),
-                 QStringList { QStringLiteral(
-                         "big.mp4 could not be added: it is 24.8 MiB, and the display takes only "
-                         "files of less than 20 MiB, each sent whole in one transfer.") });
+                 QStringList { QStringLiteral("big.mp4 could not be added: it is 24.8 MiB; the "
+                                              "display takes files of less than 20 MiB.") });
     QVERIFY(!m_graph->files->deviceMedia().contains(QStringLiteral("big.mp4")));
     QCOMPARE(m_graph->files->addFileToLibrary(QUrl::fromLocalFile(movie), QStringLiteral("media")),
              QString());

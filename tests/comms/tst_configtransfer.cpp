@@ -1039,10 +1039,9 @@ void TestConfigTransfer::writeSendsOnlyWhatOneCallCarries()
         return;
     }
     QCOMPARE(harness.values(QStringLiteral("configurationWriteFailed")),
-             QVariantList { QStringLiteral(
-                     "The file media/big.mp4 (2 of 2) could not be sent to the display: it is "
-                     "20.0 MiB, and the display takes only files of less than 20 MiB, each sent "
-                     "whole in one transfer") });
+             QVariantList { QStringLiteral("The file media/big.mp4 (2 of 2) was not sent: it is "
+                                           "20.0 MiB; the display takes files of less than 20 "
+                                           "MiB") });
     QVERIFY(!harness.sim.files().contains(name));
     QVERIFY(sameMessage(harness.sim.functionConfig(), before));
 }

@@ -121,9 +121,8 @@ void TestDeviceFileSize::everyWayInRefusesWhatNoCallCarries_data()
     // The archive holds an entry larger than an archive may: refused as a whole.
     QTest::addColumn<bool>("wholeRefused");
 
-    const QString movieRefused = QStringLiteral(
-            "it is %1, and the display takes only files of less than 20 MiB, each sent whole in "
-            "one transfer");
+    const QString movieRefused =
+            QStringLiteral("it is %1; the display takes files of less than 20 MiB");
     const struct
     {
         const char *label;
@@ -164,8 +163,8 @@ void TestDeviceFileSize::everyWayInRefusesWhatNoCallCarries_data()
     // The display sends a file only whole in one call: one that no call carries is not asked
     // for, and the read goes on without it.
     const QString notRead = QStringLiteral(
-            "The display's file media/big.mp4 was not read: it is %1, more than one transfer from "
-            "the display carries (20 MiB).");
+            "The display's file media/big.mp4 was not read: it is %1, more than one transfer "
+            "carries (20 MiB).");
     QTest::newRow("read from the display, largest")
             << Way::ReadFromDisplay << Size::Largest << QString() << false;
     QTest::newRow("read from the display, one byte more")

@@ -536,8 +536,7 @@ QString FilesPresenter::sizeRefusal(const QString &name, qint64 bytes)
     const QLocale locale;
     //: Follows "The file <name> was refused:" or "<name> could not be added:". %1 is the file's
     //: size, %2 the most one transfer to or from the display carries ("20 MiB").
-    return tr("it is %1, and the display takes only files of less than %2, each sent whole in "
-              "one transfer")
+    return tr("it is %1; the display takes files of less than %2")
             .arg(locale.formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat),
                  locale.formattedDataSize(DeviceFileSize::callBytes, 0,
                                           QLocale::DataSizeIecFormat));

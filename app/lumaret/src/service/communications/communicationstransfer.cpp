@@ -239,7 +239,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
                                           << file.name << "size=" << file.size;
             qCWarning(displayToUser).noquote()
                     << tr("The display's file %1 was not read: it is %2, more than one transfer "
-                          "from the display carries (%3).")
+                          "carries (%3).")
                                .arg(file.name, sizeText(file.size), callLimitText());
             continue;
         }
@@ -586,8 +586,8 @@ std::optional<QString> communications::uploadFile(DeviceFileStore *files,
     // No call carries it: said in the user's words, before a call that the display would refuse
     // in the library's.
     if (const qint64 size = qint64(file->data().size()); !DeviceFileSize::fitsOneCall(path, size))
-        return tr("The file %1 (%2 of %3) could not be sent to the display: it is %4, and the "
-                  "display takes only files of less than %5, each sent whole in one transfer")
+        return tr("The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less "
+                  "than %5")
                 .arg(path)
                 .arg(n)
                 .arg(m)
