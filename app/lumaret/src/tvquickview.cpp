@@ -2,27 +2,27 @@
 
 #include "focusscroller.h"
 #include "keyskeeper.h"
+#include "quickinternals.h"
 
 #include <QKeyEvent>
 #include <QQmlEngine>
-#include <QtQuick/private/qquickwindow_p.h>
 
 namespace {
 
-// The events that reach an item by where it lies or by which item has the keys.
-bool isInput(const QEvent *event)
+// The events that act on what they meet, where the pointer is or where the keys are: a press,
+// a release, a double click, a key, a shortcut's override, a turn of the wheel. Not a move or a
+// hover, which only follow the pointer: each of those queued behind a layout would pay for a
+// whole layout pass of its own.
+bool actsOnWhatItMeets(const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
-    case QEvent::TabletMove:
     case QEvent::TabletRelease:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -88,12 +88,10 @@ bool TvQuickView::event(QEvent *event)
     // editor, made for a click on its title) is laid out only for the next frame, so the next
     // click would find the new items where they were made, not yet in their rows, and land on
     // whichever lay there: another field, or a button. The layouts waiting for that frame are done
-    // first, so that each event reaches what the window shows once it has taken in those before.
-    if (isInput(event)) {
-        QQuickWindowPrivate *window = QQuickWindowPrivate::get(this);
-        if (!window->itemsToPolish.isEmpty())
-            window->polishItems();
-    }
+    // first, so that each event that acts reaches what the window shows once it has taken in those
+    // before.
+    if (actsOnWhatItMeets(event))
+        QuickInternals::layOutPending(this);
     return QQuickView::event(event);
 }
 
