@@ -3,8 +3,10 @@
 #include "focusscroller.h"
 #include "keyskeeper.h"
 #include "quickinternals.h"
+#include "wheellatch.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QQmlEngine>
 
 namespace {
@@ -51,6 +53,7 @@ void TvQuickView::init()
 {
     new FocusScroller(this);
     m_keysKeeper = new KeysKeeper(this);
+    m_wheelLatch = new WheelLatch(this);
     m_visibilityHistory.push_back(visibility());
     connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
     // The frame may be swapped on the render thread; the scene hears of it on this one, after.
@@ -92,7 +95,14 @@ bool TvQuickView::event(QEvent *event)
     // before.
     if (actsOnWhatItMeets(event))
         QuickInternals::layOutPending(this);
-    return QQuickView::event(event);
+    if (event->type() != QEvent::Wheel || !m_wheelLatch)
+        return QQuickView::event(event);
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (m_wheelLatch->takes(wheel))
+        return true;
+    const bool handled = QQuickView::event(event);
+    m_wheelLatch->handedOn(wheel);
+    return handled;
 }
 
 void TvQuickView::keyPressEvent(QKeyEvent *event)

@@ -6,14 +6,16 @@
 #include <QQuickView>
 
 class KeysKeeper;
+class WheelLatch;
 
 /// The application's one top-level window. It brings a window back maximised when the system
 /// restores a minimised, previously maximised window as a normal one, reports an Escape that
 /// no item of the scene took, has the scene take the keys back from its content item when a key
 /// finds them there, tells the scene once its first frame is on screen, scrolls what the keys
 /// move to into view (FocusScroller), keeps the keys in their place when a view makes the
-/// delegate that held them anew (KeysKeeper), and lays out what the scene changed before it hands
-/// on the next click or key.
+/// delegate that held them anew (KeysKeeper), lays out what the scene changed before it hands on
+/// the next click or key, and keeps a turn of the wheel on the view that took its first notch
+/// (WheelLatch).
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
@@ -50,4 +52,5 @@ private:
     boost::circular_buffer<QWindow::Visibility> m_visibilityHistory;
     bool m_firstFrameShown = false;
     QPointer<KeysKeeper> m_keysKeeper;
+    QPointer<WheelLatch> m_wheelLatch;
 };
