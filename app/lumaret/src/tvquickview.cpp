@@ -35,6 +35,28 @@ bool actsOnWhatItMeets(const QEvent *event)
     }
 }
 
+// Whether a text input takes the key as its own undo or redo with nothing of its own to take back
+// or make again: Qt Quick's text input takes those keys whatever it has.
+bool undoWithNothingToUndo(const QQuickItem *item, const QKeyEvent *event)
+{
+    const QVariant canUndo = item->property("canUndo");
+    if (!canUndo.isValid())
+        return false;
+    return (event->matches(QKeySequence::Undo) && !canUndo.toBool())
+            || (event->matches(QKeySequence::Redo) && !item->property("canRedo").toBool());
+}
+
+// The item of the popup (a dialog, a choice list, a menu) an item lies in, the popup's own item
+// included; none for an item of the window's own.
+QQuickItem *popupOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return item;
+    }
+    return nullptr;
+}
+
 }
 
 TvQuickView::TvQuickView(QWindow *parent) : QQuickView(parent), m_visibilityHistory(2)
@@ -53,6 +75,7 @@ void TvQuickView::init()
 {
     new FocusScroller(this);
     m_keysKeeper = new KeysKeeper(this);
+    connect(this, &QQuickWindow::activeFocusItemChanged, this, &TvQuickView::watchPopupKeys);
     m_wheelLatch = new WheelLatch(this);
     m_visibilityHistory.push_back(visibility());
     connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
@@ -111,6 +134,15 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
     // in the lost one's place before the key is handled.
     if (m_keysKeeper)
         m_keysKeeper->restore();
+    // In a popup, the undo keys that a text field would take with no typing of its own to take
+    // back are the popup's, as on its background.
+    QQuickItem *focus = activeFocusItem();
+    if (m_popupKeys && popupOf(focus) && undoWithNothingToUndo(focus, event)) {
+        event->accept();
+        QCoreApplication::sendEvent(m_popupKeys, event);
+        if (event->isAccepted())
+            return;
+    }
     QQuickView::keyPressEvent(event);
     // The scene takes the keys back from the content item only after the events already queued:
     // a key typed while the window was busy, right after the click that closed a popup, would be
@@ -124,6 +156,40 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
         emit unhandledEscape();
         event->accept();
     }
+}
+
+void TvQuickView::watchPopupKeys()
+{
+    // A popup's own item takes every key that reaches it, its items' keys they did not take among
+    // them: they never reach the window's items. The popup that has the keys hands them to the
+    // scene's item for such keys first.
+    QQuickItem *popup = popupOf(activeFocusItem());
+    if (!popup || m_keysOfPopups.contains(popup))
+        return;
+    m_keysOfPopups.insert(popup);
+    popup->installEventFilter(this);
+    connect(popup, &QObject::destroyed, this, [this, popup] { m_keysOfPopups.remove(popup); });
+}
+
+bool TvQuickView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_popupKeys || !m_keysOfPopups.contains(watched))
+        return QQuickView::eventFilter(watched, event);
+    // Handed on accepted, as the window hands a key to each item; taken if it stays so.
+    event->accept();
+    QCoreApplication::sendEvent(m_popupKeys, event);
+    if (event->isAccepted())
+        return true;
+    event->accept();
+    return false;
+}
+
+void TvQuickView::setPopupKeys(QQuickItem *item)
+{
+    if (m_popupKeys == item)
+        return;
+    m_popupKeys = item;
+    emit popupKeysChanged();
 }
 
 bool TvQuickView::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
