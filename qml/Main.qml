@@ -96,39 +96,26 @@ Rectangle {
     // The window's undo keys: on the history undoContext() names when the key comes.
     ConfigEdit { id: lastPart }
 
-    // The keys no item of a popup took: the undo keys pressed anywhere in a page's dialog, a
-    // choice list or a menu act on the history of the item that declared it, which the history
-    // is found from (a popup's item climbs to its owner); a popup of the window's own has none.
-    function popupKey(undo: bool, redo: bool): bool {
-        if (!undo && !redo)
-            return false
-        lastPart.context = Published.quickView.activeFocusItem
-        if (!lastPart.hasHistory())
-            return false
-        if (undo)
-            lastPart.undo()
-        else
-            lastPart.redo()
-        return true
-    }
-
-    Item {
-        id: popupKeys
-        Keys.onPressed: (event) => {
-            event.accepted = root.popupKey(UndoKeys.isUndo(event), UndoKeys.isRedo(event))
-        }
-    }
-    Binding {
-        target: Published.quickView
-        property: "popupKeys"
-        value: popupKeys
-    }
-
     // Window-wide keys, for the keys that no focused item accepted, by the key, which of Ctrl,
     // Shift and Alt are held, and whether it is an undo or redo key: whether the window took it.
     function windowKey(key: int, modifiers: int, undo: bool, redo: bool): bool {
         if (root.isModifierKey(key))
             return false
+        // Of the keys no item of a popup took, only the undo keys act: on the history of the item
+        // that declared the popup (a page's dialog, a choice list), wherever the keys are in it;
+        // a popup of the window's own has none.
+        if (Published.quickView.keysInPopup) {
+            if (!undo && !redo)
+                return false
+            lastPart.context = Published.quickView.activeFocusItem
+            if (!lastPart.hasHistory())
+                return false
+            if (undo)
+                lastPart.undo()
+            else
+                lastPart.redo()
+            return true
+        }
         if (key === Qt.Key_D && modifiers === root.debugChordModifiers) {
             root.debugCounter = root.debugCounter + 1
             if (root.debugCounter >= root.debugChordPresses) {

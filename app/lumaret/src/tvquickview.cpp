@@ -137,9 +137,9 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
     // In a popup, the undo keys that a text field would take with no typing of its own to take
     // back are the popup's, as on its background.
     QQuickItem *focus = activeFocusItem();
-    if (m_popupKeys && popupOf(focus) && undoWithNothingToUndo(focus, event)) {
+    if (m_keysInPopup && rootObject() && undoWithNothingToUndo(focus, event)) {
         event->accept();
-        QCoreApplication::sendEvent(m_popupKeys, event);
+        QCoreApplication::sendEvent(rootObject(), event);
         if (event->isAccepted())
             return;
     }
@@ -160,10 +160,14 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
 
 void TvQuickView::watchPopupKeys()
 {
-    // A popup's own item takes every key that reaches it, its items' keys they did not take among
-    // them: they never reach the window's items. The popup that has the keys hands them to the
-    // scene's item for such keys first.
     QQuickItem *popup = popupOf(activeFocusItem());
+    if (m_keysInPopup != (popup != nullptr)) {
+        m_keysInPopup = popup != nullptr;
+        emit keysInPopupChanged();
+    }
+    // A popup's own item takes every key that reaches it, its items' keys they did not take among
+    // them: they never reach the scene's items. The popup that has the keys hands them to the
+    // scene's root item first.
     if (!popup || m_keysOfPopups.contains(popup))
         return;
     m_keysOfPopups.insert(popup);
@@ -173,23 +177,15 @@ void TvQuickView::watchPopupKeys()
 
 bool TvQuickView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !m_popupKeys || !m_keysOfPopups.contains(watched))
+    if (event->type() != QEvent::KeyPress || !rootObject() || !m_keysOfPopups.contains(watched))
         return QQuickView::eventFilter(watched, event);
     // Handed on accepted, as the window hands a key to each item; taken if it stays so.
     event->accept();
-    QCoreApplication::sendEvent(m_popupKeys, event);
+    QCoreApplication::sendEvent(rootObject(), event);
     if (event->isAccepted())
         return true;
     event->accept();
     return false;
-}
-
-void TvQuickView::setPopupKeys(QQuickItem *item)
-{
-    if (m_popupKeys == item)
-        return;
-    m_popupKeys = item;
-    emit popupKeysChanged();
 }
 
 bool TvQuickView::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)

@@ -3,7 +3,6 @@
 #include <boost/circular_buffer.hpp>
 
 #include <QPointer>
-#include <QQuickItem>
 #include <QQuickView>
 #include <QSet>
 
@@ -17,17 +16,18 @@ class WheelLatch;
 /// move to into view (FocusScroller), keeps the keys in their place when a view makes the
 /// delegate that held them anew (KeysKeeper), lays out what the scene changed before it hands on
 /// the next click or key, keeps a turn of the wheel on the view that took its first notch
-/// (WheelLatch), and hands the keys no item of a popup took to the scene's item for them.
+/// (WheelLatch), and hands the keys no item of a popup took to the scene's root item.
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
     /// True once the window has put its first frame on screen: the scene makes what that frame
     /// does not show after it.
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
-    /// The item of the scene that takes the keys no item of a popup took, wherever the keys are in
-    /// it (its background, a button, a list): a popup shows in the window's overlay, outside the
-    /// scene's own items, whose key handlers never see them. None by default.
-    Q_PROPERTY(QQuickItem *popupKeys READ popupKeys WRITE setPopupKeys NOTIFY popupKeysChanged)
+    /// The keys rest in a popup (a dialog, a choice list, a menu). A popup shows in the window's
+    /// overlay, outside the scene's own items, and its own item takes every key that reaches it:
+    /// the keys no item of the popup took go to the scene's root item first, wherever the keys are
+    /// in it (its background, a button, a list), and the scene takes those that act there.
+    Q_PROPERTY(bool keysInPopup READ keysInPopup NOTIFY keysInPopupChanged)
 
 public:
     explicit TvQuickView(QWindow *parent = nullptr);
@@ -37,8 +37,7 @@ public:
     ~TvQuickView() override;
 
     bool firstFrameShown() const { return m_firstFrameShown; }
-    QQuickItem *popupKeys() const { return m_popupKeys; }
-    void setPopupKeys(QQuickItem *item);
+    bool keysInPopup() const { return m_keysInPopup; }
 
 signals:
     void unhandledEscape();
@@ -46,7 +45,7 @@ signals:
     /// until the scene takes them back: the scene takes them now, and the key goes there.
     void keysLeftOnContentItem();
     void firstFrameShownChanged();
-    void popupKeysChanged();
+    void keysInPopupChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -64,7 +63,7 @@ private:
     bool m_firstFrameShown = false;
     QPointer<KeysKeeper> m_keysKeeper;
     QPointer<WheelLatch> m_wheelLatch;
-    QPointer<QQuickItem> m_popupKeys;
+    bool m_keysInPopup = false;
     // The items of the popups whose keys the window has watched since they first had them.
     QSet<QObject *> m_keysOfPopups;
 };
