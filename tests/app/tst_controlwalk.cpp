@@ -5289,6 +5289,7 @@ void TestControlWalk::undoUnderDialog(const QString &opener)
     const std::string after = document();
     if (after == before) {
         fault(where, QStringLiteral("the change made in it was not taken"));
+        QMetaObject::invokeMethod(dialog, "close");
         closePopups();
         return;
     }
@@ -5337,7 +5338,11 @@ void TestControlWalk::undoUnderDialog(const QString &opener)
     m_dialogsUndone.append(QStringLiteral("%1 › %2 (%3 places%4)")
                                    .arg(m_pageKey, where).arg(places)
                                    .arg(undone ? QString() : QStringLiteral(", failed")));
-    closeFileDialogs();
+    // A popup a list's row or a loader holds lies apart from the window's objects, where
+    // closePopups does not find it.
+    const QPointer<QObject> shown = dialog;
+    QMetaObject::invokeMethod(dialog, "close");
+    awaitState([&shown] { return !shown || !shown->property("visible").toBool(); });
     closePopups();
 }
 
