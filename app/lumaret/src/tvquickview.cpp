@@ -137,7 +137,7 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
     // In a popup, the undo keys that a text field would take with no typing of its own to take
     // back are the popup's, as on its background.
     QQuickItem *focus = activeFocusItem();
-    if (m_keysInPopup && rootObject() && undoWithNothingToUndo(focus, event)) {
+    if (m_keysInPopup && focus && rootObject() && undoWithNothingToUndo(focus, event)) {
         event->accept();
         QCoreApplication::sendEvent(rootObject(), event);
         if (event->isAccepted())
