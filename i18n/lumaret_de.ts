@@ -965,6 +965,10 @@
         <source>Could not save the configuration</source>
         <translation>Die Konfiguration konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>Die Frage, ob die Konfiguration gespeichert werden soll, wurde zurückgezogen: Diese Konfiguration wurde inzwischen ersetzt oder geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6525,6 +6529,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Keine Warnungen oder Fehler aufgezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>Die Konfiguration enthält Änderungen, die weder in einer Datei gespeichert noch auf das Display geschrieben sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

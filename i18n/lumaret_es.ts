@@ -965,6 +965,10 @@
         <source>Could not save the configuration</source>
         <translation>No se ha podido guardar la configuración</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>Se retiró la pregunta de si guardar la configuración: esa configuración se reemplazó o se cerró mientras tanto.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6525,6 +6529,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>No se han registrado avisos ni errores</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configuración tiene cambios que no se han guardado en un archivo ni escrito en la pantalla. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -965,6 +965,10 @@
         <source>Could not save the configuration</source>
         <translation>Impossible d&apos;enregistrer la configuration</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>La question d’enregistrer la configuration a été retirée : cette configuration a entre-temps été remplacée ou fermée.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6525,6 +6529,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Aucun avertissement ni erreur enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configuration comporte des modifications qui ne sont ni enregistrées dans un fichier ni écrites sur l’afficheur. Les enregistrer d’abord ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

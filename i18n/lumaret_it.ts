@@ -965,6 +965,10 @@
         <source>Could not save the configuration</source>
         <translation>Impossibile salvare la configurazione</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>La domanda se salvare la configurazione è stata ritirata: nel frattempo quella configurazione è stata sostituita o chiusa.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6525,6 +6529,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Nessun avviso o errore registrato</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configurazione contiene modifiche che non sono né salvate in un file né scritte sul display. Salvarle prima?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

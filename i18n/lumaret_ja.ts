@@ -964,6 +964,10 @@
         <source>Could not save the configuration</source>
         <translation>構成を保存できませんでした</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>構成を保存するかどうかの質問は取り下げられました: その構成はその間に置き換えられたか閉じられました。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6521,6 +6525,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>警告やエラーの記録はありません</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存の変更</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>構成には、ファイルにも保存されておらずディスプレイにも書き込まれていない変更があります。先に保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

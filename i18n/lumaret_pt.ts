@@ -965,6 +965,10 @@
         <source>Could not save the configuration</source>
         <translation>Não foi possível salvar a configuração</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>A pergunta sobre salvar a configuração foi retirada: essa configuração foi substituída ou fechada nesse meio-tempo.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6525,6 +6529,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Nenhum aviso ou erro registrado</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>A configuração tem alterações que não foram salvas em um arquivo nem gravadas no display. Salvá-las primeiro?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -966,6 +966,10 @@
         <source>Could not save the configuration</source>
         <translation>Не удалось сохранить конфигурацию</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>Вопрос о сохранении конфигурации снят: эта конфигурация тем временем была заменена или закрыта.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6529,6 +6533,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Предупреждений и ошибок нет</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>В конфигурации есть изменения, которые не сохранены в файл и не записаны на дисплей. Сначала сохранить их?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -964,6 +964,10 @@
         <source>Could not save the configuration</source>
         <translation>无法保存配置</translation>
     </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>是否保存配置的询问已撤回：该配置在此期间已被替换或关闭。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6521,6 +6525,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>没有记录的警告或错误</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>配置中有既未保存到文件也未写入显示屏的更改。要先保存吗？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
