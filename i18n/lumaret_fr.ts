@@ -594,25 +594,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 doit être compris entre %2 et %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 doit être au moins %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 doit être au plus %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 changé en %2&#xa0;: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -2491,6 +2472,25 @@
     <message>
         <source>New Expression</source>
         <translation>Nouvelle expression</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 doit être compris entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 doit être au moins %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 doit être au plus %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 changé en %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -6357,13 +6357,6 @@
     <message>
         <source>BETA</source>
         <translation>BÊTA</translation>
-    </message>
-</context>
-<context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 changé en %2&#xa0;: le nombre doit être compris entre %3 et %4</translation>
     </message>
 </context>
 <context>

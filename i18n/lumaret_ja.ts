@@ -594,25 +594,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 は %2 から %3 の範囲にしてください</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 は %2 以上にしてください</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 は %2 以下にしてください</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 を %2 に変更しました: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -2487,6 +2468,25 @@
     <message>
         <source>New Expression</source>
         <translation>新しい式</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 は %2 から %3 の範囲にしてください</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 は %2 以上にしてください</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 は %2 以下にしてください</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 を %2 に変更しました: %3</translation>
     </message>
 </context>
 <context>
@@ -6353,13 +6353,6 @@
     <message>
         <source>BETA</source>
         <translation>ベータ</translation>
-    </message>
-</context>
-<context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 を %2 に変更しました: 数値は %3 から %4 の範囲にしてください</translation>
     </message>
 </context>
 <context>

@@ -594,25 +594,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1은(는) %2~%3이어야 합니다</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1은(는) %2 이상이어야 합니다</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1은(는) %2 이하여야 합니다</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1을(를) %2(으)로 변경함: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -2487,6 +2468,25 @@
     <message>
         <source>New Expression</source>
         <translation>새 수식</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1은(는) %2~%3이어야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1은(는) %2 이상이어야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1은(는) %2 이하여야 합니다</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1을(를) %2(으)로 변경함: %3</translation>
     </message>
 </context>
 <context>
@@ -6353,13 +6353,6 @@
     <message>
         <source>BETA</source>
         <translation>베타</translation>
-    </message>
-</context>
-<context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1을(를) %2(으)로 변경함: 숫자는 %3~%4이어야 합니다</translation>
     </message>
 </context>
 <context>

@@ -594,25 +594,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 必须在 %2 到 %3 之间</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 必须大于或等于 %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 必须小于或等于 %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>已将 %1 改为 %2：%3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -2487,6 +2468,25 @@
     <message>
         <source>New Expression</source>
         <translation>新建表达式</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 必须在 %2 到 %3 之间</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 必须大于或等于 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 必须小于或等于 %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>已将 %1 改为 %2：%3</translation>
     </message>
 </context>
 <context>
@@ -6353,13 +6353,6 @@
     <message>
         <source>BETA</source>
         <translation>测试版</translation>
-    </message>
-</context>
-<context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>已将 %1 改为 %2：数字必须在 %3 到 %4 之间</translation>
     </message>
 </context>
 <context>
