@@ -339,7 +339,9 @@ void TestUnsavedWork::nothingAskedWhereEditsAreKept()
     QVERIFY(clickOn(QStringLiteral("closeConfigButton")));
     WAIT_VERIFY(!config->active());
     QVERIFY(!deviceSays("askingToSave"));
-    QVERIFY(!m_app.find("unsavedQuestion")->property("visible").toBool());
+    QObject *question = m_app.find("unsavedQuestion");
+    QVERIFY(question);
+    QVERIFY(!question->property("visible").toBool());
 }
 
 // The case: File › Open Config, User Channels › Boost Target › Units typed "Q2" and
