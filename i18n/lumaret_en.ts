@@ -77,6 +77,10 @@
         <source>%1 could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -582,25 +586,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -951,6 +936,10 @@
     </message>
     <message>
         <source>Could not save the configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1612,6 +1601,10 @@
     </message>
     <message>
         <source>%1 could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2470,6 +2463,25 @@
     </message>
     <message>
         <source>New Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6340,13 +6352,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6508,6 +6513,29 @@
     </message>
     <message>
         <source>No warnings or errors recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6800,6 +6828,18 @@
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6888,6 +6928,10 @@
     <message>
         <source>the library was emptied while it was being checked</source>
         <translation>the library was emptied while it was being checked</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

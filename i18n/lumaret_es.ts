@@ -77,6 +77,10 @@
         <source>%1 could not be removed.</source>
         <translation>No se ha podido eliminar %1.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo en el display, sin copia en este equipo</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -582,25 +586,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 debe estar entre %2 y %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 debe ser como mínimo %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 debe ser como máximo %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 cambiado a %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -952,6 +937,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>No se ha podido guardar la configuración</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>Se retiró la pregunta de si guardar la configuración: esa configuración se reemplazó o se cerró mientras tanto.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1602,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>No se ha podido eliminar %1.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo en el display, sin copia en este equipo</translation>
     </message>
 </context>
 <context>
@@ -2471,6 +2464,25 @@
     <message>
         <source>New Expression</source>
         <translation>Nueva expresión</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 debe estar entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 debe ser como mínimo %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 debe ser como máximo %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 cambiado a %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6340,13 +6352,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 cambiado a %2: el número debe estar entre %3 y %4</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6509,6 +6514,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>No se han registrado avisos ni errores</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configuración tiene cambios que no se han guardado en un archivo ni escrito en la pantalla. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6800,6 +6828,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Se mantiene en el display, no leído aquí: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>No se leyó el archivo %1 del display: ocupa %2, más de lo que cabe en una transferencia (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>No se envió el archivo %1 (%2 de %3): ocupa %4; el display solo acepta archivos de menos de %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6888,6 +6928,10 @@
     <message>
         <source>the library was emptied while it was being checked</source>
         <translation>la biblioteca se vació mientras se comprobaba</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>ocupa %1; el display solo acepta archivos de menos de %2</translation>
     </message>
 </context>
 <context>

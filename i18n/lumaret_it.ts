@@ -77,6 +77,10 @@
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo sul display, nessuna copia su questo computer</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -582,25 +586,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 deve essere compreso tra %2 e %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 deve essere almeno %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 deve essere al massimo %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 cambiato in %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -952,6 +937,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>Impossibile salvare la configurazione</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>La domanda se salvare la configurazione è stata ritirata: nel frattempo quella configurazione è stata sostituita o chiusa.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1602,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo sul display, nessuna copia su questo computer</translation>
     </message>
 </context>
 <context>
@@ -2471,6 +2464,25 @@
     <message>
         <source>New Expression</source>
         <translation>Nuova espressione</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 deve essere compreso tra %2 e %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 deve essere almeno %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 deve essere al massimo %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 cambiato in %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6340,13 +6352,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 cambiato in %2: il numero deve essere compreso tra %3 e %4</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6509,6 +6514,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Nessun avviso o errore registrato</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configurazione contiene modifiche che non sono né salvate in un file né scritte sul display. Salvarle prima?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -6800,6 +6828,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Lasciato sul display, non letto qui: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Il file %1 del display non è stato letto: è di %2, più di quanto contenga un trasferimento (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Il file %1 (%2 di %3) non è stato inviato: è di %4; il display accetta solo file inferiori a %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6888,6 +6928,10 @@
     <message>
         <source>the library was emptied while it was being checked</source>
         <translation>la libreria è stata svuotata mentre veniva verificato</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>è di %1; il display accetta solo file inferiori a %2</translation>
     </message>
 </context>
 <context>

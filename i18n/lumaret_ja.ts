@@ -77,6 +77,10 @@
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>ディスプレイにのみあり、このコンピューターにコピーはありません</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -582,25 +586,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 は %2 から %3 の範囲にしてください</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 は %2 以上にしてください</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 は %2 以下にしてください</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 を %2 に変更しました: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -951,6 +936,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>構成を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>構成を保存するかどうかの質問は取り下げられました: その構成はその間に置き換えられたか閉じられました。</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1601,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>ディスプレイにのみあり、このコンピューターにコピーはありません</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2460,25 @@
     <message>
         <source>New Expression</source>
         <translation>新しい式</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 は %2 から %3 の範囲にしてください</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 は %2 以上にしてください</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 は %2 以下にしてください</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 を %2 に変更しました: %3</translation>
     </message>
 </context>
 <context>
@@ -6336,13 +6348,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 を %2 に変更しました: 数値は %3 から %4 の範囲にしてください</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6505,6 +6510,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>警告やエラーの記録はありません</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存の変更</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>構成には、ファイルにも保存されておらずディスプレイにも書き込まれていない変更があります。先に保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -6796,6 +6824,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>ここで読み込んでいないため、ディスプレイに残しました: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>ディスプレイのファイル %1 は読み込みませんでした: サイズが %2 あり、1 回の転送の上限 (%3) を超えています。</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>ファイル %1 (%2/%3) は送信しませんでした: サイズが %4 あります。ディスプレイが受け取れるのは %5 未満のファイルだけです</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6884,6 +6924,10 @@
     <message>
         <source>the library was emptied while it was being checked</source>
         <translation>確認中にライブラリが空になりました</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>サイズが %1 あります。ディスプレイが受け取れるのは %2 未満のファイルだけです</translation>
     </message>
 </context>
 <context>

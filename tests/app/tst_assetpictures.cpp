@@ -372,7 +372,7 @@ QRectF TestAssetPictures::placeOf(const QString &place)
         if (!list)
             return {};
         for (QQuickItem *item : itemsUnder(list)) {
-            if (item->property("name").toString() != u"c2_img_b.jpg")
+            if (item->property("fileName").toString() != u"c2_img_b.jpg")
                 continue;
             QQuickItem *thumbnail = TestSupport::anyItemNamed(item, QStringLiteral("thumbnail"));
             if (!thumbnail)

@@ -38,7 +38,8 @@ Item {
     component FileList: ColumnLayout {
         id: column
         property string heading
-        /// The library's files, or the display's.
+        /// The library's files, or the display's: every file of the category the display holds,
+        /// those without a copy here marked.
         property bool library: false
         readonly property AssetFileModel files: AssetFileModel {
             files: view.collections
@@ -50,12 +51,14 @@ Item {
         readonly property string currentName: list.currentIndex >= 0
                                               && list.currentIndex < names.length
                                               ? names[list.currentIndex] : ""
+        readonly property bool currentHasCopy: column.files.hasCopyAt(list.currentIndex)
         default property alias actions: buttons.data
         property alias emptyText: empty.text
 
         spacing: Style.dimensionSpacing * 2
 
         TvText {
+            objectName: "fileListHeading"
             color: Style.colorForegroundActive
             font.pixelSize: Style.fontSizeLargePx
             text: column.heading + " (" + column.names.length + ")"
@@ -86,6 +89,7 @@ Item {
 
             ListView {
                 id: list
+                objectName: "fileList"
                 // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
                 cacheBuffer: 0
                 anchors.fill: parent
@@ -96,7 +100,9 @@ Item {
                 activeFocusOnTab: count > 0
                 delegate: Rectangle {
                     id: entry
-                    required property string name
+                    required property string fileName
+                    // The display holds the file, but this computer has no copy to show.
+                    required property bool hasCopy
                     required property url picture
                     required property int index
                     width: ListView.view.width
@@ -140,13 +146,13 @@ Item {
                         }
                         FontLoader {
                             id: loader
-                            source: view.category === "fonts"
-                                    ? view.fontCachePath + "/" + entry.name : ""
+                            source: entry.hasCopy && view.category === "fonts"
+                                    ? view.fontCachePath + "/" + entry.fileName : ""
                         }
                         TvText {
                             anchors.verticalCenter: parent.verticalCenter
                             color: Style.colorForegroundActive
-                            text: entry.name
+                            text: entry.fileName
                         }
                         TvText {
                             visible: view.category === "fonts" && loader.status === FontLoader.Ready
@@ -154,6 +160,13 @@ Item {
                             font.family: loader.name
                             font.pixelSize: 18
                             text: "0123 ABC abc"
+                        }
+                        TvText {
+                            objectName: "noCopyMark"
+                            visible: !entry.hasCopy
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Style.colorForegroundDisabled
+                            text: qsTr("on the display only, no copy on this computer")
                         }
                     }
                 }
@@ -187,10 +200,11 @@ Item {
             TvButton {
                 objectName: "copyToLibraryButton"
                 text: qsTr("Copy to Library")
-                enabled: displayList.currentName !== ""
+                enabled: displayList.currentName !== "" && displayList.currentHasCopy
                 onClicked: view.collections.copyToLibrary(view.category + "/" + displayList.currentName)
             }
             TvButton {
+                objectName: "removeFromDisplayButton"
                 text: qsTr("Remove")
                 enabled: displayList.currentName !== ""
                 onClicked: {

@@ -13,7 +13,7 @@ TvPage {
         extraActions: TvButton {
             objectName: "removeUnusedFontsButton"
             text: qsTr("Remove Unused Fonts")
-            enabled: Published.config.active && Published.files.deviceFonts.length > 0
+            enabled: Published.config.active && Published.files.displayList("fonts").names.length > 0
             onClicked: Published.device.removeUnreferencedFonts()
         }
     }

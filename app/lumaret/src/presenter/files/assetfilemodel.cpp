@@ -1,5 +1,6 @@
 #include "assetfilemodel.h"
 
+#include "assetfilelist.h"
 #include "filespresenter.h"
 
 AssetFileModel::AssetFileModel(QObject *parent) : QAbstractListModel(parent) { }
@@ -27,7 +28,7 @@ void AssetFileModel::setCategory(const QString &category)
     if (m_category == category)
         return;
     m_category = category;
-    refresh();
+    follow();
     emit categoryChanged();
 }
 
@@ -37,57 +38,63 @@ void AssetFileModel::follow()
         disconnect(connection);
     m_followed.clear();
     if (m_files) {
-        // Every change of a file of the collection, and of its lists (a file put there behind
-        // its back and found by a scan).
-        const auto follow = [this](auto signal) {
-            m_followed.append(connect(m_files, signal, this, &AssetFileModel::refresh));
-        };
-        if (m_library) {
-            follow(&FilesPresenter::libraryFilesChanged);
-            follow(&FilesPresenter::libraryImagesChanged);
-            follow(&FilesPresenter::libraryMediaChanged);
-            follow(&FilesPresenter::libraryFontsChanged);
-            follow(&FilesPresenter::libraryLapTimingsChanged);
-        } else {
-            follow(&FilesPresenter::deviceFilesChanged);
-            follow(&FilesPresenter::deviceImagesChanged);
-            follow(&FilesPresenter::deviceMediaChanged);
-            follow(&FilesPresenter::deviceFontsChanged);
-            follow(&FilesPresenter::deviceLapTimingsChanged);
-        }
+        // The rows of the category's list, and every change of a file of the collection.
+        if (const AssetFileList *list = m_library ? m_files->libraryList(m_category)
+                                                  : m_files->displayList(m_category))
+            m_followed.append(connect(list, &AssetFileList::changed, this, &AssetFileModel::refresh));
+        m_followed.append(connect(m_files,
+                                  m_library ? &FilesPresenter::libraryFilesChanged
+                                            : &FilesPresenter::deviceFilesChanged,
+                                  this, &AssetFileModel::refresh));
     }
     refresh();
 }
 
 void AssetFileModel::refresh()
 {
-    QStringList names = m_files ? m_files->listedFiles(m_library, m_category) : QStringList();
+    const AssetFileList *list = !m_files ? nullptr
+            : m_library                  ? m_files->libraryList(m_category)
+                                         : m_files->displayList(m_category);
+    const QStringList names = list ? list->names() : QStringList();
+    QList<bool> hasCopy(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        hasCopy[i] = list->hasCopyAt(int(i));
     const QHash<QString, quint64> changes =
             m_files ? m_files->changeNumbers(m_library) : QHash<QString, quint64>();
     const QString prefix = m_category + u'/';
-    // Both lists are sorted: one walk finds what left and what came.
+    const auto changeOf = [&](qsizetype from) {
+        return hasCopy.at(from) ? changes.value(prefix + names.at(from)) : 0;
+    };
+    // Rows with a copy first, then those without, each part in name order: one walk finds what
+    // left and what came (and ends with the rows in the list's order whatever that is).
+    const auto before = [](bool copyA, const QString &a, bool copyB, const QString &b) {
+        return copyA != copyB ? copyA : a < b;
+    };
     const bool listChanged = names != m_names;
     qsizetype at = 0;
     qsizetype from = 0;
     while (at < m_names.size() || from < names.size()) {
         const bool gone = from >= names.size()
-                || (at < m_names.size() && m_names.at(at) < names.at(from));
-        const bool come = !gone
-                && (at >= m_names.size() || names.at(from) < m_names.at(at));
+                || (at < m_names.size()
+                    && before(m_hasCopy.at(at), m_names.at(at), hasCopy.at(from), names.at(from)));
+        const bool same = !gone && at < m_names.size() && m_names.at(at) == names.at(from)
+                && m_hasCopy.at(at) == hasCopy.at(from);
         if (gone) {
             beginRemoveRows(QModelIndex(), int(at), int(at));
             m_names.removeAt(at);
+            m_hasCopy.removeAt(at);
             m_changes.removeAt(at);
             endRemoveRows();
-        } else if (come) {
+        } else if (!same) {
             beginInsertRows(QModelIndex(), int(at), int(at));
             m_names.insert(at, names.at(from));
-            m_changes.insert(at, changes.value(prefix + names.at(from)));
+            m_hasCopy.insert(at, hasCopy.at(from));
+            m_changes.insert(at, changeOf(from));
             endInsertRows();
             ++at;
             ++from;
         } else {
-            const quint64 change = changes.value(prefix + names.at(from));
+            const quint64 change = changeOf(from);
             if (change != m_changes.at(at)) {
                 m_changes[at] = change;
                 emit dataChanged(index(int(at)), index(int(at)), { PictureRole });
@@ -98,6 +105,11 @@ void AssetFileModel::refresh()
     }
     if (listChanged)
         emit namesChanged();
+}
+
+bool AssetFileModel::hasCopyAt(int row) const
+{
+    return row >= 0 && row < m_hasCopy.size() && m_hasCopy.at(row);
 }
 
 int AssetFileModel::rowCount(const QModelIndex &parent) const
@@ -114,8 +126,10 @@ QVariant AssetFileModel::data(const QModelIndex &index, int role) const
     case NameRole:
     case Qt::DisplayRole:
         return name;
+    case HasCopyRole:
+        return m_hasCopy.at(index.row());
     case PictureRole:
-        return m_category == u"images"
+        return m_category == u"images" && m_hasCopy.at(index.row())
                 ? pictureUrl(m_library, m_category + u'/' + name, m_changes.at(index.row()))
                 : QUrl();
     default:
@@ -125,7 +139,7 @@ QVariant AssetFileModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> AssetFileModel::roleNames() const
 {
-    return { { NameRole, "name" }, { PictureRole, "picture" } };
+    return { { NameRole, "fileName" }, { PictureRole, "picture" }, { HasCopyRole, "hasCopy" } };
 }
 
 QUrl AssetFileModel::pictureUrl(bool library, const QString &relativeName, quint64 change)

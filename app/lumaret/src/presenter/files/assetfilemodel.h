@@ -11,10 +11,11 @@
 
 class FilesPresenter;
 
-/// The files of one category of the library or of the display's files, for a page's list: each
-/// file's name and, for an image, the address of its picture. The address changes with the
-/// file's bytes (an Add that replaced it, a read from the display, an archive opened), so that
-/// the picture drawn is always of the file as it is now, never one the window kept from before.
+/// The files of one category of the library or of the display's files, for a page's list, in the
+/// rows of the presenter's AssetFileList: each file's name, whether this computer has a copy and,
+/// for an image with a copy, the address of its picture. The address changes with the file's
+/// bytes (an Add that replaced it, a read from the display, an archive opened), so that the
+/// picture drawn is always of the file as it is now, never one the window kept from before.
 /// Rows come and go one by one as files do.
 class AssetFileModel : public QAbstractListModel
 {
@@ -28,7 +29,7 @@ class AssetFileModel : public QAbstractListModel
     Q_PROPERTY(QStringList names READ names NOTIFY namesChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, PictureRole };
+    enum Role { NameRole = Qt::UserRole + 1, PictureRole, HasCopyRole };
 
     explicit AssetFileModel(QObject *parent = nullptr);
 
@@ -39,6 +40,8 @@ public:
     QString category() const { return m_category; }
     void setCategory(const QString &category);
     QStringList names() const { return m_names; }
+    /// Whether this computer has a copy of the row's file; false for no row.
+    Q_INVOKABLE bool hasCopyAt(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -73,6 +76,7 @@ private:
     bool m_library = false;
     QString m_category;
     QStringList m_names;
+    QList<bool> m_hasCopy;
     QList<quint64> m_changes;
     QList<QMetaObject::Connection> m_followed;
 };
