@@ -4,8 +4,10 @@
 // the file is; and every place the window draws an image file shows its bytes as they are now,
 // after an Add replaced it, a read from the display and an archive opened.
 
+#include "assetfilemodel.h"
 #include "assetsamples.h"
 #include "colorpickertypes.h"
+#include "craftedassets.h"
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
@@ -32,6 +34,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QQmlEngine>
+#include <QQuickAsyncImageProvider>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +186,8 @@ private slots:
     void windowAnswersWhileAFileIsTakenIn();
     void picturesShowThePresentBytes_data();
     void picturesShowThePresentBytes();
+    void picturesOfFilesNotReadableAreEmpty_data();
+    void picturesOfFilesNotReadableAreEmpty();
 
 private:
     QQuickItem *titleOf(const QString &menuName) const;
@@ -457,6 +463,49 @@ void TestAssetPictures::picturesShowThePresentBytes()
     for (const QString &place : places) {
         WAIT_VERIFY2(seenIn(m_app.window(), placeOf(place)) == Seen::RedBlue, qPrintable(place));
     }
+}
+
+void TestAssetPictures::picturesOfFilesNotReadableAreEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("a picture, at the size asked for")
+            << jpegOf(Seen::RedBlue) << QSize(32, 24);
+    // Removed between the list's row and the read of its picture.
+    QTest::newRow("a file gone") << QByteArray() << QSize(1, 1);
+    QTest::newRow("a file of no image") << TestSupport::junkAsset() << QSize(1, 1);
+    // Put in the library's folder behind the check's back: not decoded at all.
+    QTest::newRow("a JPEG that asks for more decoding than its bytes allow")
+            << TestSupport::progressiveJpegOfManyScans(11000, 11000, 500) << QSize(1, 1);
+}
+
+// The window's picture reader answers every address of a library file with a picture and no
+// error, which the window would warn of: a file it cannot or may not decode is an empty picture.
+void TestAssetPictures::picturesOfFilesNotReadableAreEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shown);
+    const QString name = QStringLiteral("images/asked.jpg");
+    const QString path = QDir(m_graph->libraryFiles->baseFolder()).filePath(name);
+    QFile::remove(path);
+    if (!bytes.isEmpty())
+        QVERIFY(TestSupport::writeRaw(path, bytes));
+    const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
+    auto *provider = dynamic_cast<QQuickAsyncImageProvider *>(
+            m_graph->view->engine()->imageProvider(AssetFileModel::pictureProvider()));
+    QVERIFY(provider);
+
+    const QUrl address = AssetFileModel::pictureUrl(true, name, 1);
+    const QString id = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    std::unique_ptr<QQuickImageResponse> response(
+            provider->requestImageResponse(id, QSize(32, 32)));
+    bool finished = false;
+    connect(response.get(), &QQuickImageResponse::finished, this, [&] { finished = true; });
+    WAIT_VERIFY(finished);
+    QCOMPARE(response->errorString(), QString());
+    std::unique_ptr<QQuickTextureFactory> picture(response->textureFactory());
+    QVERIFY(picture);
+    QCOMPARE(picture->image().size(), shown);
 }
 
 int main(int argc, char *argv[])
