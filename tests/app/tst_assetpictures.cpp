@@ -329,6 +329,11 @@ void TestAssetPictures::windowAnswersWhileAFileIsTakenIn()
     QQuickItem *title = titleOf(QStringLiteral("fileMenu"));
     QObject *menu = m_app.find("fileMenu");
     QVERIFY(title && menu);
+    // A row that fails with the menu open leaves the next one a window as it found it.
+    const auto closeMenu = qScopeGuard([&] {
+        if (menu->property("visible").toBool())
+            QMetaObject::invokeMethod(menu, "close");
+    });
     m_app.window()->grabWindow();
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
                       title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
