@@ -2,6 +2,7 @@
 
 #include "focusscroller.h"
 #include "keyskeeper.h"
+#include "viewtaborder.h"
 
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -103,6 +104,9 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
     // in the lost one's place before the key is handled.
     if (m_keysKeeper)
         m_keysKeeper->restore();
+    // Tab through a view's delegates goes in its model's order, not in the order it made them.
+    if (ViewTabOrder::moveKeys(this, event))
+        return;
     QQuickView::keyPressEvent(event);
     // The scene takes the keys back from the content item only after the events already queued:
     // a key typed while the window was busy, right after the click that closed a popup, would be

@@ -12,8 +12,9 @@ class KeysKeeper;
 /// no item of the scene took, has the scene take the keys back from its content item when a key
 /// finds them there, tells the scene once its first frame is on screen, scrolls what the keys
 /// move to into view (FocusScroller), keeps the keys in their place when a view makes the
-/// delegate that held them anew (KeysKeeper), and lays out what the scene changed before it hands
-/// on the next click or key.
+/// delegate that held them anew (KeysKeeper), has Tab go through a view's delegates in its
+/// model's order (ViewTabOrder), and lays out what the scene changed before it hands on the next
+/// click or key.
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
