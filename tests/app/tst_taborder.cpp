@@ -1,5 +1,6 @@
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
+#include "delegateviews.h"
 #include "focusscroller.h"
 #include "pagecontrols.h"
 #include "pagekeys.h"
@@ -25,6 +26,9 @@
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using TestSupport::centreOf;
+using TestSupport::contentOf;
+using TestSupport::isView;
+using TestSupport::viewName;
 using TestSupport::inEveryTab;
 using TestSupport::itemNamed;
 using TestSupport::pageKeys;
@@ -185,19 +189,9 @@ qreal rightEnd(QQuickItem *cells)
     return qMax<qreal>(0, cells->property("contentWidth").toReal() - cells->width());
 }
 
-bool isView(const QQuickItem *item)
-{
-    return item->inherits("QQuickItemView") || item->inherits("QQuickTableView");
-}
-
 bool isTable(const QQuickItem *view)
 {
     return view->inherits("QQuickTableView");
-}
-
-QQuickItem *contentOf(const QQuickItem *view)
-{
-    return view->property("contentItem").value<QQuickItem *>();
 }
 
 // The view's model in the order Tab goes: a list's rows, a table's cells row by row.
@@ -276,14 +270,6 @@ bool mixMade(QQuickWindow *window, QQuickItem *view)
             return false;
     }
     return true;
-}
-
-QString viewName(const QString &page, QQuickItem *view)
-{
-    QString name;
-    for (QQuickItem *up = view; up && name.isEmpty(); up = up->parentItem())
-        name = up->objectName();
-    return page + QStringLiteral(" › ") + (popupAround(view) ? QStringLiteral("dialog › ") : QString()) + name;
 }
 
 // Whether any delegate the view makes for a place in [from, to) holds a control.
@@ -748,15 +734,6 @@ void TestTabOrder::tabGoesThroughEveryViewInItsModelsOrder_data()
 void TestTabOrder::tabGoesThroughEveryViewInItsModelsOrder()
 {
     QFETCH(bool, ahead);
-    const QStringList wanted {
-        QStringLiteral("canBus › busTabs"), QStringLiteral("canBus › canTabs"), QStringLiteral("details › detailsList"),
-        QStringLiteral("displayLayersSetup › elementTabs"), QStringLiteral("displayScreenSetup › elementTabs"),
-        QStringLiteral("home › logList"), QStringLiteral("lapTimingView › trackList"), QStringLiteral("linBusConfig › linTabs"),
-        QStringLiteral("logging › loggingTabs"), QStringLiteral("pidControlConfig › pidTableTabs"),
-        QStringLiteral("pidControlConfig › tableCells"), QStringLiteral("preferences › channelPreferencesList"),
-        QStringLiteral("shiftLightView › tableCells"), QStringLiteral("tables › dialog › breakpointList"),
-        QStringLiteral("tables › tableCells"), QStringLiteral("telemetrySetup › telemetryTabs"),
-    };
     QStringList met;
     QStringList faults;
     const auto walkViewsUnder = [&](const QString &key, QQuickItem *root) {
@@ -773,6 +750,8 @@ void TestTabOrder::tabGoesThroughEveryViewInItsModelsOrder()
             if (stops.isEmpty() || met.contains(name))
                 continue;
             met << name;
+            if (TestSupport::showsGivenItems(view) != TestSupport::tabBarViews.contains(name))
+                faults << name + QStringLiteral(": it is %1 a tab bar").arg(TestSupport::showsGivenItems(view) ? QString() : QStringLiteral("not"));
             // Made ahead: far more than the view shows, before and after it.
             if (ahead && view->inherits("QQuickItemView"))
                 view->setProperty("cacheBuffer", 4000);
@@ -796,15 +775,11 @@ void TestTabOrder::tabGoesThroughEveryViewInItsModelsOrder()
             WAIT_VERIFY(!loader->property("active").toBool());
         }
     }
-    met.sort();
-    QStringList missing;
-    for (const QString &name : wanted) {
-        if (!met.contains(name))
-            missing << name;
-    }
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Not walked: ") + missing.join(QStringLiteral(", "))
-                                           + QStringLiteral("\nWalked: ") + met.join(QStringLiteral(", "))));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    met.sort();
+    QStringList wanted = TestSupport::delegateViews;
+    wanted.sort();
+    QCOMPARE(met, wanted);
 }
 
 int main(int argc, char *argv[])

@@ -104,6 +104,8 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
     // in the lost one's place before the key is handled.
     if (m_keysKeeper)
         m_keysKeeper->restore();
+    // Where the key takes the keys is the user's doing.
+    const KeysKeeper::KeyHandled handled(m_keysKeeper);
     // Tab through a view's delegates goes in its model's order, not in the order it made them.
     if (ViewTabOrder::moveKeys(this, event))
         return;

@@ -184,6 +184,15 @@ QAbstractItemModel *itemModel(QQuickItem *view)
     return qobject_cast<QAbstractItemModel *>(model.value<QObject *>());
 }
 
+QMetaObject::Connection whenModelChanges(QQuickItem *view, QObject *context, const std::function<void()> &changed)
+{
+    if (QQuickTableView *table = asTable(view))
+        return QObject::connect(table, &QQuickTableView::modelChanged, context, changed);
+    if (QQuickItemView *list = asItemView(view))
+        return QObject::connect(list, &QQuickItemView::modelChanged, context, changed);
+    return {};
+}
+
 QModelIndex modelIndex(QQuickItem *view, const Cell &cell)
 {
     QAbstractItemModel *model = itemModel(view);

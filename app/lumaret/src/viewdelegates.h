@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
+#include <QMetaObject>
 #include <QModelIndex>
 
 class QAbstractItemModel;
+class QObject;
 class QQuickItem;
 
 /// The delegates a view makes from its model as they come into view (a list, a grid, a table),
@@ -63,6 +67,9 @@ Cell edge(QQuickItem *view, bool first);
 
 /// The view's model where it is an item model, else null.
 QAbstractItemModel *itemModel(QQuickItem *view);
+
+/// Calls `changed`, with `context` alive, whenever the view is given another model (or none).
+QMetaObject::Connection whenModelChanges(QQuickItem *view, QObject *context, const std::function<void()> &changed);
 
 /// The index of a place in the view's model where that is an item model, which follows its row as
 /// rows come and go; invalid for a model of another kind.
