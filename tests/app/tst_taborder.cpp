@@ -272,6 +272,18 @@ bool mixMade(QQuickWindow *window, QQuickItem *view)
     return true;
 }
 
+// Whether the item shows whole within the view, or fills it where the view is too small for it.
+bool shownIn(QQuickItem *view, QQuickItem *item)
+{
+    const QRectF rect = item->mapRectToItem(view, extent(item));
+    const QRectF bounds = extent(view).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const bool across = rect.width() > view->width() ? rect.left() <= 0.5 || rect.right() >= view->width() - 0.5
+                                                      : rect.left() >= bounds.left() && rect.right() <= bounds.right();
+    const bool down = rect.height() > view->height() ? rect.top() <= 0.5 || rect.bottom() >= view->height() - 0.5
+                                                      : rect.top() >= bounds.top() && rect.bottom() <= bounds.bottom();
+    return across && down;
+}
+
 // Whether any delegate the view makes for a place in [from, to) holds a control.
 bool holdsControls(QQuickItem *view, int from, int to)
 {
@@ -694,6 +706,10 @@ QString TestTabOrder::walkView(QQuickItem *view)
                     .arg(previous.position < 0 ? described(before)
                                                : QStringLiteral("control %1 of %2 of place %3")
                                                          .arg(previous.ordinal + 1).arg(previous.ordinals).arg(previous.position))
+                    .arg(now.ordinal + 1).arg(now.ordinals).arg(now.position);
+        // Brought into the view's sight, whole where the view has room for it.
+        if (!waitForState([&] { return shownIn(view, focus); }))
+            return QStringLiteral("control %1 of %2 of place %3 did not come into view")
                     .arg(now.ordinal + 1).arg(now.ordinals).arg(now.position);
         passed.append({ previous.position < 0 ? 0 : previous.position + 1, now.position });
         previous = now;
