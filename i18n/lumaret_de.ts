@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>nur auf dem Display, keine Kopie auf diesem Computer</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1629,6 +1633,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Die Streckendatei %1 konnte nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>nur auf dem Display, keine Kopie auf diesem Computer</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6824,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Auf dem Display belassen, hier nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Die Datei %1 des Displays wurde nicht gelesen: sie ist %2 groß, mehr als eine Übertragung fasst (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Die Datei %1 (%2 von %3) wurde nicht gesendet: sie ist %4 groß; das Display nimmt nur Dateien unter %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6889,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>sie ist %1 groß; das Display nimmt nur Dateien unter %2</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur : %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>seulement sur l&apos;afficheur, aucune copie sur cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1629,6 +1633,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Le fichier de circuit %1 n&apos;a pas pu être importé : %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>seulement sur l&apos;afficheur, aucune copie sur cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6824,18 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Laissé sur l&apos;afficheur, non lu ici : %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Le fichier %1 de l&apos;afficheur n&apos;a pas été lu : il fait %2, plus qu&apos;un transfert ne contient (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Le fichier %1 (%2 sur %3) n&apos;a pas été envoyé : il fait %4 ; l&apos;afficheur n&apos;accepte que des fichiers de moins de %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6889,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Le fichier %1 a été refusé : %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>il fait %1 ; l&apos;afficheur n&apos;accepte que des fichiers de moins de %2</translation>
     </message>
 </context>
 <context>

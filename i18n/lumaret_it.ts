@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>Impossibile copiare %1 nei file del display: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo sul display, nessuna copia su questo computer</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1629,6 +1633,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo sul display, nessuna copia su questo computer</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6824,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Lasciato sul display, non letto qui: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Il file %1 del display non è stato letto: è di %2, più di quanto contenga un trasferimento (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Il file %1 (%2 di %3) non è stato inviato: è di %4; il display accetta solo file inferiori a %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6889,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Il file %1 è stato rifiutato: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>è di %1; il display accetta solo file inferiori a %2</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>ディスプレイにのみあり、このコンピューターにコピーはありません</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1628,6 +1632,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>ディスプレイにのみあり、このコンピューターにコピーはありません</translation>
     </message>
 </context>
 <context>
@@ -6812,6 +6820,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>ここで読み込んでいないため、ディスプレイに残しました: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>ディスプレイのファイル %1 は読み込みませんでした: サイズが %2 あり、1 回の転送の上限 (%3) を超えています。</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>ファイル %1 (%2/%3) は送信しませんでした: サイズが %4 あります。ディスプレイが受け取れるのは %5 未満のファイルだけです</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6865,6 +6885,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>ファイル %1 は拒否されました: %2。</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>サイズが %1 あります。ディスプレイが受け取れるのは %2 未満のファイルだけです</translation>
     </message>
 </context>
 <context>

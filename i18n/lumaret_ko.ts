@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>디스플레이에만 있음, 이 컴퓨터에 사본 없음</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1628,6 +1632,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>디스플레이에만 있음, 이 컴퓨터에 사본 없음</translation>
     </message>
 </context>
 <context>
@@ -6812,6 +6820,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>여기서 읽지 않아 디스플레이에 남겼습니다: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>디스플레이의 파일 %1을(를) 읽지 않았습니다: 크기가 %2로, 한 번의 전송 한도(%3)를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>파일 %1(%2/%3)을(를) 보내지 않았습니다: 크기가 %4입니다. 디스플레이는 %5 미만의 파일만 받습니다</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6865,6 +6885,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>크기가 %1입니다. 디스플레이는 %2 미만의 파일만 받습니다</translation>
     </message>
 </context>
 <context>

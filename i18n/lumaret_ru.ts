@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>Не удалось скопировать %1 в файлы дисплея: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>только на дисплее, копии на этом компьютере нет</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1630,6 +1634,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Не удалось импортировать файл трассы %1: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>только на дисплее, копии на этом компьютере нет</translation>
     </message>
 </context>
 <context>
@@ -6820,6 +6828,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Оставлено на дисплее, здесь не прочитано: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Файл дисплея %1 не прочитан: его размер %2, больше, чем вмещает одна передача (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Файл %1 (%2 из %3) не отправлен: его размер %4; дисплей принимает только файлы меньше %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6873,6 +6893,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Файл %1 отклонён: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>его размер %1; дисплей принимает только файлы меньше %2</translation>
     </message>
 </context>
 <context>

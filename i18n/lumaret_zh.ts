@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>无法将 %1 复制到显示屏文件：%2。</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>仅在显示屏上，此计算机上没有副本</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -1628,6 +1632,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>无法导入赛道文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>仅在显示屏上，此计算机上没有副本</translation>
     </message>
 </context>
 <context>
@@ -6812,6 +6820,18 @@
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>已保留在显示屏上，未在此读取：%1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>未读取显示屏的文件 %1：其大小为 %2，超过单次传输的上限（%3）。</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>未发送文件 %1（第 %2 个，共 %3 个）：其大小为 %4；显示屏只接受小于 %5 的文件</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6865,6 +6885,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>文件 %1 被拒绝：%2。</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>其大小为 %1；显示屏只接受小于 %2 的文件</translation>
     </message>
 </context>
 <context>

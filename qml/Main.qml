@@ -101,6 +101,21 @@ Rectangle {
     function windowKey(key: int, modifiers: int, undo: bool, redo: bool): bool {
         if (root.isModifierKey(key))
             return false
+        // Of the keys no item of a popup took, only the undo keys act: on the history of the item
+        // that declared the popup (a page's dialog, a choice list), wherever the keys are in it;
+        // a popup of the window's own has none.
+        if (Published.quickView.keysInPopup) {
+            if (!undo && !redo)
+                return false
+            lastPart.context = Published.quickView.activeFocusItem
+            if (!lastPart.hasHistory())
+                return false
+            if (undo)
+                lastPart.undo()
+            else
+                lastPart.redo()
+            return true
+        }
         if (key === Qt.Key_D && modifiers === root.debugChordModifiers) {
             root.debugCounter = root.debugCounter + 1
             if (root.debugCounter >= root.debugChordPresses) {

@@ -93,7 +93,7 @@ double shownShare(QFileDialog *dialog)
 void TestFileDialogsOnScreen::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("the dialogs are drawn on the test X server (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("the dialogs are drawn on the test X server (LUMARET_TEST_DISPLAY)");
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());

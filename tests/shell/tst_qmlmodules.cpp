@@ -142,6 +142,8 @@ void TestQmlModules::uncreatableTypeSaysWhy_data()
                             << QStringLiteral("Published by the application");
     QTest::newRow("ConfigRoot") << QStringLiteral("Tavrel") << QStringLiteral("ConfigRoot")
                                 << QStringLiteral("Made by the configuration presenter");
+    QTest::newRow("AssetFileList") << QStringLiteral("Tavrel") << QStringLiteral("AssetFileList")
+                                   << QStringLiteral("Made by the files presenter");
     // Named, without a reason of its own.
     QTest::newRow("ConfigurationPresenter") << QStringLiteral("Tavrel")
                                             << QStringLiteral("ConfigurationPresenter")
