@@ -232,7 +232,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     }
     SceneGraphBackend::settle();
     view = std::make_unique<TvQuickView>(engine.release());
-    quitGate = std::make_unique<QuitGate>(settingsStore.get(), view.get());
+    quitGate = std::make_unique<QuitGate>(settingsStore.get(), view.get(), device.get());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     publish(view.get());
     // Whether this is a beta build: the one plain value published beside the objects.
