@@ -11,9 +11,6 @@
 #include "visibleitems.h"
 #include "windowfixture.h"
 
-#include <QtQuick/private/qquickitemview_p.h>
-#include <QtQuick/private/qquicktableview_p.h>
-
 #include <cmath>
 
 #include <QPointer>
@@ -154,8 +151,9 @@ QQuickItem *editorOf(QQuickItem *cells)
 
 QQuickItem *cellAt(QQuickItem *cells, int row, int column)
 {
-    auto *table = qobject_cast<QQuickTableView *>(cells);
-    return table ? table->itemAtCell(QPoint(column, row)) : nullptr;
+    QQuickItem *cell = nullptr;
+    QMetaObject::invokeMethod(cells, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(QPoint, QPoint(column, row)));
+    return cell;
 }
 
 QQuickItem *inputAt(QQuickItem *cells, int row, int column)
@@ -204,20 +202,28 @@ int modelSize(QQuickItem *view)
 // The delegate the view made for a place of that order, made and brought into view if `make`.
 QQuickItem *delegateAt(QQuickItem *view, int position, bool make)
 {
-    if (auto *table = qobject_cast<QQuickTableView *>(view)) {
-        const QPoint cell(position % table->columns(), position / table->columns());
-        if (make && !table->itemAtCell(cell)) {
-            table->positionViewAtCell(cell, QQuickTableView::Contain);
-            table->forceLayout();
+    QQuickItem *made = nullptr;
+    if (isTable(view)) {
+        const int columns = view->property("columns").toInt();
+        const QPoint cell(position % columns, position / columns);
+        made = cellAt(view, cell.y(), cell.x());
+        if (make && !made) {
+            // TableView.Contain
+            const int contain = 0x02000;
+            QMetaObject::invokeMethod(view, "positionViewAtCell", Q_ARG(QPoint, cell), QGenericArgument("PositionMode", &contain));
+            QMetaObject::invokeMethod(view, "forceLayout");
+            made = cellAt(view, cell.y(), cell.x());
         }
-        return table->itemAtCell(cell);
+        return made;
     }
-    auto *list = qobject_cast<QQuickItemView *>(view);
-    if (make && !list->itemAtIndex(position)) {
-        list->positionViewAtIndex(position, QQuickItemView::Contain);
-        list->forceLayout();
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, made), Q_ARG(int, position));
+    if (make && !made) {
+        // ListView.Contain
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, position), Q_ARG(int, 4));
+        QMetaObject::invokeMethod(view, "forceLayout");
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, made), Q_ARG(int, position));
     }
-    return list->itemAtIndex(position);
+    return made;
 }
 
 // A control of a view's delegate: the delegate's place in the model's order, which of the
@@ -260,11 +266,7 @@ bool mixMade(QQuickWindow *window, QQuickItem *view)
             view->setProperty("contentX", end ? qMax<qreal>(0, view->property("contentWidth").toReal() - view->width()) : 0.0);
             view->setProperty("contentY", end ? qMax<qreal>(0, view->property("contentHeight").toReal() - view->height()) : 0.0);
         } else {
-            auto *list = qobject_cast<QQuickItemView *>(view);
-            if (end)
-                list->positionViewAtEnd();
-            else
-                list->positionViewAtBeginning();
+            QMetaObject::invokeMethod(view, end ? "positionViewAtEnd" : "positionViewAtBeginning");
         }
         if (!QQuickTest::qWaitForPolish(window, stateTimeoutMs()))
             return false;

@@ -1,33 +1,21 @@
 #include "viewdelegates.h"
 
+#include "quickinternals.h"
+
 #include <QAbstractItemModel>
-#include <QGuiApplication>
-#include <QStyleHints>
-#include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquickitemview_p.h>
-#include <QtQuick/private/qquickitemview_p_p.h>
-#include <QtQuick/private/qquicktableview_p.h>
-#include <QtQuick/private/qquicktableview_p_p.h>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+
+using QuickInternals::ViewKind;
 
 namespace ViewDelegates {
 
 namespace {
 
-QQuickTableView *asTable(QQuickItem *view)
+QPoint pointOf(const Cell &cell)
 {
-    return qobject_cast<QQuickTableView *>(view);
-}
-
-QQuickItemView *asItemView(QQuickItem *view)
-{
-    return qobject_cast<QQuickItemView *>(view);
-}
-
-// The item the view's delegates are made under.
-QQuickItem *contentOf(QQuickItem *view)
-{
-    auto *flickable = qobject_cast<QQuickFlickable *>(view);
-    return flickable ? flickable->contentItem() : nullptr;
+    return QPoint(cell.column, cell.row);
 }
 
 // The child of `content` that holds `item`: the delegate it lies in, if `content` is a view's.
@@ -39,35 +27,20 @@ QQuickItem *childHolding(QQuickItem *content, QQuickItem *item)
     return child;
 }
 
-// Whether the window's Tab order takes the item, as Qt's own order does: one that takes the keys
-// on Tab, enabled and shown, of a kind the platform's Tab reaches.
-bool takesTab(QQuickItem *item)
+bool within(const QQuickItem *item, const QQuickItem *around)
 {
-    return item->activeFocusOnTab() && item->isEnabled() && item->isVisible()
-            && (QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls
-                || QQuickItemPrivate::canAcceptTabFocus(item));
-}
-
-void collectStops(QQuickItem *item, QList<QQuickItem *> &stops)
-{
-    if (!item->isVisible())
-        return;
-    if (takesTab(item))
-        stops.append(item);
-    if (!item->isEnabled())
-        return;
-    for (QQuickItem *child : item->childItems()) {
-        // Tab reaches what lies inside a fence only from within it.
-        if (!QQuickItemPrivate::get(child)->isTabFence)
-            collectStops(child, stops);
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up == around)
+            return true;
     }
+    return false;
 }
 
 } // namespace
 
 bool isView(const QQuickItem *item)
 {
-    return qobject_cast<const QQuickItemView *>(item) || qobject_cast<const QQuickTableView *>(item);
+    return QuickInternals::viewKind(item) != ViewKind::None;
 }
 
 QList<Held> heldBy(QQuickItem *item)
@@ -76,7 +49,7 @@ QList<Held> heldBy(QQuickItem *item)
     for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
         if (!isView(up))
             continue;
-        QQuickItem *delegate = childHolding(contentOf(up), item);
+        QQuickItem *delegate = childHolding(QuickInternals::viewContent(up), item);
         const Cell cell = delegate ? cellOf(up, delegate) : Cell();
         if (cell.isValid())
             held.append({ up, delegate, cell });
@@ -87,16 +60,11 @@ QList<Held> heldBy(QQuickItem *item)
 QList<Held> madeBy(QQuickItem *view)
 {
     QList<Held> made;
-    if (QQuickTableView *table = asTable(view)) {
-        for (const FxTableItem *item : std::as_const(QQuickTableViewPrivate::get(table)->loadedItems)) {
-            if (item->item)
-                made.append({ view, item->item, { item->cell.y(), item->cell.x() } });
-        }
-    } else if (QQuickItemView *list = asItemView(view)) {
-        const QQuickItemViewPrivate *d = QQuickItemViewPrivate::get(list);
-        for (const FxViewItem *item : d->visibleItems) {
-            if (item->item && item->index >= 0)
-                made.append({ view, item->item, { item->index, 0 } });
+    const QRect range = QuickInternals::viewMadeRange(view);
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+        for (int column = range.left(); column <= range.right(); ++column) {
+            if (QQuickItem *delegate = QuickInternals::viewDelegateAt(view, QPoint(column, row)))
+                made.append({ view, delegate, { row, column } });
         }
     }
     return made;
@@ -114,9 +82,10 @@ bool inDropped(QQuickItem *item)
         // A table's content holds nothing but the cells it made, and a cell it made for a model it
         // no longer has stays there, undrawn, until it is deleted. A list takes the rows it drops
         // out of its content at once, and holds its header, footer and sections there besides.
-        QQuickTableView *table = asTable(up);
-        QQuickItem *delegate = table ? childHolding(table->contentItem(), item) : nullptr;
-        if (delegate && !cellOf(table, delegate).isValid())
+        if (QuickInternals::viewKind(up) != ViewKind::Cells)
+            continue;
+        QQuickItem *delegate = childHolding(QuickInternals::viewContent(up), item);
+        if (delegate && !cellOf(up, delegate).isValid())
             return true;
     }
     return false;
@@ -124,31 +93,23 @@ bool inDropped(QQuickItem *item)
 
 Cell cellOf(QQuickItem *view, const QQuickItem *delegate)
 {
-    if (QQuickTableView *table = asTable(view)) {
-        for (const FxTableItem *made : std::as_const(QQuickTableViewPrivate::get(table)->loadedItems)) {
-            if (made->item == delegate)
-                return { made->cell.y(), made->cell.x() };
-        }
-    } else if (QQuickItemView *list = asItemView(view)) {
-        const QQuickItemViewPrivate *d = QQuickItemViewPrivate::get(list);
-        for (const FxViewItem *made : d->visibleItems) {
-            if (made->item == delegate && made->index >= 0)
-                return { made->index, 0 };
-        }
-        // The current row is kept made while it is out of view.
-        if (d->currentItem && d->currentItem->item == delegate && d->currentIndex >= 0)
-            return { d->currentIndex, 0 };
+    if (!delegate)
+        return {};
+    for (const Held &made : madeBy(view)) {
+        if (made.delegate == delegate)
+            return made.cell;
     }
+    // A list keeps its current row made while it is out of view.
+    const int current = QuickInternals::viewCurrentRow(view);
+    if (current >= 0 && QuickInternals::viewCurrentDelegate(view) == delegate)
+        return { current, 0 };
     return {};
 }
 
 Cell size(QQuickItem *view)
 {
-    if (QQuickTableView *table = asTable(view))
-        return { table->rows(), table->columns() };
-    if (QQuickItemView *list = asItemView(view))
-        return { list->count(), 1 };
-    return { 0, 0 };
+    const QSize extent = QuickInternals::viewExtent(view);
+    return { extent.height(), extent.width() };
 }
 
 Cell step(QQuickItem *view, const Cell &cell, bool forward)
@@ -176,21 +137,12 @@ Cell edge(QQuickItem *view, bool first)
 
 QAbstractItemModel *itemModel(QQuickItem *view)
 {
-    QVariant model;
-    if (QQuickTableView *table = asTable(view))
-        model = table->model();
-    else if (QQuickItemView *list = asItemView(view))
-        model = list->model();
-    return qobject_cast<QAbstractItemModel *>(model.value<QObject *>());
+    return qobject_cast<QAbstractItemModel *>(QuickInternals::viewModel(view).value<QObject *>());
 }
 
 QMetaObject::Connection whenModelChanges(QQuickItem *view, QObject *context, const std::function<void()> &changed)
 {
-    if (QQuickTableView *table = asTable(view))
-        return QObject::connect(table, &QQuickTableView::modelChanged, context, changed);
-    if (QQuickItemView *list = asItemView(view))
-        return QObject::connect(list, &QQuickItemView::modelChanged, context, changed);
-    return {};
+    return QuickInternals::whenViewModelChanges(view, context, changed);
 }
 
 QModelIndex modelIndex(QQuickItem *view, const Cell &cell)
@@ -198,8 +150,8 @@ QModelIndex modelIndex(QQuickItem *view, const Cell &cell)
     QAbstractItemModel *model = itemModel(view);
     if (!model || !cell.isValid())
         return {};
-    if (QQuickTableView *table = asTable(view)) {
-        const QModelIndex index = table->modelIndex(QPoint(cell.column, cell.row));
+    if (QuickInternals::viewKind(view) == ViewKind::Cells) {
+        const QModelIndex index = QuickInternals::viewModelIndex(view, pointOf(cell));
         return index.model() == model ? index : QModelIndex();
     }
     return model->index(cell.row, 0);
@@ -209,8 +161,8 @@ Cell cellOf(QQuickItem *view, const QModelIndex &index)
 {
     if (!index.isValid() || index.model() != itemModel(view))
         return {};
-    if (QQuickTableView *table = asTable(view)) {
-        const QPoint cell = table->cellAtIndex(index);
+    if (QuickInternals::viewKind(view) == ViewKind::Cells) {
+        const QPoint cell = QuickInternals::viewCellAtIndex(view, index);
         return cell.x() >= 0 && cell.y() >= 0 ? Cell { cell.y(), cell.x() } : Cell();
     }
     return index.column() == 0 && !index.parent().isValid() ? Cell { index.row(), 0 } : Cell();
@@ -218,13 +170,7 @@ Cell cellOf(QQuickItem *view, const QModelIndex &index)
 
 QQuickItem *delegateAt(QQuickItem *view, const Cell &cell)
 {
-    if (!cell.isValid())
-        return nullptr;
-    if (QQuickTableView *table = asTable(view))
-        return table->itemAtCell(QPoint(cell.column, cell.row));
-    if (QQuickItemView *list = asItemView(view))
-        return cell.column == 0 ? list->itemAtIndex(cell.row) : nullptr;
-    return nullptr;
+    return cell.isValid() ? QuickInternals::viewDelegateAt(view, pointOf(cell)) : nullptr;
 }
 
 QQuickItem *madeAt(QQuickItem *view, const Cell &cell)
@@ -234,34 +180,29 @@ QQuickItem *madeAt(QQuickItem *view, const Cell &cell)
     const Cell extent = size(view);
     if (!cell.isValid() || cell.row >= extent.row || cell.column >= extent.column)
         return nullptr;
-    if (QQuickTableView *table = asTable(view)) {
-        // At once: moved in steps, the view would go on moving after the keys reached the cell,
-        // and drop it again.
-        const bool animates = table->animate();
-        table->setAnimate(false);
-        table->positionViewAtCell(QPoint(cell.column, cell.row), QQuickTableView::Contain);
-        table->forceLayout();
-        table->setAnimate(animates);
-    } else if (QQuickItemView *list = asItemView(view)) {
-        list->positionViewAtIndex(cell.row, QQuickItemView::Contain);
-        list->forceLayout();
-    }
+    QuickInternals::viewShow(view, pointOf(cell));
     return delegateAt(view, cell);
 }
 
 void layOut(QQuickItem *view)
 {
-    if (QQuickTableView *table = asTable(view))
-        table->forceLayout();
-    else if (QQuickItemView *list = asItemView(view))
-        list->forceLayout();
+    QuickInternals::viewLayOut(view);
 }
 
 QList<QQuickItem *> tabStopsIn(QQuickItem *item)
 {
+    // The window's own order within the item: Tab from an item goes first into what it holds.
     QList<QQuickItem *> stops;
-    if (item)
-        collectStops(item, stops);
+    if (!item || !item->isVisible())
+        return stops;
+    if (item->activeFocusOnTab() && item->isEnabled())
+        stops.append(item);
+    QSet<QQuickItem *> seen;
+    for (QQuickItem *next = item->nextItemInFocusChain(true); next && next != item && within(next, item)
+         && !seen.contains(next); next = next->nextItemInFocusChain(true)) {
+        seen.insert(next);
+        stops.append(next);
+    }
     return stops;
 }
 
@@ -272,6 +213,22 @@ QQuickItem *tabStopAround(QQuickItem *item)
             return up;
     }
     return nullptr;
+}
+
+void takeKeysOut(QQuickItem *view)
+{
+    QQuickWindow *window = view->window();
+    if (!window || !within(window->activeFocusItem(), view))
+        return;
+    // Within a view that is a focus scope (a list) the keys stay on its focused delegate.
+    if (QQuickItem *focused = view->isFocusScope() ? view->scopedFocusItem() : nullptr)
+        focused->setFocus(false);
+    view->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+QMetaObject::Connection whenDropping(QQuickItem *delegate, QObject *context, const std::function<void()> &dropping)
+{
+    return QuickInternals::whenDropping(delegate, context, dropping);
 }
 
 }

@@ -93,4 +93,13 @@ QList<QQuickItem *> tabStopsIn(QQuickItem *item);
 /// The control Tab stops at that holds the item: the item itself or the innermost around it.
 QQuickItem *tabStopAround(QQuickItem *item);
 
+/// Takes the window's keys out of the view's delegates, where they are in one, to the view itself:
+/// the control that held them takes what was typed into it, as when the user leaves it.
+void takeKeysOut(QQuickItem *view);
+
+/// Calls `dropping`, with `context` alive, as the view that made the delegate drops it (scrolled
+/// out of view, its row gone, the view itself gone), while the handlers of its controls still run:
+/// after that, what was typed into one of them and not yet taken is lost.
+QMetaObject::Connection whenDropping(QQuickItem *delegate, QObject *context, const std::function<void()> &dropping);
+
 }

@@ -85,12 +85,7 @@ QQuickItem *make(QQuickItem *view, const Cell &cell)
 {
     if (QQuickItem *made = ViewDelegates::delegateAt(view, cell))
         return made;
-    if (QQuickWindow *window = view->window(); window && within(window->activeFocusItem(), view)) {
-        // Within a view that is a focus scope (a list) the keys stay on its focused delegate.
-        if (QQuickItem *focused = view->isFocusScope() ? view->scopedFocusItem() : nullptr)
-            focused->setFocus(false);
-        view->forceActiveFocus(Qt::OtherFocusReason);
-    }
+    ViewDelegates::takeKeysOut(view);
     return ViewDelegates::madeAt(view, cell);
 }
 
