@@ -1,5 +1,7 @@
 #include "keyskeeper.h"
 
+#include "quickinternals.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -108,11 +110,36 @@ void KeysKeeper::hold(QQuickItem *stop)
     for (const QMetaObject::Connection &connection : std::as_const(m_modelWatch))
         disconnect(connection);
     m_modelWatch.clear();
+    for (const QMetaObject::Connection &connection : std::as_const(m_dropWatch))
+        disconnect(connection);
+    m_dropWatch.clear();
     m_holder = nullptr;
     const QList<ViewDelegates::Held> held = ViewDelegates::heldBy(stop);
     m_view = held.isEmpty() ? nullptr : held.first().view;
     if (!m_view)
         return;
+    // A view drops a delegate as it scrolls out of view, and the handlers of its controls with it:
+    // the keys leave it first, so that its control takes what was typed into it, as when the user
+    // leaves it; the keys then go to the delegate nearest to its place. Not where its row went, or
+    // the view's model was reset or replaced (another document read, say): what was typed there
+    // belongs to none of the model's rows now.
+    for (const ViewDelegates::Held &level : held) {
+        const QPointer<QQuickItem> view = level.view;
+        const QPointer<QQuickItem> delegate = level.delegate;
+        const QPersistentModelIndex key = ViewDelegates::modelIndex(level.view, level.cell);
+        const bool keyed = key.isValid();
+        const QVariant model = QuickInternals::viewModel(level.view);
+        m_dropWatch.append(ViewDelegates::whenDropping(level.delegate, this, [this, view, delegate, key, keyed, model] {
+            QQuickItem *focus = m_window->activeFocusItem();
+            if (!view || !delegate || !focus || !delegate->isAncestorOf(focus))
+                return;
+            m_lost = true;
+            const bool samePlace = keyed ? key.isValid() && key.model() == ViewDelegates::itemModel(view)
+                                         : QuickInternals::viewModel(view) == model;
+            if (samePlace)
+                ViewDelegates::takeKeysOut(view);
+        }));
+    }
     m_holder = stop;
     m_lost = false;
     m_cell = held.first().cell;

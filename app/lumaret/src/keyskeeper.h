@@ -17,7 +17,9 @@ class QQuickWindow;
 /// A table that puts a cell aside undrawn, still holding the keys, gives them up the same way, and
 /// a list that gives them to its current row as it makes its rows anew gives them back. A press
 /// of the mouse, a key the window handles, or the keys taken on purpose while their control stays
-/// (F4 taking them to write), leave them where they went.
+/// (F4 taking them to write), leave them where they went. Before a view drops the delegate that
+/// holds them (scrolled out of view), the keys leave it, so that its control takes what was typed
+/// into it, and go to the delegate nearest to its place that the view shows.
 class KeysKeeper : public QQuickItem
 {
     Q_OBJECT
@@ -74,4 +76,6 @@ private:
     // The view's model, whose changes of rows may have the view put the holder aside, and the
     // view's choice of model.
     QList<QMetaObject::Connection> m_modelWatch;
+    // The delegates that hold the holder, in each view around it, as their views drop them.
+    QList<QMetaObject::Connection> m_dropWatch;
 };
