@@ -266,8 +266,8 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
 /// walked through its tabs (the dialogs' as well) and the elements of its lists, in the whole
 /// application against the simulator: a number typed above its maximum or below its minimum is
 /// brought into the range (or, typed in hexadecimal or into a colour's component, refused) and the
-/// field's note says so in the same words on every page and in every dialog; and a click anywhere on the text of a field with + and -
-/// buttons gives it the keys.
+/// field's note says so in the same words on every page and in every dialog; and a click anywhere
+/// on the text of a field with + and - buttons gives it the keys.
 class TestNumberFields : public QObject
 {
     Q_OBJECT
