@@ -38,6 +38,7 @@ Control {
         root.typed = ""
         field.text = root.value.toFixed(3)
         root.noteValue = root.value
+        // The texts of Tavrel's NumberNotes, which this module, below Tavrel, cannot import.
         root.note = typed === "" || isNaN(number) || within ? ""
                 : qsTranslate("NumberNotes", "Refused %1, kept %2: %3")
                     .arg(typed).arg(root.value.toFixed(3))
