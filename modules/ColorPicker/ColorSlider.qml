@@ -131,7 +131,13 @@ Control {
                 root.editFinished()
             }
             // A text left that the validator could not make a number of ("-") shows the value again.
-            onActiveFocusChanged: if (!field.activeFocus) Qt.callLater(root.leftUntaken)
+            // The field's own timer: where the field goes as it loses the keys, it goes with it.
+            onActiveFocusChanged: if (!field.activeFocus) afterLeaving.restart()
+            Timer {
+                id: afterLeaving
+                interval: 0
+                onTriggered: root.leftUntaken()
+            }
 
             Rectangle {
                 objectName: "configNote"
