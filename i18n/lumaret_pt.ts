@@ -517,13 +517,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>Não salvo: %1 deve ser no máximo %2</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2483,6 +2476,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 alterado para %2: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 recusado, mantido %2: %3</translation>
     </message>
 </context>
 <context>

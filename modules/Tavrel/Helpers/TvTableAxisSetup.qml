@@ -180,6 +180,7 @@ Dialog {
                     }
                 }
                 ListView {
+                    objectName: "breakpointList"
                     // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
                     cacheBuffer: 0
                     Layout.fillWidth: true
