@@ -74,20 +74,8 @@
         <translation>Auf Display kopieren</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>%1 konnte nicht hinzugefügt werden: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>%1 konnte nicht in die Bibliothek kopiert werden: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1607,10 +1595,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>Die Streckendatei %1 konnte nicht importiert werden: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6892,6 +6876,33 @@
         <source>it holds no movie</source>
         <translation>sie enthält keinen Film</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>ihre %1-Daten würden weit länger zum Dekodieren brauchen, als ein Bild ihrer Größe brauchen kann</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 konnte nicht hinzugefügt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Die Streckendatei %1 konnte nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 konnte nicht in die Bibliothek kopiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>%1 wird geprüft (%2 von %3)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6906,6 +6917,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>die Dateien des Displays wurden ersetzt, während sie geprüft wurde</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>die Bibliothek wurde geleert, während sie geprüft wurde</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

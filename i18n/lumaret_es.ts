@@ -74,20 +74,8 @@
         <translation>Copiar al display</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>No se ha podido añadir %1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>No se ha podido copiar %1 a la biblioteca: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>No se ha podido eliminar %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>No se ha podido copiar %1 a los archivos del display: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1607,10 +1595,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>No se ha podido eliminar %1.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>No se pudo importar el archivo de circuito %1: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6892,6 +6876,33 @@
         <source>it holds no movie</source>
         <translation>no contiene ninguna película</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>sus datos %1 tardarían en decodificarse mucho más de lo que puede necesitar una imagen de su tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>No se ha podido añadir %1: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>No se pudo importar el archivo de circuito %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>No se ha podido copiar %1 a la biblioteca: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>No se ha podido copiar %1 a los archivos del display: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>Comprobando %1 (%2 de %3)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6906,6 +6917,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Se rechazó el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>los archivos del display se reemplazaron mientras se comprobaba</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>la biblioteca se vació mientras se comprobaba</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

@@ -74,20 +74,8 @@
         <translation>Copier sur l&apos;afficheur</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>Impossible d&apos;ajouter %1 : %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>Impossible de copier %1 dans la bibliothèque : %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>Impossible de supprimer %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur : %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1607,10 +1595,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossible de supprimer %1.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>Le fichier de circuit %1 n&apos;a pas pu être importé : %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6892,6 +6876,33 @@
         <source>it holds no movie</source>
         <translation>il ne contient aucun film</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>ses données %1 prendraient bien plus de temps à décoder qu&apos;une image de sa taille ne peut en demander</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>Impossible d&apos;ajouter %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Le fichier de circuit %1 n&apos;a pas pu être importé : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Impossible de copier %1 dans la bibliothèque : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur : %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>Vérification de %1 (%2 sur %3)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6906,6 +6917,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Le fichier %1 a été refusé : %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>les fichiers de l&apos;afficheur ont été remplacés pendant sa vérification</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>la bibliothèque a été vidée pendant sa vérification</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

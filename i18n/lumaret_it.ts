@@ -74,20 +74,8 @@
         <translation>Copia sul display</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>Impossibile aggiungere %1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>Impossibile copiare %1 nella libreria: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>Impossibile copiare %1 nei file del display: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1607,10 +1595,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6892,6 +6876,33 @@
         <source>it holds no movie</source>
         <translation>non contiene alcun filmato</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>i suoi dati %1 richiederebbero per la decodifica molto più tempo di quanto possa servire a un&apos;immagine delle sue dimensioni</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>Impossibile aggiungere %1: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Impossibile copiare %1 nella libreria: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Impossibile copiare %1 nei file del display: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>Verifica di %1 (%2 di %3)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6906,6 +6917,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Il file %1 è stato rifiutato: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>i file del display sono stati sostituiti mentre veniva verificato</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>la libreria è stata svuotata mentre veniva verificato</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

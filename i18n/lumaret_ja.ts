@@ -74,20 +74,8 @@
         <translation>ディスプレイにコピー</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>%1 を追加できませんでした: %2。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>%1 をライブラリにコピーできませんでした: %2。</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1606,10 +1594,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6888,6 +6872,33 @@
         <source>it holds no movie</source>
         <translation>動画が含まれていません</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>その %1 データは、このサイズの画像に必要な時間よりはるかに長くデコードにかかります</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 を追加できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 をライブラリにコピーできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>%1 を確認中 (%3 件中 %2 件目)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6902,6 +6913,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>ファイル %1 は拒否されました: %2。</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>確認中にディスプレイのファイルが置き換えられました</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>確認中にライブラリが空になりました</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

@@ -74,20 +74,8 @@
         <translation>디스플레이로 복사</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>%1을(를) 추가할 수 없습니다: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>%1을(를) 라이브러리로 복사할 수 없습니다: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>%1을(를) 제거할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1606,10 +1594,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1을(를) 제거할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6888,6 +6872,33 @@
         <source>it holds no movie</source>
         <translation>동영상이 없습니다</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>이 %1 데이터는 이 크기의 이미지에 필요한 것보다 훨씬 오래 디코딩에 걸립니다</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1을(를) 추가할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1을(를) 라이브러리로 복사할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>%1 확인 중 (%3개 중 %2번째)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6902,6 +6913,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>확인하는 동안 디스플레이 파일이 교체되었습니다</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>확인하는 동안 라이브러리가 비워졌습니다</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

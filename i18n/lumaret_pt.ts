@@ -74,20 +74,8 @@
         <translation>Copiar para o display</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>Não foi possível adicionar %1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>Não foi possível copiar %1 para a biblioteca: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>Não foi possível remover %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>Não foi possível copiar %1 para os arquivos do display: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1607,10 +1595,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Não foi possível remover %1.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>Não foi possível importar o ficheiro de pista %1: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6892,6 +6876,33 @@
         <source>it holds no movie</source>
         <translation>não contém nenhum filme</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>seus dados %1 levariam muito mais tempo para decodificar do que uma imagem do seu tamanho pode precisar</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>Não foi possível adicionar %1: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Não foi possível importar o ficheiro de pista %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Não foi possível copiar %1 para a biblioteca: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Não foi possível copiar %1 para os arquivos do display: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>Verificando %1 (%2 de %3)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6906,6 +6917,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>O ficheiro %1 foi recusado: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>os arquivos do display foram substituídos enquanto ele era verificado</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>a biblioteca foi esvaziada enquanto ele era verificado</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

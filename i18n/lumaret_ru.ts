@@ -74,20 +74,8 @@
         <translation>Копировать на дисплей</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>Не удалось добавить %1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>Не удалось скопировать %1 в библиотеку: %2.</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>Не удалось удалить %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>Не удалось скопировать %1 в файлы дисплея: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1608,10 +1596,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Не удалось удалить %1.</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>Не удалось импортировать файл трассы %1: %2.</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6896,6 +6880,33 @@
         <source>it holds no movie</source>
         <translation>он не содержит видео</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>декодирование его данных %1 заняло бы намного больше времени, чем может понадобиться изображению такого размера</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>Не удалось добавить %1: %2.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Не удалось импортировать файл трассы %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Не удалось скопировать %1 в библиотеку: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Не удалось скопировать %1 в файлы дисплея: %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>Проверка %1 (%2 из %3)...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6910,6 +6921,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Файл %1 отклонён: %2.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>файлы дисплея были заменены во время его проверки</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>библиотека была очищена во время его проверки</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

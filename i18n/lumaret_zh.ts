@@ -74,20 +74,8 @@
         <translation>复制到显示屏</translation>
     </message>
     <message>
-        <source>%1 could not be added: %2.</source>
-        <translation>无法添加 %1：%2。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the library: %2.</source>
-        <translation>无法将 %1 复制到资源库：%2。</translation>
-    </message>
-    <message>
         <source>%1 could not be removed.</source>
         <translation>无法删除 %1。</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied to the display&apos;s files: %2.</source>
-        <translation>无法将 %1 复制到显示屏文件：%2。</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -1606,10 +1594,6 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>无法删除 %1。</translation>
-    </message>
-    <message>
-        <source>The track file %1 could not be imported: %2.</source>
-        <translation>无法导入赛道文件 %1：%2。</translation>
     </message>
     <message>
         <source>on the display only, no copy on this computer</source>
@@ -6888,6 +6872,33 @@
         <source>it holds no movie</source>
         <translation>其中没有视频</translation>
     </message>
+    <message>
+        <source>its %1 data would take far longer to decode than an image of its size can need</source>
+        <translation>其 %1 数据的解码时间将远超同等大小图像所需</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>%1 could not be added: %2.</source>
+        <translation>无法添加 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>无法导入赛道文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>无法将 %1 复制到资源库：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>无法将 %1 复制到显示屏文件：%2。</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2 of %3)...</source>
+        <translation>正在检查 %1（第 %2 个，共 %3 个）...</translation>
+    </message>
 </context>
 <context>
     <name>FilesPresenter</name>
@@ -6902,6 +6913,14 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>文件 %1 被拒绝：%2。</translation>
+    </message>
+    <message>
+        <source>the display&apos;s files were replaced while it was being checked</source>
+        <translation>检查期间显示屏文件已被替换</translation>
+    </message>
+    <message>
+        <source>the library was emptied while it was being checked</source>
+        <translation>检查期间资源库已被清空</translation>
     </message>
     <message>
         <source>it is %1; the display takes files of less than %2</source>

@@ -5,6 +5,7 @@
 // and the QML compiler every property, signal and enumeration the pages use.
 
 #include "accesslevel.h"
+#include "assetfilemodel.h"
 #include "bossmodelfilter.h"
 #include "canframelayout.h"
 #include "channelmanager.h"
@@ -418,6 +419,13 @@ struct LogDownloadPresenterForeign
     QML_FOREIGN(LogDownloadPresenter)
     QML_NAMED_ELEMENT(LogDownloadPresenter)
     QML_UNCREATABLE("Published by the application")
+};
+
+struct AssetFileModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AssetFileModel)
+    QML_NAMED_ELEMENT(AssetFileModel)
 };
 
 struct FilesPresenterForeign

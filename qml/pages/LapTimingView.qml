@@ -24,16 +24,8 @@ TvPage {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("Track files (*.trk)") ]
         folderSetting: "trackSetupPath"
-        onAccepted: page.importTrack(importDialog.file)
-    }
-
-    function importTrack(file: url) {
-        const failure = page.collections.addFileToDevice(file, "laptiming")
-        if (failure === "")
-            return
-        const path = decodeURIComponent(file.toString())
-        UserMessage.failure(qsTr("The track file %1 could not be imported: %2.")
-                            .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
+        // Checked and stored off the window's thread; a file not taken is told with the reason.
+        onAccepted: page.collections.importTrackFile(importDialog.file)
     }
 
     TvFileDialog {

@@ -5,7 +5,8 @@ import Tavrel.UIComponents
 
 // The connection to the display at a glance: connected or not (and whether it answers a ping),
 // the step and progress of a configuration read, and the connected display's serial number and
-// firmware version; and the step and progress of a file being opened.
+// firmware version; the step and progress of a file being opened; and the files being checked
+// on their way into the collections.
 Row {
     id: status
 
@@ -105,6 +106,29 @@ Row {
             anchors.verticalCenter: parent.verticalCenter
             width: 120
             indeterminate: true
+        }
+    }
+
+    // Files being checked on their way into the library or the display's files, off the
+    // window's thread.
+    Row {
+        objectName: "fileIntakeProgress"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: Published.files.intakeStage !== ""
+        spacing: Style.dimensionSpacing * 2
+
+        TvText {
+            objectName: "fileIntakeStage"
+            anchors.verticalCenter: parent.verticalCenter
+            text: Published.files.intakeStage
+        }
+
+        ProgressBar {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            from: 0
+            to: 1
+            value: Published.files.intakeProgress
         }
     }
 }

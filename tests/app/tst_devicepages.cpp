@@ -4,7 +4,6 @@
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
-#include "filepermissions.h"
 #include "logcapture.h"
 #include "filespresenter.h"
 #include "messages_dash.pb.h"
@@ -385,13 +384,15 @@ void TestDevicePages::trackFiles()
     QVERIFY(m_graph->files->deviceFiles().filter(QStringLiteral("junk")).isEmpty());
 
     // A file that cannot be stored among the display's files is not imported, and the user
-    // learns which and why.
+    // learns which and why: a folder stands where it would be written. (The import writes on a
+    // thread of its own, which a scope that holds this thread to file permissions would not
+    // hold.)
     const QString third = m_files.filePath(QStringLiteral("third.trk"));
     QVERIFY(TestSupport::writeRaw(third, TestSupport::sampleTrack()));
     const QString folder = m_graph->files->deviceLapTimingPath();
     {
-        TestSupport::ScopedFilePermissionChecks asUser;
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("third.trk")));
+        const auto removeFolder = qScopeGuard([&] { QDir(folder).rmdir(QStringLiteral("third.trk")); });
         QVERIFY(click(child(page, "importTrackButton")));
         // The dialog still shows the file of the first import selected: only this one is chosen.
         QFileDialog *dialog = nullptr;
@@ -403,8 +404,6 @@ void TestDevicePages::trackFiles()
                          "The track file third.trk could not be imported: " + QDir::toNativeSeparators(folder)
                          + "/third.trk could not be written ("),
                  qPrintable(log.userFailures().last()));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner));
     }
     QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
 }
@@ -461,7 +460,7 @@ void TestDevicePages::assetPages()
     {
         LogCapture log;
         QVERIFY(click(child(images, "copyToDisplayButton")));
-        QCOMPARE(log.userFailures(),
+        WAIT_COMPARE(log.userFailures(),
                  QStringList { QStringLiteral("gone.png could not be copied to the display's files: "
                                               "it could not be read.") });
     }

@@ -9,6 +9,7 @@
 #include "collectionsfixture.h"
 #include "commsharness.h"
 #include "configarchive.h"
+#include "craftedassets.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -24,6 +25,7 @@
 #include <optional>
 #include <thread>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImageWriter>
@@ -297,6 +299,8 @@ private slots:
     void everyWayInChecksEveryKind();
     void endsTheFormatLeavesOpen_data();
     void endsTheFormatLeavesOpen();
+    void workFollowsTheBytes_data();
+    void workFollowsTheBytes();
 };
 
 void TestAssetIntake::everyWayInChecksEveryKind_data()
@@ -616,6 +620,92 @@ void TestAssetIntake::endsTheFormatLeavesOpen_data()
 }
 
 void TestAssetIntake::endsTheFormatLeavesOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, refusal);
+    const std::optional<QString> checked = refusalWithinBound(name, data);
+    QVERIFY2(checked, qPrintable(unended(name)));
+    QCOMPARE(*checked, refusal);
+}
+
+void TestAssetIntake::workFollowsTheBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("refusal");
+
+    // 1,800,000 fonts that all name one directory of 65,535 records: 8 MB, of which a check that
+    // read the directory once for each font would read it for minutes.
+    QTest::newRow("font collection whose many fonts name one large directory")
+            << "x.ttf" << TestSupport::fontCollectionOfOneDirectory(1'800'000, 65535)
+            << "it is not a readable font";
+    // Read once, the directory's records are still all read: a table past the end is found
+    // whichever font names it, and told as that font's directory says.
+    const QByteArray font = TestSupport::sampleFont();
+    const auto collection = [&](quint32 fonts) {
+        // Every font names the system font's directory.
+        QByteArray bytes = QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(fonts);
+        const quint32 directory = 12 + 4 * fonts;
+        for (quint32 i = 0; i < fonts; ++i)
+            bytes += bigEndian32(directory);
+        QByteArray relocated = font;
+        const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
+        for (int i = 0; i < tables; ++i) {
+            char *offset = relocated.data() + 12 + i * 16 + 8;
+            qToBigEndian(qFromBigEndian<quint32>(offset) + directory, offset);
+        }
+        return bytes + relocated;
+    };
+    QTest::newRow("font collection whose many fonts name one readable directory")
+            << "x.ttf" << collection(20'000) << QString();
+    QByteArray beyond = collection(20'000);
+    const qsizetype lastRecord = 12 + 4 * 20'000 + 12 +
+            (qFromBigEndian<quint16>(font.constData() + 4) - 1) * 16;
+    qToBigEndian(quint32(beyond.size()), beyond.data() + lastRecord + 8);
+    const quint64 lastLength = qFromBigEndian<quint32>(beyond.constData() + lastRecord + 12);
+    QTest::newRow("font collection whose many fonts name a directory that reaches past the end")
+            << "x.ttf" << beyond << shorterThanItSays(beyond.size(), beyond.size() + lastLength);
+
+    // 500 scans over 11000 x 11000 grey pixels, each refining one coefficient by one bit: a
+    // third of a megabyte that has the decoder visit every block of the image in every scan.
+    QTest::newRow("progressive JPEG whose many scans each visit every block")
+            << "x.jpg" << TestSupport::progressiveJpegOfManyScans(11000, 11000, 500)
+            << "its JPEG data would take far longer to decode than an image of its size can need";
+    // The same scans over a small image ask for little.
+    QTest::newRow("progressive JPEG of many scans over a small image")
+            << "x.jpg" << TestSupport::progressiveJpegOfManyScans(640, 480, 500) << QString();
+    // A PNG's data inflate up to a thousand times over: one of a plain colour as large as the
+    // readers make images, 128 MB of them, fits in a sixth of a megabyte.
+    const auto plainPng = [](int width, int height) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(0); // the most compression
+        writer.write(image);
+        return bytes;
+    };
+    QTest::newRow("PNG of one plain colour as large as the readers make")
+            << "x.png" << plainPng(8000, 4000)
+            << "its PNG data would take far longer to decode than an image of its size can need";
+    QTest::newRow("PNG of one plain colour of a display's size")
+            << "x.png" << plainPng(1920, 720) << QString();
+    // A plain image compresses to almost nothing, and written progressively still has its usual
+    // scans: the bound leaves it room.
+    QImage plain(5600, 5600, QImage::Format_RGB32);
+    plain.fill(QColor(40, 90, 160));
+    for (const bool progressive : { false, true }) {
+        QTest::addRow("%sJPEG of one plain colour", progressive ? "progressive " : "")
+                << "x.jpg" << TestSupport::jpegFile(plain, progressive) << QString();
+    }
+}
+
+/// A crafted file is judged within the bound of a wait for a state, as an ordinary one is, and
+/// the files that look like it but ask for no more work than their bytes are taken.
+void TestAssetIntake::workFollowsTheBytes()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, data);

@@ -30,6 +30,8 @@ namespace {
 enum class Way {
     Add,
     CopyToDisplay,
+    PageAdd,
+    PageCopyToDisplay,
     Bytes,
     Batch,
     BatchFromLibrary,
@@ -129,9 +131,15 @@ void TestDeviceFileSize::everyWayInRefusesWhatNoCallCarries_data()
         Way way;
         bool answered; // the page's own call answers with the reason; the rest tell the user
         bool archive;
+        // What the user is told of the file, when not "The file <name> was refused: <why>.".
+        const char *told = nullptr;
     } ways[] = {
         { "Add", Way::Add, true, false },
         { "Copy to Display", Way::CopyToDisplay, true, false },
+        // The pages' own ways, read and checked off the window's thread.
+        { "the page's Add", Way::PageAdd, false, false, "big.mp4 could not be added: %1." },
+        { "the page's Copy to Display", Way::PageCopyToDisplay, false, false,
+          "big.mp4 could not be copied to the display's files: %1." },
         { "bytes", Way::Bytes, false, false },
         { "batch of a read", Way::Batch, false, false },
         { "batch from the library", Way::BatchFromLibrary, false, false },
@@ -145,19 +153,17 @@ void TestDeviceFileSize::everyWayInRefusesWhatNoCallCarries_data()
         const QString name =
                 way.way == Way::ImageFromLibraryFolder ? "big.png" : "media/big.mp4";
         QTest::addRow("%s, largest", way.label) << way.way << Size::Largest << QString() << false;
-        const QString oneMore = movieRefused.arg(QStringLiteral("20.0 MiB"));
+        const auto told = [&](const QString &refusal) {
+            return way.answered ? refusal
+                    : way.told  ? QString::fromLatin1(way.told).arg(refusal)
+                                : QStringLiteral("The file %1 was refused: %2.").arg(name, refusal);
+        };
         QTest::addRow("%s, one byte more", way.label)
                 << way.way << Size::OneByteMore
-                << (way.answered ? oneMore
-                                 : QStringLiteral("The file %1 was refused: %2.").arg(name, oneMore))
-                << false;
-        const QString movie = movieRefused.arg(QStringLiteral("24.8 MiB"));
+                << told(movieRefused.arg(QStringLiteral("20.0 MiB"))) << false;
         QTest::addRow("%s, 26 MB", way.label)
                 << way.way << Size::Movie26MB
-                << (way.archive   ? QString()
-                            : way.answered ? movie
-                                           : QStringLiteral("The file %1 was refused: %2.")
-                                                     .arg(name, movie))
+                << (way.archive ? QString() : told(movieRefused.arg(QStringLiteral("24.8 MiB"))))
                 << way.archive;
     }
     // The display sends a file only whole in one call: one that no call carries is not asked
@@ -217,6 +223,16 @@ void TestDeviceFileSize::everyWayInRefusesWhatNoCallCarries()
     case Way::CopyToDisplay:
         QVERIFY(collections.library.writeFile(name, data));
         answer = files.addFileToDeviceFromLibrary(name);
+        break;
+    case Way::PageAdd:
+        QVERIFY(TestSupport::writeRaw(local, data));
+        files.addFiles({ QUrl::fromLocalFile(local) }, QStringLiteral("media"), false);
+        files.waitForIntake();
+        break;
+    case Way::PageCopyToDisplay:
+        QVERIFY(collections.library.writeFile(name, data));
+        files.copyToDevice(name);
+        files.waitForIntake();
         break;
     case Way::Bytes:
         files.addFileDataToDevice(name, data);

@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "randombytes.h"
 #include "rawfile.h"
+#include "statewait.h"
 #include "wholefilebatch.h"
 
 #include <atomic>
@@ -64,6 +65,8 @@ private slots:
     void changesFromAnotherThreadArriveOnOwnThread();
     void concurrentHashesAndWritesStayConsistent();
     void hashingHoldsNoCallerBack();
+    void listsAnswerWhileAFileIsRead_data();
+    void listsAnswerWhileAFileIsRead();
 
 private:
     QString base() const { return m_dir->path() + "/outer/device"; }
@@ -687,6 +690,47 @@ void TestFileCollection::hashingHoldsNoCallerBack()
     QCOMPARE(hashes.value("images/slow.png"),
              QString::fromLatin1(
                      QCryptographicHash::hash("slow bytes", QCryptographicHash::Sha1).toHex()));
+}
+
+void TestFileCollection::listsAnswerWhileAFileIsRead_data()
+{
+    QTest::addColumn<bool>("intoStorage");
+    QTest::newRow("loaded") << false;
+    QTest::newRow("loaded into the caller's storage") << true;
+}
+
+// While a file of the collection is being read (slowly, as from a busy disk), what the window
+// reads of the collection (its lists, its files' change numbers, which collection it is) is
+// answered at once: the window never waits for another thread's file.
+void TestFileCollection::listsAnswerWhileAFileIsRead()
+{
+    QFETCH(bool, intoStorage);
+    FileCollection collection(base());
+    QVERIFY(collection.writeFile("images/a.png", "a"));
+    FifoGate gate(base() + "/media/slow.wav");
+    QVERIFY(gate.isValid());
+    collection.rescan();
+
+    std::thread reader([&] {
+        std::string storage;
+        if (intoStorage)
+            collection.loadFileInto("media/slow.wav", storage);
+        else
+            collection.loadFile("media/slow.wav");
+    });
+    QVERIFY(gate.waitUntilOpened());
+    std::atomic<bool> answered = false;
+    std::thread window([&] {
+        answered = collection.images() == QStringList { "a.png" }
+                && collection.allFiles() == QStringList({ "images/a.png", "media/slow.wav" })
+                && collection.changeNumbers().contains("images/a.png")
+                && collection.generation() == 0;
+    });
+    const bool inTime = TestSupport::waitForState([&] { return answered.load(); });
+    QVERIFY(gate.release("slow bytes"));
+    reader.join();
+    window.join();
+    QVERIFY2(inTime, "a read of the lists waited for the file being read");
 }
 
 QTEST_GUILESS_MAIN(TestFileCollection)

@@ -1,9 +1,13 @@
+#include "assetfilemodel.h"
 #include "assetsamples.h"
+#include "fifogate.h"
 #include "filecollection.h"
 #include "filesizelimit.h"
 #include "filespresenter.h"
 #include "logcapture.h"
+#include "modelmirror.h"
 #include "rawfile.h"
+#include "statewait.h"
 
 #include <functional>
 #include <thread>
@@ -70,6 +74,11 @@ private slots:
     void takenNameIsTheUsersAgain_data();
     void takenNameIsTheUsersAgain();
     void listsFollowCollectionChanges();
+    void fileModelFollowsEveryChange();
+    void pictureAddressNamesItsFile_data();
+    void pictureAddressNamesItsFile();
+    void intakeStoresIntoTheCollectionItWasAskedFor_data();
+    void intakeStoresIntoTheCollectionItWasAskedFor();
     void fontCache();
     void fontCacheRefusesPaths();
     void readImageSize_data();
@@ -343,6 +352,119 @@ void TestFilesPresenter::listsFollowCollectionChanges()
     QCoreApplication::processEvents();
     QCOMPARE(m_presenter->deviceMedia(), QStringList { "x.wav" });
     QCOMPARE(deviceMedia.size(), 1);
+}
+
+// The rows of a page's list follow the collection, each change announced: a file written, one
+// replaced under its name (a new picture address, the other rows' kept), one removed, and the
+// whole collection replaced.
+void TestFilesPresenter::fileModelFollowsEveryChange()
+{
+    makePresenter();
+    AssetFileModel model;
+    model.setFiles(m_presenter.get());
+    model.setCategory(QStringLiteral("images"));
+    TestSupport::ModelMirror mirror(&model);
+    const auto picture = [&](const QString &name) {
+        const int row = int(model.names().indexOf(name));
+        return row < 0 ? QUrl() : model.data(model.index(row), AssetFileModel::PictureRole).toUrl();
+    };
+
+    QCOMPARE(m_presenter->addFileDataToDevice("images/b.png", sampleAsset("b.png", "1")),
+             FilesPresenter::Intake::Stored);
+    QCOMPARE(m_presenter->addFileDataToDevice("images/a.png", sampleAsset("a.png", "1")),
+             FilesPresenter::Intake::Stored);
+    QCOMPARE(model.names(), QStringList({ "a.png", "b.png" }));
+    QCOMPARE(mirror.difference(), QString());
+    const QUrl a = picture("a.png");
+    const QUrl b = picture("b.png");
+    QVERIFY(a.isValid() && b.isValid() && a != b);
+
+    QCOMPARE(m_presenter->addFileDataToDevice("images/a.png", sampleAsset("a.png", "2")),
+             FilesPresenter::Intake::Stored);
+    QCOMPARE(mirror.difference(), QString());
+    QVERIFY(picture("a.png") != a);
+    QCOMPARE(picture("b.png"), b);
+
+    QVERIFY(m_presenter->removeFileFromDevice("images/a.png"));
+    QCOMPARE(model.names(), QStringList { "b.png" });
+    QCOMPARE(mirror.difference(), QString());
+
+    const QByteArray replacement = sampleAsset("b.png", "3");
+    QVERIFY(m_presenter->replaceDeviceFiles({ { "images/b.png", replacement },
+                                              { "images/c.png", sampleAsset("c.png") } }));
+    QCOMPARE(model.names(), QStringList({ "b.png", "c.png" }));
+    QCOMPARE(mirror.difference(), QString());
+    QVERIFY(picture("b.png") != b);
+    // The library's list of the same category is a list of its own.
+    AssetFileModel library;
+    library.setFiles(m_presenter.get());
+    library.setLibrary(true);
+    library.setCategory(QStringLiteral("images"));
+    QVERIFY(library.names().isEmpty());
+}
+
+void TestFilesPresenter::pictureAddressNamesItsFile_data()
+{
+    QTest::addColumn<bool>("library");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << false << "images/logo.png";
+    QTest::newRow("spaces and marks of an address") << true << "images/a b?c#d%20e&f=g.jpg";
+    QTest::newRow("letters of other scripts") << false << "images/ダッシュ画像.jpeg";
+}
+
+// The address of a picture names its collection and file whatever characters the name holds,
+// and its change number keeps addresses of two versions of the file apart.
+void TestFilesPresenter::pictureAddressNamesItsFile()
+{
+    QFETCH(bool, library);
+    QFETCH(QString, name);
+    const QUrl first = AssetFileModel::pictureUrl(library, name, 7);
+    QCOMPARE(first.scheme(), QStringLiteral("image"));
+    QCOMPARE(first.host(), AssetFileModel::pictureProvider());
+    QVERIFY(first != AssetFileModel::pictureUrl(library, name, 8));
+    QVERIFY(first != AssetFileModel::pictureUrl(!library, name, 7));
+    // The id the window's picture reader is given: the address after the provider's name.
+    const QString id = first.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    const std::optional<AssetFileModel::Picture> picture = AssetFileModel::pictureOf(id);
+    QVERIFY(picture);
+    QCOMPARE(picture->library, library);
+    QCOMPARE(picture->relativeName, name);
+    QVERIFY(!AssetFileModel::pictureOf(QStringLiteral("elsewhere/00")));
+    QVERIFY(!AssetFileModel::pictureOf(QStringLiteral("library/not hex")));
+}
+
+void TestFilesPresenter::intakeStoresIntoTheCollectionItWasAskedFor_data()
+{
+    QTest::addColumn<bool>("replacedMeanwhile");
+    QTest::newRow("the display's files as they were") << false;
+    QTest::newRow("the display's files replaced while it was checked") << true;
+}
+
+// An Add reads and checks off the calling thread, and stores into the display's files only if
+// they are still the ones it was asked into: an archive that replaced them while the file was
+// read leaves the file out, and the user is told why.
+void TestFilesPresenter::intakeStoresIntoTheCollectionItWasAskedFor()
+{
+    QFETCH(bool, replacedMeanwhile);
+    makePresenter();
+    const QString held = m_dir->filePath(QStringLiteral("held.png"));
+    TestSupport::FifoGate gate(held);
+    QVERIFY(gate.isValid());
+    LogCapture log;
+
+    m_presenter->addFiles({ QUrl::fromLocalFile(held) }, QStringLiteral("images"), false);
+    QVERIFY(gate.waitUntilOpened());
+    QCOMPARE(m_presenter->intakeStage(), QStringLiteral("Checking held.png (1 of 1)..."));
+    if (replacedMeanwhile)
+        QVERIFY(m_presenter->replaceDeviceFiles({ { "images/other.png", sampleAsset("other.png") } }));
+    QVERIFY(gate.release(sampleAsset("held.png")));
+    WAIT_VERIFY(m_presenter->intakeStage().isEmpty());
+
+    QCOMPARE(m_device->allFiles().contains("images/held.png"), !replacedMeanwhile);
+    QCOMPARE(log.userFailures(),
+             replacedMeanwhile ? QStringList { "held.png could not be added: the display's files "
+                                               "were replaced while it was being checked." }
+                               : QStringList());
 }
 
 void TestFilesPresenter::fontCache()

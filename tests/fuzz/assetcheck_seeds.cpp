@@ -1,10 +1,12 @@
 // Writes the seeds of fuzz_assetcheck that Qt and the schema make into the folder given, one file
 // of each kind the check knows: a baseline and a progressive JPEG, a PNG, a WAV and a 64-bit WAV,
 // an MP3 with and without its tag, a movie file with its movie box first and last, and a track
-// record. They are small, so that the fuzzer's inputs stay small; the font seeds are kept in the
-// corpus (font_seeds.py).
+// record; and two whose headers ask for much work: a font collection of 2,000 fonts that all name
+// one directory, and a grey progressive JPEG of 500 scans. They are small, so that the fuzzer's
+// inputs stay small; the font seeds are kept in the corpus (font_seeds.py).
 
 #include "assetsamples.h"
+#include "craftedassets.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,8 @@ int main(int argc, char **argv)
         { "movie-last.mp4",
           bigEndian32(16) + "ftypisom" + bigEndian32(0x200) + mediaBox + movieBox },
         { "track.trk", TestSupport::sampleTrack() },
+        { "many-fonts.ttc", TestSupport::fontCollectionOfOneDirectory(2000, 64) },
+        { "many-scans.jpg", TestSupport::progressiveJpegOfManyScans(64, 48, 500) },
     };
     for (const auto &[name, bytes] : seeds) {
         QFile file(folder.filePath(name));

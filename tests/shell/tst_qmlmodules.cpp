@@ -100,6 +100,7 @@ void TestQmlModules::typeResolvesToItsClass_data()
         { "MapTileCache", "MapTileCache" },
         { "TrackMap", "TrackMap" },
         { "ConfigEdit", "ConfigEdit" },
+        { "AssetFileModel", "AssetFileModel" },
         { "NumberEntry", "NumberEntry" },
     };
     for (const auto &[name, className] : tavrel)

@@ -1,6 +1,8 @@
 #include "objectgraph.h"
 
 #include "accesspresenter.h"
+#include "assetfilemodel.h"
+#include "assetpictures.h"
 #include "canmessagefiltermodel.h"
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
@@ -254,6 +256,9 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     publish(pagePresenter.get());
     publish(device.get());
     publish(files.get());
+    // The pictures of the collections' images, read off the window's thread; the engine owns it.
+    view->engine()->addImageProvider(AssetFileModel::pictureProvider(),
+                                     new AssetPictures(files.get()));
     publish(trackFiles.get());
     // The display's log server, by the display's name until discovery finds its address; the
     // folder starts from the settings and every change of it goes back there.

@@ -3,7 +3,9 @@ import Tavrel
 import Tavrel.Gauges
 
 // The gauges of a screen or layer as the display draws them, with the display's image and font
-// files, or the library's where the display has no such file. Drawn again when those files change.
+// files, or the library's where the display has no such file. Drawn again when those files change,
+// a file whose bytes changed under the same name too (an Add that replaced it, a read from the
+// display, an archive opened).
 GaugeScene {
     id: view
 
@@ -17,5 +19,7 @@ GaugeScene {
         function onLibraryImagesChanged() { view.reloadAssets() }
         function onDeviceFontsChanged() { view.reloadAssets() }
         function onLibraryFontsChanged() { view.reloadAssets() }
+        function onDeviceFilesChanged() { view.reloadAssets() }
+        function onLibraryFilesChanged() { view.reloadAssets() }
     }
 }

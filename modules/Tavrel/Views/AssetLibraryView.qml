@@ -20,15 +20,7 @@ Item {
     property alias extraActions: extra.data
     // The files presenter under a name the file dialog's own "files" does not hide.
     readonly property FilesPresenter collections: Published.files
-    // Every file of the category the display holds, those without a copy here marked, and the
-    // library's.
-    readonly property AssetFileList displayFiles: collections.displayList(category)
-    readonly property AssetFileList libraryFiles: collections.libraryList(category)
     readonly property string fontCachePath: Published.files.fontCachePath
-
-    function fileUrl(collectionPath: string, name: string) {
-        return collectionPath + "/" + category + "/" + name
-    }
 
     TvFileDialog {
         id: addDialog
@@ -38,32 +30,28 @@ Item {
         nameFilters: [ view.nameFilter ]
         fileMode: Platform.FileDialog.OpenFiles
         folderSetting: "assetsPath"
-        onAccepted: {
-            for (var chosen of addDialog.files) {
-                var failure = toLibrary ? view.collections.addFileToLibrary(chosen, view.category)
-                                          : view.collections.addFileToDevice(chosen, view.category)
-                if (failure !== "") {
-                    var path = decodeURIComponent(chosen.toString())
-                    UserMessage.failure(qsTr("%1 could not be added: %2.")
-                                        .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
-                }
-            }
-        }
+        // Checked and stored off the window's thread, which shows how far it is; each file not
+        // taken is told with the reason.
+        onAccepted: view.collections.addFiles(addDialog.files, view.category, addDialog.toLibrary)
     }
 
     component FileList: ColumnLayout {
         id: column
         property string heading
-        /// The files listed, each with whether this computer has a copy.
-        property AssetFileList files
-        readonly property list<string> names: files ? files.names : []
-        property string collectionPath
+        /// The library's files, or the display's: every file of the category the display holds,
+        /// those without a copy here marked.
+        property bool library: false
+        readonly property AssetFileModel files: AssetFileModel {
+            files: view.collections
+            library: column.library
+            category: view.category
+        }
+        readonly property list<string> names: column.files.names
         property alias currentIndex: list.currentIndex
         readonly property string currentName: list.currentIndex >= 0
                                               && list.currentIndex < names.length
                                               ? names[list.currentIndex] : ""
-        readonly property bool currentHasCopy: names.length > 0
-                                               && files.hasCopyAt(list.currentIndex)
+        readonly property bool currentHasCopy: column.files.hasCopyAt(list.currentIndex)
         default property alias actions: buttons.data
         property alias emptyText: empty.text
 
@@ -115,6 +103,7 @@ Item {
                     required property string fileName
                     // The display holds the file, but this computer has no copy to show.
                     required property bool hasCopy
+                    required property url picture
                     required property int index
                     width: ListView.view.width
                     height: view.category === "images" ? 56 : 32
@@ -129,17 +118,31 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 6
                         spacing: 10
-                        Image {
+                        Item {
                             visible: view.category === "images"
                             width: 48
                             height: 48
-                            fillMode: Image.PreserveAspectFit
-                            // Read as the row is made, not in the background: a file removed
-                            // while its thumbnail was still to be read could not be opened.
-                            asynchronous: false
-                            sourceSize.width: 96
-                            source: visible && entry.hasCopy
-                                    ? view.fileUrl(column.collectionPath, entry.fileName) : ""
+                            // Until the picture is read: a file's pictures are read off the
+                            // window's thread, each as its bytes are now.
+                            Rectangle {
+                                objectName: "picturePlaceholder"
+                                anchors.fill: parent
+                                visible: thumbnail.status !== Image.Ready
+                                radius: Style.dimensionControlRadius
+                                color: Style.colorBackground
+                                border.width: 1
+                                border.color: Style.colorForegroundDisabled
+                            }
+                            Image {
+                                id: thumbnail
+                                objectName: "thumbnail"
+                                anchors.fill: parent
+                                fillMode: Image.PreserveAspectFit
+                                asynchronous: true
+                                sourceSize.width: 96
+                                sourceSize.height: 96
+                                source: entry.picture
+                            }
                         }
                         FontLoader {
                             id: loader
@@ -182,8 +185,6 @@ Item {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             heading: qsTr("On the display")
-            files: view.displayFiles
-            collectionPath: Published.files.deviceAssetsPath
             emptyText: Published.files.deviceAssetsAvailable
                        ? qsTr("No files.")
                        : qsTr("The display's files show here after reading its configuration.")
@@ -200,12 +201,7 @@ Item {
                 objectName: "copyToLibraryButton"
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== "" && displayList.currentHasCopy
-                onClicked: {
-                    var failure = view.collections.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
-                    if (failure !== "")
-                        UserMessage.failure(qsTr("%1 could not be copied to the library: %2.")
-                                            .arg(displayList.currentName).arg(failure))
-                }
+                onClicked: view.collections.copyToLibrary(view.category + "/" + displayList.currentName)
             }
             TvButton {
                 objectName: "removeFromDisplayButton"
@@ -227,11 +223,11 @@ Item {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             heading: qsTr("Library")
-            files: view.libraryFiles
-            collectionPath: Published.files.libraryAssetsPath
+            library: true
             emptyText: qsTr("Your own files, ready for any configuration.")
 
             TvButton {
+                objectName: "addToLibraryButton"
                 text: qsTr("Add...")
                 onClicked: {
                     addDialog.toLibrary = true
@@ -242,12 +238,7 @@ Item {
                 objectName: "copyToDisplayButton"
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
-                onClicked: {
-                    var failure = view.collections.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
-                    if (failure !== "")
-                        UserMessage.failure(qsTr("%1 could not be copied to the display's files: %2.")
-                                            .arg(libraryList.currentName).arg(failure))
-                }
+                onClicked: view.collections.copyToDevice(view.category + "/" + libraryList.currentName)
             }
             TvButton {
                 text: qsTr("Remove")

@@ -343,6 +343,29 @@ void DeviceTransfers::writeConfiguration()
     Q_ASSERT(thread() == QThread::currentThread());
     if (!m_opener.idle("nothing written"))
         return;
+    // Files added before the write was asked for are still being checked off the window's
+    // thread: the write goes once they are stored or refused, so that it carries them, and only
+    // while the document it was asked of is the one shown.
+    if (!m_filesPresenter->intakeStage().isEmpty()) {
+        if (m_writeAfterIntake)
+            return;
+        const std::weak_ptr<google::protobuf::Message> asked =
+                m_configurationPresenter->functionConfiguration();
+        m_writeAfterIntake = connect(
+                m_filesPresenter, &FilesPresenter::intakeStageChanged, this,
+                [this, asked](const QString &stage) {
+                    if (!stage.isEmpty())
+                        return;
+                    disconnect(m_writeAfterIntake);
+                    m_writeAfterIntake = {};
+                    if (asked.lock() == m_configurationPresenter->functionConfiguration())
+                        writeConfiguration();
+                    else
+                        qCInfo(presenterDevice) << "The configuration was replaced while files "
+                                                   "were checked; nothing written";
+                });
+        return;
+    }
     qCInfo(displayToUser).noquote()
             << QCoreApplication::translate("DevicePresenter", "Writing configuration to device...");
     setConfigUpdateScreen();

@@ -109,6 +109,9 @@ private:
     // notices the communications thread posts when a queued write has run, whatever its outcome.
     quint64 m_changeCount = 0;
     std::shared_ptr<QList<quint64>> m_pendingWrites = std::make_shared<QList<quint64>>();
+    // A write asked for while files the user added were still being checked waits for them,
+    // for the document it was asked of (see writeConfiguration).
+    QMetaObject::Connection m_writeAfterIntake;
 
     // `sync` holds while the display has every edit of the configuration (above). The device
     // settings travel on their own, with their own save button: their user edits are counted

@@ -152,11 +152,142 @@ std::optional<qsizetype> pngEnd(QByteArrayView data)
     return std::nullopt;
 }
 
-/// Where a JPEG ends: after its end-of-image marker, or nothing where the bytes stop first. The
-/// segments say their lengths; a scan's coded data runs to the next marker that is no restart.
-std::optional<qsizetype> jpegEnd(QByteArrayView data)
+/// The bytes of the image a PNG decodes to, as its header gives its size and pixels: what the
+/// compressed data inflate to, or the picture made of them, whichever is larger. Nothing without
+/// a header.
+std::optional<quint64> pngDecodedBytes(QByteArrayView data)
+{
+    // The signature, then the header chunk: its length, "IHDR", width, height, bit depth and
+    // colour type.
+    if (data.size() < 8 + 8 + 13 || data.sliced(12, 4) != "IHDR")
+        return std::nullopt;
+    const quint64 width = bigEndian32(data, 16);
+    const quint64 height = bigEndian32(data, 20);
+    const quint64 depth = quint8(data[24]);
+    static constexpr std::array<quint64, 7> channelsOf { 1, 0, 3, 1, 2, 0, 4 };
+    const quint64 channels = quint8(data[25]) < channelsOf.size() ? channelsOf[quint8(data[25])] : 4;
+    const quint64 rowBytes = (width * std::max<quint64>(channels, 1) * depth + 7) / 8;
+    return std::max(height * (1 + rowBytes), width * height * 4);
+}
+
+/// How many bytes of image a PNG of `bytes` bytes may decode to: its compressed data may inflate
+/// to a thousand times their bytes, and each byte made costs some 7 ns. A photograph makes a few
+/// bytes of image a byte, drawings with plain areas some dozens; the allowance besides lets any
+/// image of up to 2,896 x 2,896 pixels through, however well it compresses. So a check of a PNG
+/// takes at most about a quarter of a second, and about a quarter more for each megabyte.
+quint64 pngDecodedBytesAllowed(qsizetype bytes)
+{
+    return 32 * quint64(bytes) + (quint64(32) << 20);
+}
+
+/// The work a decoder may do for a JPEG of `bytes` bytes, in visits of a block of 8 x 8 samples
+/// (some 15 ns each): a block of a scan costs its coded data at least a bit, but a progressive
+/// scan codes runs of up to 32,767 blocks that hold nothing in a few bits, so a file's scans
+/// could otherwise ask for thousands of visits a byte. A photograph asks for a few a byte, a
+/// plain image written progressively for some twenty; the allowance besides lets a small file
+/// of a large plain image through. So a check of a JPEG takes at most about half a second, and
+/// about half a second more for each megabyte.
+quint64 jpegWorkAllowed(qsizetype bytes)
+{
+    return 16 * quint64(bytes) + (quint64(1) << 24);
+}
+
+/// What a block of the image costs besides its scans: its picture, and where the decoder keeps
+/// every block's coefficients until the last scan (a progressive image, or one of several
+/// scans), those 128 bytes made and cleared, which costs as much as many visits.
+quint64 jpegBlockCost(bool buffered)
+{
+    return buffered ? 16 : 1;
+}
+
+QString tooCostly(const QString &format)
+{
+    return AssetCheck::tr("its %1 data would take far longer to decode than an image of its size "
+                          "can need")
+            .arg(format);
+}
+
+/// What a JPEG's marks say of it without decoding: where it ends (after its end-of-image
+/// marker; nothing where the bytes stop first), and the work a decoder does for it: every block
+/// of each scan's components for that scan, and every block of the image for the picture and,
+/// where its coefficients are kept until the last scan, for keeping them.
+struct JpegLayout
+{
+    std::optional<qsizetype> end;
+    quint64 work = 0;
+};
+
+
+/// A frame's components, by their sampling factors.
+struct JpegFrame
+{
+    struct Component
+    {
+        quint8 id;
+        quint8 across;
+        quint8 down;
+    };
+    quint32 width = 0;
+    quint32 height = 0;
+    std::vector<Component> components;
+
+    quint32 widest() const
+    {
+        quint32 most = 1;
+        for (const Component &c : components)
+            most = std::max<quint32>(most, c.across);
+        return most;
+    }
+    quint32 tallest() const
+    {
+        quint32 most = 1;
+        for (const Component &c : components)
+            most = std::max<quint32>(most, c.down);
+        return most;
+    }
+    /// The blocks of one component, as a scan of it alone codes them.
+    quint64 blocksOf(const Component &c) const
+    {
+        const auto blocks = [](quint64 samples, quint64 factor, quint64 most) {
+            return ((samples * factor + most - 1) / most + 7) / 8;
+        };
+        return blocks(width, c.across, widest()) * blocks(height, c.down, tallest());
+    }
+    /// The blocks a scan of these components codes: a component alone, or the units of all of
+    /// them, each unit the components' blocks of an area of the image.
+    quint64 blocksOfScan(const std::vector<quint8> &ids) const
+    {
+        std::vector<const Component *> scanned;
+        for (const quint8 id : ids) {
+            for (const Component &c : components) {
+                if (c.id == id)
+                    scanned.push_back(&c);
+            }
+        }
+        if (scanned.size() == 1)
+            return blocksOf(*scanned.front());
+        quint64 perUnit = 0;
+        for (const Component *c : scanned)
+            perUnit += quint64(c->across) * c->down;
+        const quint64 units = ((quint64(width) + 8 * widest() - 1) / (8 * widest())) *
+                ((quint64(height) + 8 * tallest() - 1) / (8 * tallest()));
+        return units * perUnit;
+    }
+};
+
+JpegLayout jpegLayout(QByteArrayView data)
 {
     const auto byte = [&](qsizetype at) { return quint8(data[at]); };
+    JpegLayout layout;
+    JpegFrame frame;
+    quint64 frameBlocks = 0;
+    bool progressive = false;
+    int scans = 0;
+    const auto laidOut = [&](std::optional<qsizetype> end) {
+        layout.end = end;
+        layout.work += frameBlocks * jpegBlockCost(progressive || scans > 1);
+        return layout;
+    };
     qsizetype at = 2; // the start-of-image marker
     while (at + 1 < data.size()) {
         // A decoder passes over stray bytes and fill bytes to the next marker.
@@ -166,26 +297,54 @@ std::optional<qsizetype> jpegEnd(QByteArrayView data)
         }
         const quint8 marker = byte(at + 1);
         if (marker == 0xd9)
-            return at + 2;
+            return laidOut(at + 2);
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
             at += 2;
             continue;
         }
         if (at + 4 > data.size())
-            return std::nullopt;
+            break;
+        const qsizetype body = at + 4;
         const qsizetype segmentEnd = at + 2 + bigEndian16(data, at + 2);
         if (segmentEnd > data.size())
-            return std::nullopt;
+            break;
         at = segmentEnd;
+        // A frame's header: every start-of-frame marker but the tables' and the extension's.
+        const bool frameHeader = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 &&
+                marker != 0xc8 && marker != 0xcc;
+        if (frameHeader && segmentEnd - body >= 6) {
+            frame = {};
+            progressive = (marker & 3) == 2;
+            frame.height = bigEndian16(data, body + 1);
+            frame.width = bigEndian16(data, body + 3);
+            const qsizetype count = std::min<qsizetype>(byte(body + 5), (segmentEnd - body - 6) / 3);
+            for (qsizetype i = 0; i < count; ++i) {
+                const quint8 factors = byte(body + 6 + 3 * i + 1);
+                frame.components.push_back({ byte(body + 6 + 3 * i),
+                                             quint8(std::max(1, factors >> 4)),
+                                             quint8(std::max(1, factors & 15)) });
+            }
+            frameBlocks = 0;
+            for (const JpegFrame::Component &c : frame.components)
+                frameBlocks += frame.blocksOf(c);
+        }
         if (marker != 0xda)
             continue;
+        ++scans;
+        if (segmentEnd - body >= 1) {
+            std::vector<quint8> ids;
+            const qsizetype count = std::min<qsizetype>(byte(body), (segmentEnd - body - 1) / 2);
+            for (qsizetype i = 0; i < count; ++i)
+                ids.push_back(byte(body + 1 + 2 * i));
+            layout.work += frame.blocksOfScan(ids);
+        }
         // The coded data of a scan: a 0xff in it is followed by a stuffed zero or a restart.
         while (at + 1 < data.size() &&
                !(byte(at) == 0xff && byte(at + 1) != 0x00 &&
                  !(byte(at + 1) >= 0xd0 && byte(at + 1) <= 0xd7)))
             ++at;
     }
-    return std::nullopt;
+    return laidOut(std::nullopt);
 }
 
 /// What libjpeg's warnings said of a JPEG while it was decoded. A warning that data were lost
@@ -198,6 +357,11 @@ struct JpegDecoding {
     std::jmp_buf stop {};
     volatile bool endedEarly = false;
     volatile bool damaged = false;
+    volatile bool tooCostly = false;
+    // The work the decoder may do, and has come to so far: each scan's as it begins.
+    quint64 workAllowed = 0;
+    quint64 work = 0;
+    int scansCounted = 0;
 };
 
 JpegDecoding *decodingOf(j_common_ptr info)
@@ -231,16 +395,33 @@ void heedWarning(j_common_ptr info, int level)
     }
 }
 
-/// A progressive image is drawn over once for each of its scans: their number is bounded, so that
-/// a small file cannot take the decoder minutes.
-void boundScans(j_common_ptr info)
+/// Counts the blocks each scan makes the decoder visit, as it begins, and what the image's blocks
+/// cost besides, and stops the decoder before it does more work than the file's bytes allow:
+/// the marks counted before it began are what a walk of them finds, this what the decoder does.
+void boundWork(j_common_ptr info)
 {
-    const auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->progressive_mode && decompress->input_scan_number > 500)
+    auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    JpegDecoding *decoding = decodingOf(info);
+    if (decoding->scansCounted == 0) {
+        const quint64 cost = jpegBlockCost(jpeg_has_multiple_scans(decompress));
+        for (int c = 0; c < decompress->num_components; ++c) {
+            const jpeg_component_info &component = decompress->comp_info[c];
+            decoding->work +=
+                    cost * quint64(component.width_in_blocks) * component.height_in_blocks;
+        }
+    }
+    while (decoding->scansCounted < decompress->input_scan_number) {
+        ++decoding->scansCounted;
+        decoding->work += quint64(decompress->MCUs_per_row) * decompress->MCU_rows_in_scan *
+                quint64(std::max(1, decompress->blocks_in_MCU));
+    }
+    if (decoding->work > decoding->workAllowed) {
+        decoding->tooCostly = true;
         stopDecoding(info);
+    }
 }
 
-enum class JpegVerdict { Whole, EndedEarly, Damaged, Unreadable };
+enum class JpegVerdict { Whole, EndedEarly, Damaged, TooCostly, Unreadable };
 
 /// Decodes every scan of a JPEG at an eighth of its width and height, a row at a time: every
 /// coefficient is still read, where the decoder warns, but only a sixty-fourth of the pixels kept.
@@ -251,6 +432,8 @@ JpegVerdict decodeJpeg(QByteArrayView data, JpegDecoding &decoding, jpeg_decompr
     if (setjmp(decoding.stop) != 0) {
         if (decoding.endedEarly)
             return JpegVerdict::EndedEarly;
+        if (decoding.tooCostly)
+            return JpegVerdict::TooCostly;
         return decoding.damaged ? JpegVerdict::Damaged : JpegVerdict::Unreadable;
     }
     jpeg_create_decompress(&info);
@@ -267,6 +450,9 @@ JpegVerdict decodeJpeg(QByteArrayView data, JpegDecoding &decoding, jpeg_decompr
     info.scale_num = 1;
     info.scale_denom = 8;
     info.dct_method = JDCT_IFAST;
+    // Smoothing guesses what a progressive image's missing passes would add; the check draws
+    // nothing, and would only pay for the guess with every block.
+    info.do_block_smoothing = FALSE;
     // Four-colour data cannot be turned into grey.
     const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = inks ? JCS_CMYK : JCS_GRAYSCALE;
@@ -288,7 +474,8 @@ QString jpegDecodeRefusal(QByteArrayView data)
     info.err = jpeg_std_error(&decoding.manager);
     decoding.manager.error_exit = stopDecoding;
     decoding.manager.emit_message = heedWarning;
-    decoding.progress.progress_monitor = boundScans;
+    decoding.progress.progress_monitor = boundWork;
+    decoding.workAllowed = jpegWorkAllowed(data.size());
     std::vector<JSAMPLE> row;
     const JpegVerdict verdict = decodeJpeg(data, decoding, info, row);
     jpeg_destroy_decompress(&info);
@@ -299,6 +486,8 @@ QString jpegDecodeRefusal(QByteArrayView data)
         return endsBeforeItsEnd(data.size());
     case JpegVerdict::Damaged:
         return AssetCheck::tr("it is a damaged %1 image").arg(QStringLiteral("JPEG"));
+    case JpegVerdict::TooCostly:
+        return tooCostly(QStringLiteral("JPEG"));
     case JpegVerdict::Unreadable:
         break;
     }
@@ -318,10 +507,19 @@ QString imageRefusal(QByteArrayView data, const QByteArray &format)
         return unreadable;
     // Qt's readers draw what is missing of a body cut short and only warn: the image's own end
     // tells.
-    if (!(format == "png" ? pngEnd(data) : jpegEnd(data)))
-        return endsBeforeItsEnd(data.size());
-    if (format == "jpeg")
+    if (format == "jpeg") {
+        const JpegLayout layout = jpegLayout(data);
+        if (!layout.end)
+            return endsBeforeItsEnd(data.size());
+        // Refused before the decoder makes its buffers for the whole image.
+        if (layout.work > jpegWorkAllowed(data.size()))
+            return tooCostly(QStringLiteral("JPEG"));
         return jpegDecodeRefusal(data);
+    }
+    if (!pngEnd(data))
+        return endsBeforeItsEnd(data.size());
+    if (pngDecodedBytes(data).value_or(0) > pngDecodedBytesAllowed(data.size()))
+        return tooCostly(QStringLiteral("PNG"));
     // Read whole: a header alone does not show a body made up. A PNG whose image data end early
     // fails to read.
     if (reader.read().isNull())
@@ -329,20 +527,70 @@ QString imageRefusal(QByteArrayView data, const QByteArray &format)
     return {};
 }
 
-/// The length a font's table directory at `at` says its tables reach; nothing when the
-/// directory itself is not there whole.
-std::optional<quint64> fontTablesEnd(QByteArrayView data, qsizetype at)
+/// The records of one table directory: where the first lies, and where the last ends.
+struct RecordRun
 {
-    if (at + 12 > data.size())
-        return std::nullopt;
-    const quint16 tables = bigEndian16(data, at + 4);
-    const qsizetype directoryEnd = at + 12 + qsizetype(tables) * 16;
-    if (directoryEnd > data.size())
-        return std::nullopt;
-    quint64 end = quint64(directoryEnd);
-    for (qsizetype record = at + 12; record < directoryEnd; record += 16)
-        end = std::max(end, quint64(bigEndian32(data, record + 8)) + bigEndian32(data, record + 12));
-    return end;
+    quint64 start;
+    quint64 end;
+};
+
+/// Where a record of a table directory says its table ends.
+quint64 tableEnd(QByteArrayView data, qsizetype record)
+{
+    return quint64(bigEndian32(data, record + 8)) + bigEndian32(data, record + 12);
+}
+
+/// Whether every table of every directory lies whole in the file: why not, or nothing. A
+/// collection's fonts may all name one directory, or directories that overlap, so each record is
+/// read once however many directories hold it: records 16 bytes apart that start at the same
+/// place modulo 16 are the same records, whichever directory lists them. The directories are
+/// judged in their order, as the fonts name them.
+QString fontTablesShortfall(QByteArrayView data, const QList<qsizetype> &directories)
+{
+    const quint64 size = quint64(data.size());
+    std::array<std::vector<RecordRun>, 16> runs;
+    for (const qsizetype at : directories) {
+        if (at + 12 > data.size())
+            break;
+        const quint64 start = quint64(at) + 12;
+        const quint64 end = start + quint64(bigEndian16(data, at + 4)) * 16;
+        if (end > size)
+            break;
+        runs[start % 16].push_back({ start, end });
+    }
+    // The records that name a table past the file's end, by where they lie.
+    std::array<std::vector<quint64>, 16> beyond;
+    for (size_t phase = 0; phase < runs.size(); ++phase) {
+        std::vector<RecordRun> &inPhase = runs[phase];
+        std::sort(inPhase.begin(), inPhase.end(),
+                  [](const RecordRun &a, const RecordRun &b) { return a.start < b.start; });
+        quint64 readUpTo = 0;
+        for (const RecordRun &run : inPhase) {
+            for (quint64 record = std::max(run.start, readUpTo); record < run.end; record += 16) {
+                if (tableEnd(data, qsizetype(record)) > size)
+                    beyond[phase].push_back(record);
+            }
+            readUpTo = std::max(readUpTo, run.end);
+        }
+    }
+    for (const qsizetype at : directories) {
+        if (at + 12 > data.size())
+            return endsBeforeItsEnd(data.size());
+        const quint64 start = quint64(at) + 12;
+        const quint64 end = start + quint64(bigEndian16(data, at + 4)) * 16;
+        if (end > size)
+            return endsBeforeItsEnd(data.size());
+        const std::vector<quint64> &bad = beyond[start % 16];
+        const auto first = std::lower_bound(bad.begin(), bad.end(), start);
+        if (first == bad.end() || *first >= end)
+            continue;
+        // This directory's tables end furthest at its largest record's end.
+        quint64 reach = end;
+        for (quint64 record = start; record < end; record += 16)
+            reach = std::max(reach, tableEnd(data, qsizetype(record)));
+        return shorterThanItSays(data.size(), reach);
+    }
+    return {};
 }
 
 QString fontRefusal(QByteArrayView data)
@@ -359,18 +607,14 @@ QString fontRefusal(QByteArrayView data)
         const quint32 fonts = bigEndian32(data, 8);
         if (12 + qsizetype(fonts) * 4 > data.size())
             return endsBeforeItsEnd(data.size());
+        directories.reserve(fonts);
         for (quint32 i = 0; i < fonts; ++i)
             directories.append(bigEndian32(data, 12 + qsizetype(i) * 4));
     } else if (std::find(versions.begin(), versions.end(), version) != versions.end()) {
         directories.append(0);
     }
-    for (const qsizetype directory : std::as_const(directories)) {
-        const std::optional<quint64> end = fontTablesEnd(data, directory);
-        if (!end)
-            return endsBeforeItsEnd(data.size());
-        if (*end > quint64(data.size()))
-            return shorterThanItSays(data.size(), *end);
-    }
+    if (QString shortfall = fontTablesShortfall(data, directories); !shortfall.isEmpty())
+        return shortfall;
     if (directories.isEmpty() || !QRawFont(data.toByteArray(), 12).isValid())
         return AssetCheck::tr("it is not a readable font");
     return {};
@@ -528,6 +772,19 @@ QString mediaRefusal(QByteArrayView data, const QString &suffix)
                                : mp4Shortfall(data);
 }
 
+}
+
+bool AssetCheck::decodesWithinBound(QStringView name, QByteArrayView data)
+{
+    // A PNG's header says how large an image its data make; a JPEG's scans say how often its
+    // blocks are visited.
+    const QStringView suffix = name.mid(name.lastIndexOf(u'.') + 1);
+    if (suffix.compare(u"png", Qt::CaseInsensitive) == 0)
+        return pngDecodedBytes(data).value_or(0) <= pngDecodedBytesAllowed(data.size());
+    if (suffix.compare(u"jpg", Qt::CaseInsensitive) != 0 &&
+        suffix.compare(u"jpeg", Qt::CaseInsensitive) != 0)
+        return true;
+    return jpegLayout(data).work <= jpegWorkAllowed(data.size());
 }
 
 QString AssetCheck::refusal(QStringView name, QByteArrayView data)

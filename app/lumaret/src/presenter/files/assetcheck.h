@@ -7,7 +7,8 @@
 
 /// Whether a file's bytes are what its name says it is: a track record, a PNG or JPEG image, a
 /// font, or a WAV, MP3 or MP4 file. Every file that enters the library or the display's files
-/// is checked here first, so that nothing the display cannot use reaches it.
+/// is checked here first, so that nothing the display cannot use reaches it. Each check's work
+/// grows with the file's bytes alone, whatever sizes, offsets or counts they give.
 class AssetCheck
 {
     Q_DECLARE_TR_FUNCTIONS(AssetCheck)
@@ -19,4 +20,11 @@ public:
     /// the name at all (the collections refuse it themselves). The image and font
     /// readers are Qt's own, so this needs the GUI application; safe from any thread.
     static QString refusal(QStringView name, QByteArrayView data);
+
+    /// Whether decoding the image `data` (its kind by the ending of `name`) asks no more work
+    /// than its bytes allow, as the check does before it decodes: a PNG that inflates to far
+    /// more image than a file of its size can need is not, nor a JPEG whose scans visit its
+    /// blocks far more often. For a reader of files that were not checked on their way in (the
+    /// user's library folder); true for other kinds.
+    static bool decodesWithinBound(QStringView name, QByteArrayView data);
 };

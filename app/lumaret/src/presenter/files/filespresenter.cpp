@@ -86,6 +86,9 @@ FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, 
     connect(m_device, &FileCollection::fontsChanged, this,
             &FilesPresenter::handleDeviceFontsChanged);
     connect(m_device, &FileCollection::filesChanged, this, &FilesPresenter::deviceFilesChanged);
+    connect(m_library, &FileCollection::filesChanged, this, &FilesPresenter::libraryFilesChanged);
+    connect(&m_intake, &FileIntake::stageChanged, this, &FilesPresenter::intakeStageChanged);
+    connect(&m_intake, &FileIntake::progressChanged, this, &FilesPresenter::intakeProgressChanged);
     connect(m_library, &FileCollection::imagesChanged, this, &FilesPresenter::setLibraryImages);
     connect(m_library, &FileCollection::mediaChanged, this, &FilesPresenter::setLibraryMedia);
     connect(m_library, &FileCollection::laptimingChanged, this,
@@ -172,22 +175,55 @@ void FilesPresenter::clearDeviceFiles()
     refreshDisplayFiles();
 }
 
+QString FilesPresenter::write(FileCollection *collection, const QString &name,
+                              QByteArrayView data, std::optional<quint64> generation)
+{
+    QString failure;
+    if (!generation)
+        return collection->writeFile(name, data, &failure) ? QString() : failure;
+    switch (collection->writeFileOf(*generation, name, data, &failure)) {
+    case FileCollection::Write::Written:
+        return QString();
+    case FileCollection::Write::Failed:
+        return failure;
+    case FileCollection::Write::Superseded:
+        break;
+    }
+    // What the file was asked into is gone: an archive opened meanwhile replaced the display's
+    // files, or the collection was emptied.
+    return collection == m_device
+            ? tr("the display's files were replaced while it was being checked")
+            : tr("the library was emptied while it was being checked");
+}
+
 QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
-                                     const QString &folderName, QString *storedName)
+                                     const QString &folderName, QString *storedName,
+                                     std::optional<quint64> generation)
 {
     const QString localPath = filePath.toLocalFile();
+    const QString name = folderName + u'/' + QFileInfo(localPath).fileName();
+    const bool toDevice = collection == m_device;
     // A read that broke off must not replace a good copy with a short one.
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         return tr("it could not be read: %1").arg(file.errorString());
+    // The size alone, as the file system gives it: a file no call to the display carries is
+    // refused before it is read.
+    if (toDevice) {
+        if (QString refusal = sizeRefusal(name, file.size()); !refusal.isEmpty())
+            return refusal;
+    }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return tr("it could not be read: %1").arg(file.errorString());
-    const QString name = folderName + u'/' + QFileInfo(localPath).fileName();
+    // It may have grown since.
+    if (toDevice) {
+        if (QString refusal = sizeRefusal(name, data.size()); !refusal.isEmpty())
+            return refusal;
+    }
     if (QString refusal = AssetCheck::refusal(name, data); !refusal.isEmpty())
         return refusal;
-    QString failure;
-    if (!collection->writeFile(name, data, &failure))
+    if (QString failure = write(collection, name, data, generation); !failure.isEmpty())
         return failure;
     if (storedName)
         *storedName = name;
@@ -195,16 +231,82 @@ QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &fil
 }
 
 QString FilesPresenter::copyFile(const FileCollection *from, FileCollection *to,
-                                 const QString &name)
+                                 const QString &name, std::optional<quint64> generation)
 {
+    // A library file no call to the display carries is refused before it is read.
+    if (to == m_device) {
+        if (const std::optional<qint64> size = from->fileSize(name)) {
+            if (QString refusal = sizeRefusal(name, *size); !refusal.isEmpty())
+                return refusal;
+        }
+    }
     const std::optional<QByteArray> data = from->loadFile(name);
     if (!data)
         return tr("it could not be read");
+    if (to == m_device) {
+        if (QString refusal = sizeRefusal(name, data->size()); !refusal.isEmpty())
+            return refusal;
+    }
     // The library is a folder of the user's: what lies there was not always checked.
     if (QString refusal = AssetCheck::refusal(name, *data); !refusal.isEmpty())
         return refusal;
-    QString failure;
-    return to->writeFile(name, *data, &failure) ? QString() : failure;
+    return write(to, name, *data, generation);
+}
+
+FileIntake::Item FilesPresenter::localFileIntake(const QUrl &filePath, const QString &folderName,
+                                                 bool toLibrary)
+{
+    FileCollection *collection = toLibrary ? m_library : m_device;
+    const quint64 generation = collection->generation();
+    const QString path = filePath.toLocalFile();
+    return { QFileInfo(path).fileName(), [this, collection, filePath, folderName, toLibrary,
+                                          generation] {
+                QString name;
+                const QString refusal =
+                        addLocalFile(collection, filePath, folderName, &name, generation);
+                if (refusal.isEmpty() && !toLibrary)
+                    deviceFileTaken(name);
+                return refusal;
+            } };
+}
+
+void FilesPresenter::addFiles(const QList<QUrl> &filePaths, const QString &folderName,
+                              bool toLibrary)
+{
+    QList<FileIntake::Item> items;
+    for (const QUrl &filePath : filePaths)
+        items.append(localFileIntake(filePath, folderName, toLibrary));
+    m_intake.take(FileIntake::Way::Add, items);
+}
+
+void FilesPresenter::importTrackFile(const QUrl &filePath)
+{
+    m_intake.take(FileIntake::Way::ImportTrack,
+                  { localFileIntake(filePath, QStringLiteral("laptiming"), false) });
+}
+
+void FilesPresenter::copyToLibrary(const QString &filePathWithinDev)
+{
+    const quint64 generation = m_library->generation();
+    m_intake.take(FileIntake::Way::CopyToLibrary,
+                  { { filePathWithinDev.mid(filePathWithinDev.lastIndexOf(u'/') + 1),
+                      [this, filePathWithinDev, generation] {
+                          return copyFile(m_device, m_library, filePathWithinDev, generation);
+                      } } });
+}
+
+void FilesPresenter::copyToDevice(const QString &filePathWithinLib)
+{
+    const quint64 generation = m_device->generation();
+    m_intake.take(FileIntake::Way::CopyToDisplay,
+                  { { filePathWithinLib.mid(filePathWithinLib.lastIndexOf(u'/') + 1),
+                      [this, filePathWithinLib, generation] {
+                          const QString refusal =
+                                  copyFile(m_library, m_device, filePathWithinLib, generation);
+                          if (refusal.isEmpty())
+                              deviceFileTaken(filePathWithinLib);
+                          return refusal;
+                      } } });
 }
 
 bool FilesPresenter::admitted(const QString &name, QByteArrayView data)
@@ -231,14 +333,6 @@ QString FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &li
 
 QString FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
 {
-    // The size alone, as the file system gives it: a file no call to the display carries is
-    // refused before it is read.
-    const QFileInfo local(filePath.toLocalFile());
-    if (local.isFile()) {
-        if (QString refusal = sizeRefusal(devFolderName + u'/' + local.fileName(), local.size());
-            !refusal.isEmpty())
-            return refusal;
-    }
     QString name;
     const QString refusal = addLocalFile(m_device, filePath, devFolderName, &name);
     if (refusal.isEmpty())
@@ -289,10 +383,6 @@ bool FilesPresenter::dropDeviceFile(const QString &filePathWithinDev)
 
 QString FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
 {
-    if (const std::optional<qint64> size = m_library->fileSize(filePathWithinLib)) {
-        if (QString refusal = sizeRefusal(filePathWithinLib, *size); !refusal.isEmpty())
-            return refusal;
-    }
     const QString refusal = copyFile(m_library, m_device, filePathWithinLib);
     if (refusal.isEmpty())
         deviceFileTaken(filePathWithinLib);
@@ -317,6 +407,29 @@ QByteArray FilesPresenter::readDeviceFile(const QString &filePathWithinDev) cons
 std::optional<QByteArray> FilesPresenter::loadDeviceFile(const QString &filePathWithinDev) const
 {
     return m_device->loadFile(filePathWithinDev);
+}
+
+std::optional<QByteArray> FilesPresenter::loadLibraryFile(const QString &filePathWithinLib) const
+{
+    return m_library->loadFile(filePathWithinLib);
+}
+
+QStringList FilesPresenter::listedFiles(bool library, const QString &category) const
+{
+    if (category == u"images")
+        return library ? m_libraryImages : m_deviceImages;
+    if (category == u"media")
+        return library ? m_libraryMedia : m_deviceMedia;
+    if (category == u"fonts")
+        return library ? m_libraryFonts : m_deviceFonts;
+    if (category == u"laptiming")
+        return library ? m_libraryLapTimings : m_deviceLapTimings;
+    return {};
+}
+
+QHash<QString, quint64> FilesPresenter::changeNumbers(bool library) const
+{
+    return (library ? m_library : m_device)->changeNumbers();
 }
 
 bool FilesPresenter::loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const

@@ -2,6 +2,7 @@
 
 #include "assetfilelist.h"
 #include "devicefilestore.h"
+#include "fileintake.h"
 
 #include <array>
 #include <functional>
@@ -47,6 +48,10 @@ class FilesPresenter : public QObject, public DeviceFileStore
     Q_PROPERTY(QString libraryMediaPath READ libraryMediaPath NOTIFY libraryMediaPathChanged)
     Q_PROPERTY(bool libraryAssetsAvailable READ libraryAssetsAvailable NOTIFY
                        libraryAssetsAvailableChanged)
+    /// The file being checked on its way into a collection ("Checking logo.png (3 of 12)..."),
+    /// empty when none is, and how far the files asked for have come, from 0 to 1.
+    Q_PROPERTY(QString intakeStage READ intakeStage NOTIFY intakeStageChanged)
+    Q_PROPERTY(float intakeProgress READ intakeProgress NOTIFY intakeProgressChanged)
 
 public:
     /// Both collections are referenced, not owned; they must outlive the presenter.
@@ -87,6 +92,11 @@ public:
     QString libraryAssetsPath() const { return m_libraryAssetsPath; }
     QString libraryMediaPath() const { return m_libraryMediaPath; }
     bool libraryAssetsAvailable() const { return m_libraryAssetsAvailable; }
+    QString intakeStage() const { return m_intake.stage(); }
+    float intakeProgress() const { return m_intake.progress(); }
+    /// Waits until every file asked for through the slots that take files off the window's
+    /// thread is stored or refused, and the user told.
+    void waitForIntake() { m_intake.waitForDone(); }
 
     // For the device presenter and the transfers; safe from any thread. Every file is checked
     // as what its name says before it is written; a write that fails says in `failure` (when
@@ -113,6 +123,13 @@ public:
     /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
+    /// The library file's bytes, or nothing when it cannot be read.
+    std::optional<QByteArray> loadLibraryFile(const QString &filePathWithinLib) const;
+    /// The files of a category ("images") of the library or the display's files, as the lists
+    /// show them.
+    QStringList listedFiles(bool library, const QString &category) const;
+    /// The collection's FileCollection::changeNumbers.
+    QHash<QString, quint64> changeNumbers(bool library) const;
     /// As loadDeviceFile, into `data`, whose storage is reused; false on failure.
     bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const override;
     /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
@@ -139,6 +156,15 @@ public:
     /// Why a file of `bytes` cannot be one of the display's files under `name`, in words that
     /// follow its name ("it is 25.0 MiB, ..."), or nothing when it can.
     static QString sizeRefusal(const QString &name, qint64 bytes);
+
+    // Each of these gives why the file was not added, in words to put after the file's name
+    // ("it holds no readable track record"), or nothing once it was: a file that is not what its
+    // name says, could not be read or written, or a name that is refused. They read and check
+    // on the calling thread; the window calls the slots that take files off its thread.
+    QString addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
+    QString addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    QString addFileToDeviceFromLibrary(const QString &filePathWithinLib);
+    QString addFileToLibraryFromDevice(const QString &filePathWithinDev);
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
@@ -185,28 +211,37 @@ signals:
     void libraryAssetsPathChanged(const QString &libraryAssetsPath);
     void libraryMediaPathChanged(const QString &libraryMediaPath);
     void libraryAssetsAvailableChanged(bool libraryAssetsAvailable);
+    void intakeStageChanged(const QString &intakeStage);
+    void intakeProgressChanged(float intakeProgress);
     /// A file of the device file cache was written, replaced or removed, by whatever thread,
     /// or one the display holds without a copy here was removed; emitted on the presenter's
     /// thread.
     void deviceFilesChanged();
     void displayFilesChanged();
+    /// A file of the library was written, replaced or removed, by whatever thread; emitted on
+    /// the presenter's thread.
+    void libraryFilesChanged();
 
 public slots:
     void clearLibraryFiles();
     void clearDeviceFiles();
-    // Each adding slot gives why the file was not added, in words the page puts after the
-    // file's name ("it holds no readable track record"), or nothing once it was: a file that
-    // is not what its name says, could not be read or written, or a name that is refused. The
-    // page that asked tells the user.
-    QString addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
-    QString addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    // Files taken into a collection off the window's thread, after those asked for before:
+    // each read, checked and stored into the collection as it is now (not into one that
+    // replaced it meanwhile), and the user told of each one not taken, and why. `intakeStage`
+    // and `intakeProgress` show how far they are.
+    /// Files of this computer into the category folder ("images") of the library or the
+    /// display's files.
+    void addFiles(const QList<QUrl> &filePaths, const QString &folderName, bool toLibrary);
+    /// A track file of this computer into the display's files.
+    void importTrackFile(const QUrl &filePath);
+    /// A file of one collection into the other under the same relative name.
+    void copyToLibrary(const QString &filePathWithinDev);
+    void copyToDevice(const QString &filePathWithinLib);
     // Each is false when it did not happen.
     bool removeFileFromLibrary(const QString &filePathWithinLib);
     /// Removes one of the display's files here, whether the cache holds a copy or not: it
     /// leaves the display at the next write.
     bool removeFileFromDevice(const QString &filePathWithinDev);
-    QString addFileToDeviceFromLibrary(const QString &filePathWithinLib);
-    QString addFileToLibraryFromDevice(const QString &filePathWithinDev);
     QByteArray readLibraryFile(const QString &filePathWithinLib) const;
     QByteArray readDeviceFile(const QString &filePathWithinDev) const;
     void handleDeviceFontsChanged(const QStringList &fonts);
@@ -229,11 +264,19 @@ private:
     void cacheFonts(const FileCollection *collection, const QStringList &fonts,
                     const char *failureMessage);
     /// Checks and stores a file of this computer; why not, or nothing, and then its relative
-    /// name in `storedName` (when given).
-    static QString addLocalFile(FileCollection *collection, const QUrl &filePath,
-                                const QString &folderName, QString *storedName = nullptr);
+    /// name in `storedName` (when given). With a generation, only into that collection.
+    QString addLocalFile(FileCollection *collection, const QUrl &filePath,
+                                const QString &folderName, QString *storedName = nullptr,
+                                std::optional<quint64> generation = std::nullopt);
     /// Copies a file from one collection to the other under the same name; why not, or nothing.
-    static QString copyFile(const FileCollection *from, FileCollection *to, const QString &name);
+    QString copyFile(const FileCollection *from, FileCollection *to, const QString &name,
+                            std::optional<quint64> generation = std::nullopt);
+    /// Stores into the collection of `generation` when given; why not, or nothing.
+    QString write(FileCollection *collection, const QString &name, QByteArrayView data,
+                         std::optional<quint64> generation);
+    /// The work of taking a file of this computer off the window's thread.
+    FileIntake::Item localFileIntake(const QUrl &filePath, const QString &folderName,
+                                     bool toLibrary);
     /// Whether `data` may enter a collection as `name`; when not, the user is told why.
     static bool admitted(const QString &name, QByteArrayView data);
     static Intake store(FileCollection *collection, const QString &name, QByteArrayView data,
@@ -281,4 +324,6 @@ private:
     QString m_libraryAssetsPath;
     QString m_libraryMediaPath;
     bool m_libraryAssetsAvailable = false;
+    // Last: it goes first, waiting for the file it checks, whose work uses the above.
+    FileIntake m_intake;
 };

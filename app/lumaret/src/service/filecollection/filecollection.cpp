@@ -133,7 +133,7 @@ FileCollection::FileCollection(const QString &folder, QObject *parent)
 
 QStringList FileCollection::list(Category category) const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateMutex);
     return m_lists[category];
 }
 
@@ -149,7 +149,7 @@ QString FileCollection::fullPath(const QString &relativeName) const
 
 QStringList FileCollection::allFiles() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateMutex);
     QStringList names;
     for (int c = 0; c < CategoryCount; ++c) {
         const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
@@ -167,7 +167,7 @@ QHash<QString, QString> FileCollection::fileHashes() const
     // again under the lock: one file's work.
     QList<std::pair<QString, quint64>> listed;
     {
-        QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&m_stateMutex);
         for (int c = 0; c < CategoryCount; ++c) {
             const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
             for (const QString &name : m_lists[c]) {
@@ -271,26 +271,53 @@ bool FileCollection::loadFileInto(const QString &relativeName, std::string &data
 bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data,
                                QString *failure)
 {
+    return writeFileIn(std::nullopt, relativeName, data, failure) == Write::Written;
+}
+
+quint64 FileCollection::generation() const
+{
+    QMutexLocker locker(&m_stateMutex);
+    return m_generation;
+}
+
+FileCollection::Write FileCollection::writeFileOf(quint64 generation, const QString &relativeName,
+                                                  QByteArrayView data, QString *failure)
+{
+    return writeFileIn(generation, relativeName, data, failure);
+}
+
+QHash<QString, quint64> FileCollection::changeNumbers() const
+{
+    QMutexLocker locker(&m_stateMutex);
+    return m_changes;
+}
+
+FileCollection::Write FileCollection::writeFileIn(std::optional<quint64> generation,
+                                                  const QString &relativeName,
+                                                  QByteArrayView data, QString *failure)
+{
     if (!AssetName::isCollectionName(relativeName)) {
         qInfo() << "Unable to save file: " << refusedName() << relativeName;
         tell(failure, relativeName, refusedName());
-        return false;
+        return Write::Failed;
     }
     const QString path = fullPath(relativeName);
     {
         QMutexLocker locker(&m_mutex);
+        if (generation && *generation != m_generation)
+            return Write::Superseded;
         // The old contents stay whole until the new ones are complete on disk.
         QString error;
         if (!WholeFileWriter::replace(path, data, &error)) {
             qInfo() << "Unable to save file: " << error << path;
             tell(failure, path, error);
-            return false;
+            return Write::Failed;
         }
         touchLocked(relativeName);
         relistLocked(relativeName);
     }
     publishLater();
-    return true;
+    return Write::Written;
 }
 
 bool FileCollection::addToBatch(WholeFileBatch &batch, const QString &relativeName,
@@ -440,6 +467,8 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
                 touchLocked(name);
             for (const QString &name : std::as_const(arriving))
                 touchLocked(name);
+            QMutexLocker state(&m_stateMutex);
+            ++m_generation;
         }
         rescanLocked();
     }
@@ -478,6 +507,10 @@ void FileCollection::clear()
                     touchLocked(prefix + name);
             }
         }
+        {
+            QMutexLocker state(&m_stateMutex);
+            ++m_generation;
+        }
         rescanLocked();
     }
     publishLater();
@@ -508,6 +541,7 @@ bool FileCollection::isListedLocked(const QString &relativeName) const
 
 void FileCollection::touchLocked(const QString &relativeName)
 {
+    QMutexLocker state(&m_stateMutex);
     m_changes.insert(relativeName, ++m_changeCount);
 }
 
@@ -519,13 +553,14 @@ void FileCollection::relistLocked(const QString &relativeName)
             relativeName.at(category.size()) != u'/')
             continue;
         const QString name = relativeName.mid(category.size() + 1);
-        QStringList &names = m_lists[c];
-        const auto at = std::lower_bound(names.begin(), names.end(), name);
-        const bool listed = at != names.end() && *at == name;
         // The same rule as the folder listing: a visible regular file matching the category.
         const QFileInfo info(fullPath(relativeName));
         const bool belongs = info.isFile() && !name.startsWith(u'.') &&
                 QDir::match(categoryInfo()[c].filters, name);
+        QMutexLocker state(&m_stateMutex);
+        QStringList &names = m_lists[c];
+        const auto at = std::lower_bound(names.begin(), names.end(), name);
+        const bool listed = at != names.end() && *at == name;
         if (belongs && !listed)
             names.insert(at, name);
         else if (!belongs && listed)
@@ -544,6 +579,7 @@ void FileCollection::rescanLocked()
         // A name that could not be addressed later is not offered at all.
         names.removeIf([](const QString &name) { return !AssetName::isBareFileName(name); });
         std::sort(names.begin(), names.end());
+        QMutexLocker state(&m_stateMutex);
         m_lists[c] = names;
     }
 }
@@ -561,7 +597,7 @@ void FileCollection::publish()
     std::array<QStringList, CategoryCount> current;
     quint64 changeCount = 0;
     {
-        QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&m_stateMutex);
         current = m_lists;
         changeCount = m_changeCount;
     }

@@ -19,8 +19,9 @@ class WholeFileBatch;
 
 /// One folder of asset files on the PC (images, media, fonts and track files), addressed by
 /// relative names such as "images/logo.png". Safe to call from any thread: one mutex serialises
-/// the file operations, and the list change signals are always emitted on the collection's own
-/// thread, in order, after the mutex is released.
+/// the file operations, the lists and change numbers are read without waiting for one, and the
+/// list change signals are always emitted on the collection's own thread, in order, after the
+/// mutex is released.
 class FileCollection : public QObject
 {
     Q_OBJECT
@@ -69,6 +70,20 @@ public:
 
     /// Replaces the file as a whole; true once the new contents are in place.
     bool writeFile(const QString &relativeName, QByteArrayView data, QString *failure = nullptr);
+
+    /// Which collection this is now: another one once replaceAllFiles or clear has replaced its
+    /// files as a whole. Work that ends later (a file checked off the window's thread) stores
+    /// into the collection it was started for, or nowhere.
+    quint64 generation() const;
+    enum class Write { Written, Failed, Superseded };
+    /// As writeFile, while the collection is still the one of `generation`; Superseded, and
+    /// nothing written, once its files were replaced as a whole since.
+    Write writeFileOf(quint64 generation, const QString &relativeName, QByteArrayView data,
+                      QString *failure = nullptr);
+    /// The number of the latest change made through the collection to each file that has one
+    /// (a write, replacement or removal), by relative name: a file's number changes with its
+    /// bytes, so what is drawn of a file can be told apart from what was drawn of it before.
+    QHash<QString, quint64> changeNumbers() const;
     /// Writes the file's new contents apart into `batch`; the file changes only when
     /// commitBatch puts the batch in place. False (nothing added) on failure.
     bool addToBatch(WholeFileBatch &batch, const QString &relativeName, QByteArrayView data,
@@ -107,6 +122,9 @@ private:
     QString folder(Category category) const;
     QString fullPath(const QString &relativeName) const;
     bool isListedLocked(const QString &relativeName) const;
+    /// Writes under the mutex, when `generation` is the collection's (or not given).
+    Write writeFileIn(std::optional<quint64> generation, const QString &relativeName,
+                      QByteArrayView data, QString *failure);
     /// Marks a change of the file made through the collection; under the mutex.
     void touchLocked(const QString &relativeName);
     /// Adds the file to its list, or drops it when it is gone, without listing the folder.
@@ -116,12 +134,18 @@ private:
     void publishLater();
 
     QString m_baseFolder;
+    // Held for each operation on the files, a whole write or read among them.
     mutable QMutex m_mutex;
-    // Guarded by m_mutex: the lists of the last scan, and for every file changed through the
-    // collection the number of its latest change, so that a hash can tell it was overtaken.
+    // Held only while the state below is read or changed, never across an operation on a file,
+    // so that the lists and numbers the window reads never wait for the disk. A change holds
+    // both (m_mutex first); a read holds either.
+    mutable QMutex m_stateMutex;
+    // The lists of the last scan, and for every file changed through the collection the number
+    // of its latest change, so that a hash can tell it was overtaken.
     std::array<QStringList, CategoryCount> m_lists;
     QHash<QString, quint64> m_changes;
     quint64 m_changeCount = 0;
+    quint64 m_generation = 0;
     // Touched only on the collection's thread: the lists the change signals last announced,
     // and the change count filesChanged last announced.
     std::array<QStringList, CategoryCount> m_published;

@@ -1,0 +1,381 @@
+// How long the window's thread is held at most while files are added from the asset pages and
+// their rows drawn, in the whole application window on an X server, each Add made as a user
+// makes it (the page's Add button, the names typed into the file dialog): 12 photographs of
+// 3000 x 2250 as PNG (about 11 MB each) into the library's images, the grey progressive JPEG of
+// 11000 x 11000 in 500 scans into the library's images, and the 4 MB font collection whose
+// 786,430 fonts name one directory of 65,535 records into the library's fonts. A thread posts a
+// call to the window's thread, waits for it to run and posts the next; the longest wait is the
+// longest the window's thread kept a click or key waiting (`longest_hold_ms`), from the Return
+// that chooses the files in the dialog. The row's time is the whole Add from there, until every
+// file is stored or refused and the rows in sight show their pictures.
+
+#include "colorpickertypes.h"
+#include "craftedassets.h"
+#include "filecollection.h"
+#include "filespresenter.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "scenegraphbackend.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+#include "widgetfiledialog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+std::unique_ptr<ObjectGraph> graph;
+QTemporaryDir *disk = nullptr;
+
+// Long enough for the slowest Add measured before the checks were bounded and moved off the
+// window's thread (minutes for the font collection on a busy machine).
+constexpr int patienceMs = 20 * 60 * 1000;
+
+/// Posts a call to the window's thread, waits until it ran, and posts the next, keeping the
+/// longest wait.
+class HoldWatch
+{
+public:
+    explicit HoldWatch(QObject *onWindowThread) : m_target(onWindowThread)
+    {
+        m_thread = std::thread([this] { watch(); });
+    }
+    ~HoldWatch() { stop(); }
+    /// Stops watching; a call still waiting then counts as waited until now.
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        m_stop = true;
+        m_thread.join();
+    }
+    double longestMs() const { return m_longestNs.load() / 1e6; }
+
+private:
+    void watch()
+    {
+        while (!m_stop) {
+            auto ran = std::make_shared<std::atomic<bool>>(false);
+            auto at = std::make_shared<std::atomic<qint64>>(0);
+            const auto posted = std::chrono::steady_clock::now();
+            QMetaObject::invokeMethod(
+                    m_target,
+                    [ran, at, posted] {
+                        *at = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      std::chrono::steady_clock::now() - posted)
+                                      .count();
+                        *ran = true;
+                    },
+                    Qt::QueuedConnection);
+            while (!*ran && !m_stop)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const qint64 waited = *ran ? at->load()
+                                       : std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                 std::chrono::steady_clock::now() - posted)
+                                                 .count();
+            if (waited > m_longestNs)
+                m_longestNs = waited;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    QObject *m_target;
+    std::thread m_thread;
+    std::atomic<bool> m_stop = false;
+    std::atomic<qint64> m_longestNs = 0;
+};
+
+QImage photograph(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 grain = quint32(seed) * 7919u + 1;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            grain = grain * 1103515245u + 12345u;
+            const int noise = int((grain >> 16) & 31) - 16;
+            const int r = int(128 + 100 * std::sin(x * 0.004 + y * 0.001 + seed)) + noise;
+            const int g = int(128 + 90 * std::sin(y * 0.005 - x * 0.002)) + noise;
+            const int b = int(128 + 80 * std::cos((x + y) * 0.003 + seed)) + noise;
+            line[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return image;
+}
+
+QQuickItem *currentPage()
+{
+    QObject *loader = graph->view->rootObject()->findChild<QObject *>(QStringLiteral("pageLoader"));
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+/// No picture of the list still on its way.
+bool picturesShown(QQuickItem *list)
+{
+    QList<QQuickItem *> pending { list };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        // Image.Loading
+        if (item->inherits("QQuickImage") && item->isVisible()
+            && item->property("status").toInt() == 2)
+            return false;
+        pending.append(item->childItems());
+    }
+    return true;
+}
+
+/// Whether no file is being checked (a window without that stage adds on its own thread).
+bool intakeIdle()
+{
+    QObject *stage = graph->view->rootObject()->findChild<QObject *>(QStringLiteral("fileIntakeStage"));
+    return !stage || stage->property("text").toString().isEmpty();
+}
+
+/// Adds the files to the library from the page, as a user does, and waits until each is stored
+/// or refused and the list shows the pictures of its rows in sight.
+void addToLibrary(benchmark::State &state, const QString &page, const QStringList &paths,
+                  const QString &category)
+{
+    graph->libraryFiles->clear();
+    graph->pagePresenter->setPage(QStringLiteral("home"));
+    QCoreApplication::processEvents();
+    graph->pagePresenter->setPage(page);
+    if (!QTest::qWaitFor([] { return currentPage() != nullptr; }, 10000)) {
+        state.SkipWithError("the page did not show");
+        return;
+    }
+    QQuickItem *list = itemNamed(currentPage(), QStringLiteral("libraryFiles"));
+    QQuickItem *button = nullptr;
+    QList<QQuickItem *> pending { list };
+    while (list && !pending.isEmpty() && !button) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->property("text").toString() == u"Add...")
+            button = item;
+        pending.append(item->childItems());
+    }
+    if (!button || !list) {
+        state.SkipWithError("no Add button or library list");
+        return;
+    }
+    QStringList quoted;
+    for (const QString &path : paths)
+        quoted << u'"' + QFileInfo(path).fileName() + u'"';
+
+    for (auto _ : state) {
+        double longest = 0;
+        QMetaObject::invokeMethod(button, "clicked");
+        QFileDialog *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = TestSupport::shownFileDialog()) != nullptr; },
+                             10000)) {
+            state.SkipWithError("no file dialog");
+            return;
+        }
+        dialog->setDirectory(QFileInfo(paths.first()).path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(quoted.join(u' '));
+        // From the choice on: the dialog closing, the files taken in, their rows drawn.
+        QElapsedTimer clock;
+        clock.start();
+        {
+            HoldWatch watch(graph->view.get());
+            QElapsedTimer choosing;
+            choosing.start();
+            QTest::keyClick(name, Qt::Key_Return);
+            state.counters["choice_ms"] = double(choosing.nsecsElapsed()) / 1e6;
+            const bool done = QTest::qWaitFor(
+                    [&] {
+                        return !dialog->isVisible() && intakeIdle() && picturesShown(list);
+                    },
+                    patienceMs);
+            watch.stop();
+            longest = watch.longestMs();
+            if (!done) {
+                state.SkipWithError("the Add did not end");
+                return;
+            }
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["longest_hold_ms"] = longest;
+        state.counters["stored"] =
+                double(graph->libraryFiles->allFiles().filter(category + u'/').size());
+    }
+}
+
+QStringList photographs()
+{
+    static const QStringList paths = [] {
+        QStringList made;
+        for (int i = 0; i < 12; ++i) {
+            const QString path = disk->filePath(QStringLiteral("photos/photo%1.png").arg(i, 2, 10,
+                                                                                        QChar(u'0')));
+            QDir().mkpath(QFileInfo(path).path());
+            QImageWriter writer(path, "png");
+            writer.write(photograph(3000, 2250, i));
+            made << path;
+        }
+        return made;
+    }();
+    return paths;
+}
+
+QString written(const QString &name, const QByteArray &bytes)
+{
+    const QString path = disk->filePath(QStringLiteral("crafted/") + name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+/// The same watch over the page alone for three seconds: what the machine's own load holds the
+/// window's thread for, the floor of the rows above.
+void BM_IdleWindow(benchmark::State &state)
+{
+    graph->pagePresenter->setPage(QStringLiteral("displayAssetSetup"));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        HoldWatch watch(graph->view.get());
+        QTest::qWait(3000);
+        watch.stop();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["longest_hold_ms"] = watch.longestMs();
+    }
+}
+
+void BM_AddTwelvePhotographs(benchmark::State &state)
+{
+    addToLibrary(state, QStringLiteral("displayAssetSetup"), photographs(),
+                 QStringLiteral("images"));
+}
+
+void BM_AddJpegOfManyScans(benchmark::State &state)
+{
+    addToLibrary(state, QStringLiteral("displayAssetSetup"),
+                 { written(QStringLiteral("scans.jpg"),
+                           TestSupport::progressiveJpegOfManyScans(11000, 11000, 500)) },
+                 QStringLiteral("images"));
+}
+
+void BM_AddFontCollectionOfOneDirectory(benchmark::State &state)
+{
+    addToLibrary(state, QStringLiteral("displayFontSetup"),
+                 { written(QStringLiteral("many.ttf"),
+                           TestSupport::fontCollectionOfOneDirectory(786430, 65535)) },
+                 QStringLiteral("fonts"));
+}
+
+BENCHMARK(BM_IdleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AddTwelvePhotographs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AddJpegOfManyScans)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AddFontCollectionOfOneDirectory)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+
+    QProcess xvfb;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        for (int n = 90; n <= 120; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            xvfb.start(QStringLiteral("Xvfb"),
+                       { QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp") });
+            qputenv("DISPLAY", QByteArray(":") + QByteArray::number(n));
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && waited.elapsed() < 10000)
+                QThread::msleep(20);
+            break;
+        }
+    }
+    qunsetenv("QT_QPA_PLATFORM");
+
+    qml_register_types_ColorPicker();
+    QApplication application(argc, argv);
+    SceneGraphBackend::apply();
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+        settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
+                          QStringLiteral("http://127.0.0.1:9/updates"));
+        settings.setValue(QStringLiteral("services/documentationUrl"),
+                          QStringLiteral("http://127.0.0.1:9/docs/"));
+        settings.setValue(QStringLiteral("services/mapTileUrl"),
+                          QStringLiteral("http://127.0.0.1:9/tiles/{z}/{x}/{y}.png"));
+    }
+    QTemporaryDir files;
+    disk = &files;
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(appData);
+    StatusPresenter status;
+    graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { &application, &status, appData, false });
+    if (!graph->loadInterface())
+        return 2;
+    graph->finishOnInterface();
+    graph->showWindow();
+    if (!QTest::qWaitForWindowExposed(graph->view.get(), 10000))
+        return 3;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    graph.reset();
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    }
+    return 0;
+}

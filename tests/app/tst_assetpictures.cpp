@@ -1,0 +1,521 @@
+// The files the asset pages take in and the pictures the window draws of them, in the whole
+// application against the display simulator on loopback: every way a page takes a file in
+// reads and checks it off the window's thread, which answers a click meanwhile and shows how far
+// the file is; and every place the window draws an image file shows its bytes as they are now,
+// after an Add replaced it, a read from the display and an archive opened.
+
+#include "assetfilemodel.h"
+#include "assetsamples.h"
+#include "colorpickertypes.h"
+#include "craftedassets.h"
+#include "configurationpresenter.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "fifogate.h"
+#include "filecollection.h"
+#include "filespresenter.h"
+#include "messages.pb.h"
+#include "messages_dash.pb.h"
+#include "objectgraph.h"
+#include "packager.h"
+#include "rawfile.h"
+#include "rawtar.h"
+#include "statewait.h"
+#include "tvquickview.h"
+#include "visibleitems.h"
+#include "widgetfiledialog.h"
+#include "windowfixture.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickAsyncImageProvider>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::chooseInFileDialog;
+using TestSupport::FifoGate;
+using TestSupport::itemNamed;
+using TestSupport::itemsUnder;
+using TestSupport::stateTimeoutMs;
+using TestSupport::WindowFixture;
+
+namespace {
+
+/// Where a file comes from: this computer's disk through the page's file dialog, or the other
+/// collection through a copy.
+enum class From { Disk, Library, Display };
+
+/// Two pictures told apart by their colours, as the user sees them: one yellow-green, the other
+/// red on the left and blue on the right.
+enum class Seen { YellowGreen, RedBlue, Neither };
+
+QByteArray jpegOf(Seen picture)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(154, 205, 50));
+    if (picture == Seen::RedBlue) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, x < 32 ? qRgb(220, 30, 30) : qRgb(30, 30, 220));
+        }
+    }
+    return TestSupport::jpegFile(image, false);
+}
+
+/// What the pixels of `rect` (a place in the window) show, read from a frame grabbed now.
+Seen seenIn(QQuickWindow *window, const QRectF &rect)
+{
+    const QImage frame = window->grabWindow();
+    // The middle of the place: no smoothed edge, no border.
+    const QRect inner = rect.adjusted(rect.width() / 5, rect.height() / 5, -rect.width() / 5,
+                                      -rect.height() / 5)
+                                .toRect()
+                                .intersected(frame.rect());
+    if (inner.isEmpty())
+        return Seen::Neither;
+    int yellowGreen = 0;
+    int red = 0;
+    int blue = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QColor colour = frame.pixelColor(x, y);
+            if (colour.hsvSaturation() < 100)
+                continue;
+            const int hue = colour.hsvHue();
+            yellowGreen += hue >= 60 && hue <= 100 ? 1 : 0;
+            red += hue <= 15 || hue >= 345 ? 1 : 0;
+            blue += hue >= 225 && hue <= 255 ? 1 : 0;
+        }
+    }
+    const int all = inner.width() * inner.height();
+    if (yellowGreen > all / 2)
+        return Seen::YellowGreen;
+    if (red > all / 5 && blue > all / 5 && yellowGreen == 0)
+        return Seen::RedBlue;
+    return Seen::Neither;
+}
+
+void bringIntoView(QQuickItem *item)
+{
+    QQuickItem *flickable = item->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    if (!flickable)
+        return;
+    QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most =
+            std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty("contentY", std::clamp(top - 20, 0.0, most));
+}
+
+api::GaugeConfig imageGauge()
+{
+    api::GaugeConfig gauge;
+    gauge.set_type(api::Image);
+    gauge.set_xpos(40);
+    gauge.set_ypos(40);
+    gauge.set_w(320);
+    gauge.set_h(240);
+    gauge.set_opacity(100);
+    gauge.mutable_imageconfig()->set_filename("c2_img_b.jpg");
+    return gauge;
+}
+
+/// A screen, a layer and an overlay over the screen, each showing the picture.
+api::DashFunctionConfig pictureDocument()
+{
+    api::DashFunctionConfig document;
+    api::Screens *screens = document.mutable_screens();
+    screens->set_screenwidth(1920);
+    screens->set_screenheight(720);
+    api::ScreenConfig *screen = screens->add_screenconfigs();
+    screen->set_name("Pictured");
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    *screen->add_gaugeconfigs() = imageGauge();
+    api::Layer *layer = screens->add_layers();
+    layer->set_layerid(0);
+    layer->set_name("Pictured layer");
+    layer->set_width(600);
+    layer->set_height(400);
+    *layer->add_gaugeconfigs() = imageGauge();
+    api::ScreenOverlay *overlay = screens->add_overlays();
+    overlay->set_name("Small");
+    overlay->set_x(1500);
+    overlay->set_y(500);
+    overlay->set_width(300);
+    overlay->set_height(150);
+    overlay->set_opacity(100);
+    overlay->add_configs()->set_text("Hello");
+    return document;
+}
+
+QByteArray serialized(const google::protobuf::Message &message)
+{
+    const std::string bytes = message.SerializeAsString();
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+}
+
+class TestAssetPictures : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Way { Add, ReadFromDisplay, OpenArchive };
+    Q_ENUM(Way)
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void windowAnswersWhileAFileIsTakenIn_data();
+    void windowAnswersWhileAFileIsTakenIn();
+    void picturesShowThePresentBytes_data();
+    void picturesShowThePresentBytes();
+    void picturesOfFilesNotReadableAreEmpty_data();
+    void picturesOfFilesNotReadableAreEmpty();
+
+private:
+    QQuickItem *titleOf(const QString &menuName) const;
+    /// Where each place the window draws the picture shows it, the page shown first and its
+    /// place brought into view: the display's list of images, the screen and layer editors'
+    /// image gauges, the overlay editor's preview of the screen.
+    QRectF placeOf(const QString &place);
+
+    QTemporaryDir m_files;
+    WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+};
+
+Q_DECLARE_METATYPE(From)
+
+void TestAssetPictures::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_app.startSimulator());
+    m_app.sim.setFunctionConfig(pictureDocument());
+    m_app.sim.setFile(QStringLiteral("images/c2_img_b.jpg"), jpegOf(Seen::YellowGreen));
+    QVERIFY(m_app.startConnectedApplication());
+}
+
+void TestAssetPictures::init()
+{
+    WindowFixture::failOnQmlWarnings();
+}
+
+void TestAssetPictures::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QQuickItem *TestAssetPictures::titleOf(const QString &menuName) const
+{
+    QObject *bar = m_app.find("mainMenu");
+    QObject *menu = m_app.find(qPrintable(menuName));
+    if (!bar || !menu)
+        return nullptr;
+    const int count = bar->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *title = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, i));
+        if (title && title->property("menu").value<QObject *>() == menu)
+            return title;
+    }
+    return nullptr;
+}
+
+void TestAssetPictures::windowAnswersWhileAFileIsTakenIn_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<From>("from");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("intoLibrary");
+
+    QTest::newRow("Images, Add to the display's files")
+            << "displayAssetSetup" << "addToDisplayButton" << From::Disk << "images/slow.png" << false;
+    QTest::newRow("Fonts, Add to the library")
+            << "displayFontSetup" << "addToLibraryButton" << From::Disk << "fonts/slow.ttf" << true;
+    QTest::newRow("Media, Copy to Library")
+            << "displayMediaSetup" << "copyToLibraryButton" << From::Display << "media/slow.wav"
+            << true;
+    QTest::newRow("Media, Copy to Display")
+            << "displayMediaSetup" << "copyToDisplayButton" << From::Library << "media/slow.mp3"
+            << false;
+    QTest::newRow("Lap Timing, Import")
+            << "lapTimingView" << "importTrackButton" << From::Disk << "laptiming/slow.trk" << false;
+}
+
+// The file's bytes come through a named pipe that gives them only once the test lets it: while
+// the page's way in waits for them, a click on a menu's title opens the menu, and the window
+// shows which file is being checked. Then the file lands where it was asked into.
+void TestAssetPictures::windowAnswersWhileAFileIsTakenIn()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, button);
+    QFETCH(From, from);
+    QFETCH(QString, name);
+    QFETCH(bool, intoLibrary);
+
+    const QString fileName = name.section(u'/', 1);
+    const QByteArray bytes = TestSupport::sampleAsset(name, "held back");
+    FileCollection *source = from == From::Library ? m_graph->libraryFiles.get()
+                                                   : m_graph->deviceFiles.get();
+    const QString link = from == From::Disk
+            ? m_files.filePath(fileName)
+            : QDir(source->baseFolder()).filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+    FifoGate gate(link);
+    QVERIFY(gate.isValid());
+    const auto removeLink = qScopeGuard([&] {
+        QFile::remove(link);
+        source->rescan();
+    });
+    if (from != From::Disk)
+        source->rescan();
+
+    QQuickItem *shown = m_app.showPage(page);
+    QVERIFY(shown);
+    if (from != From::Disk) {
+        QObject *list = TestSupport::anyItemNamed(
+                shown, from == From::Library ? QStringLiteral("libraryFiles")
+                                             : QStringLiteral("displayFiles"));
+        QVERIFY(list);
+        WAIT_VERIFY(list->property("names").toStringList().contains(fileName));
+        list->setProperty("currentIndex",
+                          list->property("names").toStringList().indexOf(fileName));
+    }
+
+    // The pipe's writer: it hands the bytes over once the menu was seen open, or at the bound of
+    // a wait, so that a window that waits for them is let go and the test fails, not hangs.
+    std::atomic<bool> menuSeenOpen = false;
+    std::atomic<bool> released = false;
+    std::thread writer([&] {
+        if (!gate.waitUntilOpened())
+            return;
+        // At the bound the window is let go all the same.
+        [[maybe_unused]] const bool seen =
+                TestSupport::waitForState([&] { return menuSeenOpen.load(); });
+        released = gate.release(bytes);
+    });
+    const auto joinWriter = qScopeGuard([&] {
+        menuSeenOpen = true;
+        writer.join();
+    });
+
+    QQuickItem *starter = itemNamed(shown, button);
+    QVERIFY(starter && starter->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(starter, "clicked"));
+    if (from == From::Disk)
+        QVERIFY(chooseInFileDialog(link));
+
+    // The window takes a click on a menu's title while the file is held, and shows which file
+    // is being checked.
+    QQuickItem *title = titleOf(QStringLiteral("fileMenu"));
+    QObject *menu = m_app.find("fileMenu");
+    QVERIFY(title && menu);
+    // A row that fails with the menu open leaves the next one a window as it found it.
+    const auto closeMenu = qScopeGuard([&] {
+        if (menu->property("visible").toBool())
+            QMetaObject::invokeMethod(menu, "close");
+    });
+    m_app.window()->grabWindow();
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
+                      title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
+    WAIT_VERIFY(menu->property("opened").toBool());
+    QVERIFY2(!released, "the file's bytes were handed over before the menu opened");
+    QObject *stage = m_app.find("fileIntakeStage");
+    QVERIFY(stage);
+    WAIT_VERIFY(stage->property("visible").toBool()
+                && stage->property("text").toString().contains(fileName));
+    menuSeenOpen = true;
+
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
+    WAIT_VERIFY(!menu->property("visible").toBool());
+    WAIT_VERIFY(stage->property("text").toString().isEmpty());
+    QVERIFY(released);
+    FileCollection *target = intoLibrary ? m_graph->libraryFiles.get() : m_graph->deviceFiles.get();
+    QVERIFY(target->allFiles().contains(name));
+    QCOMPARE(target->loadFile(name), std::optional(bytes));
+    target->removeFile(name);
+}
+
+void TestAssetPictures::picturesShowThePresentBytes_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("an Add replaces it") << Way::Add;
+    QTest::newRow("a read from the display replaces it") << Way::ReadFromDisplay;
+    QTest::newRow("an archive opened replaces it") << Way::OpenArchive;
+}
+
+QRectF TestAssetPictures::placeOf(const QString &place)
+{
+    const auto gaugeOf = [&](QQuickItem *scene) -> QRectF {
+        QQuickItem *gauge = nullptr;
+        if (!scene
+            || !QMetaObject::invokeMethod(scene, "gaugeItem", Q_RETURN_ARG(QQuickItem *, gauge),
+                                          Q_ARG(int, 0))
+            || !gauge)
+            return {};
+        bringIntoView(scene);
+        m_app.window()->grabWindow();
+        return gauge->mapRectToScene(QRectF(0, 0, gauge->width(), gauge->height()));
+    };
+    if (place == u"list") {
+        QQuickItem *page = m_app.showPage(QStringLiteral("displayAssetSetup"));
+        QQuickItem *list = page ? TestSupport::anyItemNamed(page, QStringLiteral("displayFiles"))
+                                : nullptr;
+        if (!list)
+            return {};
+        for (QQuickItem *item : itemsUnder(list)) {
+            if (item->property("fileName").toString() != u"c2_img_b.jpg")
+                continue;
+            QQuickItem *thumbnail = TestSupport::anyItemNamed(item, QStringLiteral("thumbnail"));
+            if (!thumbnail)
+                return {};
+            m_app.window()->grabWindow();
+            const QSizeF painted(thumbnail->property("paintedWidth").toReal(),
+                                 thumbnail->property("paintedHeight").toReal());
+            const QPointF corner((thumbnail->width() - painted.width()) / 2,
+                                 (thumbnail->height() - painted.height()) / 2);
+            return thumbnail->mapRectToScene(QRectF(corner, painted));
+        }
+        return {};
+    }
+    if (place == u"screen" || place == u"layer") {
+        QQuickItem *page = m_app.showPage(place == u"screen" ? QStringLiteral("displayScreenSetup")
+                                                              : QStringLiteral("displayLayersSetup"));
+        return page ? gaugeOf(itemNamed(page, QStringLiteral("screenView"))) : QRectF();
+    }
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayOverlaySetup"));
+    return page ? gaugeOf(itemNamed(page, QStringLiteral("overlayScreen"))) : QRectF();
+}
+
+// Each place shows the yellow-green picture the display sent; the file is replaced by the
+// red-blue one of the same name, and each place shows that: the one in sight as it stands, the
+// others when shown again.
+void TestAssetPictures::picturesShowThePresentBytes()
+{
+    QFETCH(Way, way);
+    const QString name = QStringLiteral("images/c2_img_b.jpg");
+    FilesPresenter *files = m_graph->files.get();
+    const QByteArray yellowGreen = jpegOf(Seen::YellowGreen);
+    const QByteArray redBlue = jpegOf(Seen::RedBlue);
+
+    // The display's document and picture, read as a user reads them.
+    m_app.sim.setFunctionConfig(pictureDocument());
+    m_app.sim.setFile(name, yellowGreen);
+    m_graph->device->readConfiguration();
+    WAIT_VERIFY(m_graph->device->sync() && files->loadDeviceFile(name) == yellowGreen);
+    QVERIFY(m_app.settleWork());
+
+    // The page in sight while the file is replaced is looked at first, as it stands: the list
+    // the Add was made on, or the screen editor while the display's files are read or an
+    // archive opened.
+    const QString inSight = way == Way::Add ? QStringLiteral("list") : QStringLiteral("screen");
+    QStringList places { "list", "screen", "layer", "overlay" };
+    places.move(places.indexOf(inSight), places.size() - 1);
+    for (const QString &place : places) {
+        WAIT_VERIFY2(seenIn(m_app.window(), placeOf(place)) == Seen::YellowGreen,
+                     qPrintable(place));
+    }
+    places.move(places.size() - 1, 0);
+
+    switch (way) {
+    case Way::Add: {
+        QDir().mkpath(m_files.filePath(QStringLiteral("other")));
+        const QString other = m_files.filePath(QStringLiteral("other/c2_img_b.jpg"));
+        QVERIFY(TestSupport::writeRaw(other, redBlue));
+        QQuickItem *page = m_app.showPage(QStringLiteral("displayAssetSetup"));
+        QVERIFY(page);
+        QVERIFY(QMetaObject::invokeMethod(itemNamed(page, QStringLiteral("addToDisplayButton")),
+                                          "clicked"));
+        QVERIFY(chooseInFileDialog(other));
+        break;
+    }
+    case Way::ReadFromDisplay:
+        m_app.sim.setFile(name, redBlue);
+        m_graph->device->readConfiguration();
+        break;
+    case Way::OpenArchive: {
+        const QString archive = m_files.filePath(QStringLiteral("pictured.vxconfig"));
+        const QByteArray tar =
+                TestSupport::rawTarEntry("config.bin", serialized(pictureDocument()))
+                + TestSupport::rawTarEntry("assets/" + name.toUtf8(), redBlue)
+                + TestSupport::rawTarEnd();
+        QVERIFY(Packager::packFile(archive, tar));
+        m_graph->device->loadConfiguration(QUrl::fromLocalFile(archive));
+        break;
+    }
+    }
+    WAIT_VERIFY(files->loadDeviceFile(name) == redBlue);
+    QVERIFY(m_app.settleWork());
+    for (const QString &place : places) {
+        WAIT_VERIFY2(seenIn(m_app.window(), placeOf(place)) == Seen::RedBlue, qPrintable(place));
+    }
+}
+
+void TestAssetPictures::picturesOfFilesNotReadableAreEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("a picture, at the size asked for")
+            << jpegOf(Seen::RedBlue) << QSize(32, 24);
+    // Removed between the list's row and the read of its picture.
+    QTest::newRow("a file gone") << QByteArray() << QSize(1, 1);
+    QTest::newRow("a file of no image") << TestSupport::junkAsset() << QSize(1, 1);
+    // Put in the library's folder behind the check's back: not decoded at all.
+    QTest::newRow("a JPEG that asks for more decoding than its bytes allow")
+            << TestSupport::progressiveJpegOfManyScans(11000, 11000, 500) << QSize(1, 1);
+}
+
+// The window's picture reader answers every address of a library file with a picture and no
+// error, which the window would warn of: a file it cannot or may not decode is an empty picture.
+void TestAssetPictures::picturesOfFilesNotReadableAreEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shown);
+    const QString name = QStringLiteral("images/asked.jpg");
+    const QString path = QDir(m_graph->libraryFiles->baseFolder()).filePath(name);
+    QFile::remove(path);
+    if (!bytes.isEmpty())
+        QVERIFY(TestSupport::writeRaw(path, bytes));
+    const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
+    auto *provider = dynamic_cast<QQuickAsyncImageProvider *>(
+            m_graph->view->engine()->imageProvider(AssetFileModel::pictureProvider()));
+    QVERIFY(provider);
+
+    const QUrl address = AssetFileModel::pictureUrl(true, name, 1);
+    const QString id = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    std::unique_ptr<QQuickImageResponse> response(
+            provider->requestImageResponse(id, QSize(32, 32)));
+    bool finished = false;
+    connect(response.get(), &QQuickImageResponse::finished, this, [&] { finished = true; });
+    WAIT_VERIFY(finished);
+    QCOMPARE(response->errorString(), QString());
+    std::unique_ptr<QQuickTextureFactory> picture(response->textureFactory());
+    QVERIFY(picture);
+    QCOMPARE(picture->image().size(), shown);
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestAssetPictures>(argc, argv, true);
+}
+
+#include "tst_assetpictures.moc"
