@@ -132,11 +132,15 @@ FocusScope {
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.horizontal: TvScrollBar { }
+            ScrollBar.horizontal: TvScrollBar {
+                id: tableBar
+            }
 
+            // Clear of the scroll bar while the table scrolls sideways: the list's last row ends
+            // above it.
             ColumnLayout {
                 width: tableScroll.contentWidth
-                height: tableScroll.height
+                height: tableScroll.height - (tableBar.visible ? tableBar.height : 0)
                 spacing: Style.dimensionSpacing * 2
 
                 // Headings, with the two filter fields under the columns they narrow.
