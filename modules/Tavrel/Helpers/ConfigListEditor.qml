@@ -585,17 +585,13 @@ Item {
                     text: list.fixedCount ? qsTr("The display has none.") : qsTr("None")
                 }
 
-                ListView {
+                TvListView {
                     id: titles
                     objectName: "elementList"
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
                     model: list.layout !== "detail" ? null : list.groupBy !== "" ? grouped : model
-                    // Rows are made as they come into view, not ahead between frames: the
-                    // model is read anew at each change of the list, and a row still being
-                    // made for a place the list no longer has could not be taken back.
-                    cacheBuffer: 0
                     currentIndex: list.viewRow(list.currentIndex)
                     section.property: list.groupBy
                     section.delegate: list.groupBy !== "" ? groupHeading : null

@@ -178,9 +178,7 @@ Dialog {
                                                   Number(step.text), Number(maximum.text))
                     }
                 }
-                ListView {
-                    // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-                    cacheBuffer: 0
+                TvListView {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
                     clip: true

@@ -210,16 +210,13 @@ FocusScope {
                     }
                 }
 
-                ListView {
+                TvListView {
                     id: channelList
                     objectName: "channelPreferencesList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
                     visible: root.catalogue.ready
-                    // Rows are made as they scroll into sight: a row made ahead of time waits at the top of
-                    // the list, over the first row, until the next layout places it.
-                    cacheBuffer: 0
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: TvScrollBar { }
 

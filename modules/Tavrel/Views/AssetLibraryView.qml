@@ -92,10 +92,8 @@ Item {
                 color: Style.colorForegroundDisabled
             }
 
-            ListView {
+            TvListView {
                 id: list
-                // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-                cacheBuffer: 0
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
