@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>nur auf dem Display, keine Kopie auf diesem Computer</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 muss zwischen %2 und %3 liegen</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 muss mindestens %2 sein</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 darf höchstens %2 sein</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 in %2 geändert: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -964,6 +949,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>Die Konfiguration konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>Die Frage, ob die Konfiguration gespeichert werden soll, wurde zurückgezogen: Diese Konfiguration wurde inzwischen ersetzt oder geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1618,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Die Streckendatei %1 konnte nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>nur auf dem Display, keine Kopie auf diesem Computer</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2480,25 @@
     <message>
         <source>New Expression</source>
         <translation>Neuer Ausdruck</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 muss mindestens %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 darf höchstens %2 sein</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 in %2 geändert: %3</translation>
     </message>
 </context>
 <context>
@@ -6356,13 +6368,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 in %2 geändert: die Zahl muss zwischen %3 und %4 liegen</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6525,6 +6530,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Keine Warnungen oder Fehler aufgezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>Die Konfiguration enthält Änderungen, die weder in einer Datei gespeichert noch auf das Display geschrieben sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6844,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Auf dem Display belassen, hier nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Die Datei %1 des Displays wurde nicht gelesen: sie ist %2 groß, mehr als eine Übertragung fasst (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Die Datei %1 (%2 von %3) wurde nicht gesendet: sie ist %4 groß; das Display nimmt nur Dateien unter %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6909,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>sie ist %1 groß; das Display nimmt nur Dateien unter %2</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1 could not be copied to the display&apos;s files: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -963,6 +948,10 @@
     </message>
     <message>
         <source>Could not save the configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1629,6 +1618,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>The track file %1 could not be imported: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2479,25 @@
     </message>
     <message>
         <source>New Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6356,13 +6368,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6524,6 +6529,29 @@
     </message>
     <message>
         <source>No warnings or errors recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6816,6 +6844,18 @@
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6909,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>The file %1 was refused: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

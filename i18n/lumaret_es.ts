@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>No se ha podido copiar %1 a los archivos del display: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo en el display, sin copia en este equipo</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 debe estar entre %2 y %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 debe ser como mínimo %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 debe ser como máximo %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 cambiado a %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -964,6 +949,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>No se ha podido guardar la configuración</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>Se retiró la pregunta de si guardar la configuración: esa configuración se reemplazó o se cerró mientras tanto.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1618,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>No se pudo importar el archivo de circuito %1: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo en el display, sin copia en este equipo</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2480,25 @@
     <message>
         <source>New Expression</source>
         <translation>Nueva expresión</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 debe estar entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 debe ser como mínimo %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 debe ser como máximo %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 cambiado a %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6356,13 +6368,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 cambiado a %2: el número debe estar entre %3 y %4</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6525,6 +6530,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>No se han registrado avisos ni errores</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configuración tiene cambios que no se han guardado en un archivo ni escrito en la pantalla. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6844,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Se mantiene en el display, no leído aquí: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>No se leyó el archivo %1 del display: ocupa %2, más de lo que cabe en una transferencia (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>No se envió el archivo %1 (%2 de %3): ocupa %4; el display solo acepta archivos de menos de %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6909,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Se rechazó el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>ocupa %1; el display solo acepta archivos de menos de %2</translation>
     </message>
 </context>
 <context>

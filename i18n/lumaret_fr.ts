@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur : %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>seulement sur l&apos;afficheur, aucune copie sur cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 doit être compris entre %2 et %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 doit être au moins %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 doit être au plus %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 changé en %2&#xa0;: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -964,6 +949,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>Impossible d&apos;enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>La question d’enregistrer la configuration a été retirée : cette configuration a entre-temps été remplacée ou fermée.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1618,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Le fichier de circuit %1 n&apos;a pas pu être importé : %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>seulement sur l&apos;afficheur, aucune copie sur cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2480,25 @@
     <message>
         <source>New Expression</source>
         <translation>Nouvelle expression</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 doit être compris entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 doit être au moins %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 doit être au plus %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 changé en %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -6356,13 +6368,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 changé en %2&#xa0;: le nombre doit être compris entre %3 et %4</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6525,6 +6530,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Aucun avertissement ni erreur enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configuration comporte des modifications qui ne sont ni enregistrées dans un fichier ni écrites sur l’afficheur. Les enregistrer d’abord ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6844,18 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Laissé sur l&apos;afficheur, non lu ici : %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Le fichier %1 de l&apos;afficheur n&apos;a pas été lu : il fait %2, plus qu&apos;un transfert ne contient (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Le fichier %1 (%2 sur %3) n&apos;a pas été envoyé : il fait %4 ; l&apos;afficheur n&apos;accepte que des fichiers de moins de %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6909,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Le fichier %1 a été refusé : %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>il fait %1 ; l&apos;afficheur n&apos;accepte que des fichiers de moins de %2</translation>
     </message>
 </context>
 <context>

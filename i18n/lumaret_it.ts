@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>Impossibile copiare %1 nei file del display: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo sul display, nessuna copia su questo computer</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 deve essere compreso tra %2 e %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 deve essere almeno %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 deve essere al massimo %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 cambiato in %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -964,6 +949,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>Impossibile salvare la configurazione</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>La domanda se salvare la configurazione è stata ritirata: nel frattempo quella configurazione è stata sostituita o chiusa.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1618,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>solo sul display, nessuna copia su questo computer</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2480,25 @@
     <message>
         <source>New Expression</source>
         <translation>Nuova espressione</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 deve essere compreso tra %2 e %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 deve essere almeno %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 deve essere al massimo %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 cambiato in %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6356,13 +6368,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 cambiato in %2: il numero deve essere compreso tra %3 e %4</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6525,6 +6530,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Nessun avviso o errore registrato</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>La configurazione contiene modifiche che non sono né salvate in un file né scritte sul display. Salvarle prima?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6844,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Lasciato sul display, non letto qui: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Il file %1 del display non è stato letto: è di %2, più di quanto contenga un trasferimento (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Il file %1 (%2 di %3) non è stato inviato: è di %4; il display accetta solo file inferiori a %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6909,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Il file %1 è stato rifiutato: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>è di %1; il display accetta solo file inferiori a %2</translation>
     </message>
 </context>
 <context>

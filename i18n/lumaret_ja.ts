@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>ディスプレイにのみあり、このコンピューターにコピーはありません</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 は %2 から %3 の範囲にしてください</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 は %2 以上にしてください</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 は %2 以下にしてください</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 を %2 に変更しました: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -963,6 +948,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>構成を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>構成を保存するかどうかの質問は取り下げられました: その構成はその間に置き換えられたか閉じられました。</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1617,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>ディスプレイにのみあり、このコンピューターにコピーはありません</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2476,25 @@
     <message>
         <source>New Expression</source>
         <translation>新しい式</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 は %2 から %3 の範囲にしてください</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 は %2 以上にしてください</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 は %2 以下にしてください</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 を %2 に変更しました: %3</translation>
     </message>
 </context>
 <context>
@@ -6352,13 +6364,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 を %2 に変更しました: 数値は %3 から %4 の範囲にしてください</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6521,6 +6526,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>警告やエラーの記録はありません</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存の変更</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>構成には、ファイルにも保存されておらずディスプレイにも書き込まれていない変更があります。先に保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -6812,6 +6840,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>ここで読み込んでいないため、ディスプレイに残しました: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>ディスプレイのファイル %1 は読み込みませんでした: サイズが %2 あり、1 回の転送の上限 (%3) を超えています。</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>ファイル %1 (%2/%3) は送信しませんでした: サイズが %4 あります。ディスプレイが受け取れるのは %5 未満のファイルだけです</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6865,6 +6905,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>ファイル %1 は拒否されました: %2。</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>サイズが %1 あります。ディスプレイが受け取れるのは %2 未満のファイルだけです</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>디스플레이에만 있음, 이 컴퓨터에 사본 없음</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1은(는) %2~%3이어야 합니다</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1은(는) %2 이상이어야 합니다</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1은(는) %2 이하여야 합니다</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1을(를) %2(으)로 변경함: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -963,6 +948,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>구성을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>구성을 저장할지 묻는 질문이 철회되었습니다: 그 사이에 해당 구성이 교체되었거나 닫혔습니다.</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1617,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>디스플레이에만 있음, 이 컴퓨터에 사본 없음</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2476,25 @@
     <message>
         <source>New Expression</source>
         <translation>새 수식</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1은(는) %2~%3이어야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1은(는) %2 이상이어야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1은(는) %2 이하여야 합니다</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1을(를) %2(으)로 변경함: %3</translation>
     </message>
 </context>
 <context>
@@ -6352,13 +6364,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1을(를) %2(으)로 변경함: 숫자는 %3~%4이어야 합니다</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6521,6 +6526,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>기록된 경고나 오류가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>저장되지 않은 변경 사항</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>구성에 파일에 저장되지도 않고 디스플레이에 기록되지도 않은 변경 사항이 있습니다. 먼저 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -6812,6 +6840,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>여기서 읽지 않아 디스플레이에 남겼습니다: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>디스플레이의 파일 %1을(를) 읽지 않았습니다: 크기가 %2로, 한 번의 전송 한도(%3)를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>파일 %1(%2/%3)을(를) 보내지 않았습니다: 크기가 %4입니다. 디스플레이는 %5 미만의 파일만 받습니다</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6865,6 +6905,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>크기가 %1입니다. 디스플레이는 %2 미만의 파일만 받습니다</translation>
     </message>
 </context>
 <context>

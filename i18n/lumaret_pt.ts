@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>Não foi possível copiar %1 para os arquivos do display: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>só no display, sem cópia neste computador</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 deve estar entre %2 e %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 deve ser no mínimo %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 deve ser no máximo %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 alterado para %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -964,6 +949,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>Não foi possível salvar a configuração</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>A pergunta sobre salvar a configuração foi retirada: essa configuração foi substituída ou fechada nesse meio-tempo.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1618,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Não foi possível importar o ficheiro de pista %1: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>só no display, sem cópia neste computador</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2480,25 @@
     <message>
         <source>New Expression</source>
         <translation>Nova expressão</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 deve estar entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 deve ser no mínimo %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 deve ser no máximo %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 alterado para %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6356,13 +6368,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 alterado para %2: o número deve estar entre %3 e %4</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6525,6 +6530,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Nenhum aviso ou erro registrado</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>A configuração tem alterações que não foram salvas em um arquivo nem gravadas no display. Salvá-las primeiro?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6816,6 +6844,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Mantido no display, não lido aqui: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>O ficheiro %1 do display não foi lido: tem %2, mais do que uma transferência comporta (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>O ficheiro %1 (%2 de %3) não foi enviado: tem %4; o display só aceita ficheiros com menos de %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6869,6 +6909,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>O ficheiro %1 foi recusado: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>tem %1; o display só aceita ficheiros com menos de %2</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>Не удалось скопировать %1 в файлы дисплея: %2.</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>только на дисплее, копии на этом компьютере нет</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 должно быть от %2 до %3</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 должно быть не меньше %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 должно быть не больше %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>%1 изменено на %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -965,6 +950,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>Не удалось сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>Вопрос о сохранении конфигурации снят: эта конфигурация тем временем была заменена или закрыта.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1619,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>Не удалось импортировать файл трассы %1: %2.</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>только на дисплее, копии на этом компьютере нет</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2484,25 @@
     <message>
         <source>New Expression</source>
         <translation>Новое выражение</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 должно быть от %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 должно быть не меньше %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 должно быть не больше %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>%1 изменено на %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6360,13 +6372,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 изменено на %2: число должно быть от %3 до %4</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6529,6 +6534,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>Предупреждений и ошибок нет</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>В конфигурации есть изменения, которые не сохранены в файл и не записаны на дисплей. Сначала сохранить их?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -6820,6 +6848,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>Оставлено на дисплее, здесь не прочитано: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>Файл дисплея %1 не прочитан: его размер %2, больше, чем вмещает одна передача (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>Файл %1 (%2 из %3) не отправлен: его размер %4; дисплей принимает только файлы меньше %5</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6873,6 +6913,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Файл %1 отклонён: %2.</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>его размер %1; дисплей принимает только файлы меньше %2</translation>
     </message>
 </context>
 <context>

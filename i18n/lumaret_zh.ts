@@ -89,6 +89,10 @@
         <source>%1 could not be copied to the display&apos;s files: %2.</source>
         <translation>无法将 %1 复制到显示屏文件：%2。</translation>
     </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>仅在显示屏上，此计算机上没有副本</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -594,25 +598,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigNumberField</name>
-    <message>
-        <source>%1 must be %2 to %3</source>
-        <translation>%1 必须在 %2 到 %3 之间</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or more</source>
-        <translation>%1 必须大于或等于 %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 or less</source>
-        <translation>%1 必须小于或等于 %2</translation>
-    </message>
-    <message>
-        <source>Changed %1 to %2: %3</source>
-        <translation>已将 %1 改为 %2：%3</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -963,6 +948,10 @@
     <message>
         <source>Could not save the configuration</source>
         <translation>无法保存配置</translation>
+    </message>
+    <message>
+        <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
+        <translation>是否保存配置的询问已撤回：该配置在此期间已被替换或关闭。</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1617,10 @@
     <message>
         <source>The track file %1 could not be imported: %2.</source>
         <translation>无法导入赛道文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>on the display only, no copy on this computer</source>
+        <translation>仅在显示屏上，此计算机上没有副本</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2476,25 @@
     <message>
         <source>New Expression</source>
         <translation>新建表达式</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNotes</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation>%1 必须在 %2 到 %3 之间</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation>%1 必须大于或等于 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation>%1 必须小于或等于 %2</translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation>已将 %1 改为 %2：%3</translation>
     </message>
 </context>
 <context>
@@ -6352,13 +6364,6 @@
     </message>
 </context>
 <context>
-    <name>TvSpinBox</name>
-    <message>
-        <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>已将 %1 改为 %2：数字必须在 %3 到 %4 之间</translation>
-    </message>
-</context>
-<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
@@ -6521,6 +6526,29 @@
     <message>
         <source>No warnings or errors recorded</source>
         <translation>没有记录的警告或错误</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWorkQuestion</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>The configuration has changes that are neither saved to a file nor written to the display. Save them first?</source>
+        <translation>配置中有既未保存到文件也未写入显示屏的更改。要先保存吗？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -6812,6 +6840,18 @@
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Kept on the display, not read here: %1</source>
+        <translation>已保留在显示屏上，未在此读取：%1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
+        <translation>未读取显示屏的文件 %1：其大小为 %2，超过单次传输的上限（%3）。</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less than %5</source>
+        <translation>未发送文件 %1（第 %2 个，共 %3 个）：其大小为 %4；显示屏只接受小于 %5 的文件</translation>
+    </message>
 </context>
 <context>
     <name>AssetCheck</name>
@@ -6865,6 +6905,10 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>文件 %1 被拒绝：%2。</translation>
+    </message>
+    <message>
+        <source>it is %1; the display takes files of less than %2</source>
+        <translation>其大小为 %1；显示屏只接受小于 %2 的文件</translation>
     </message>
 </context>
 <context>

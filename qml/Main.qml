@@ -34,6 +34,7 @@ Rectangle {
                                               && lockDialog.status === Loader.Ready
                                               && configDialogs.status === Loader.Ready
                                               && releaseNotesPopup.status === Loader.Ready
+                                              && unsavedQuestion.status === Loader.Ready
                                               && pageTable.status === Loader.Ready
 
     // Where the window's undo keys act: the part of the page that made the last change, or undid
@@ -68,8 +69,22 @@ Rectangle {
         root.forceActiveFocus()
     }
 
+    // The file dialog; the configuration chosen takes the open one's place once the user
+    // answered for its unsaved edits, if it has any.
     function openConfiguration() {
         configDialogs.need().openDialog.open()
+    }
+
+    // The steps that take the configuration's place ask first whether to save edits that would
+    // be lost (UnsavedWorkQuestion.qml); a value still being typed counts as an edit.
+    function closeConfiguration() {
+        takeFocus()
+        Published.device.closeConfiguration()
+    }
+
+    function readFromDisplay() {
+        takeFocus()
+        Published.device.readFromDisplay()
     }
 
     function saveConfigurationAs() {
@@ -101,6 +116,21 @@ Rectangle {
     function windowKey(key: int, modifiers: int, undo: bool, redo: bool): bool {
         if (root.isModifierKey(key))
             return false
+        // Of the keys no item of a popup took, only the undo keys act: on the history of the item
+        // that declared the popup (a page's dialog, a choice list), wherever the keys are in it;
+        // a popup of the window's own has none.
+        if (Published.quickView.keysInPopup) {
+            if (!undo && !redo)
+                return false
+            lastPart.context = Published.quickView.activeFocusItem
+            if (!lastPart.hasHistory())
+                return false
+            if (undo)
+                lastPart.undo()
+            else
+                lastPart.redo()
+            return true
+        }
         if (key === Qt.Key_D && modifiers === root.debugChordModifiers) {
             root.debugCounter = root.debugCounter + 1
             if (root.debugCounter >= root.debugChordPresses) {
@@ -213,6 +243,18 @@ Rectangle {
             (pageLoader.item as Item).forceActiveFocus()
     }
 
+    // The question before unsaved edits are dropped, made when it is first asked; an answer to
+    // save a configuration that has no file yet asks for one.
+    Connections {
+        target: Published.device
+        function onUnsavedQuestionChanged() {
+            if (Published.device.askingToSave)
+                unsavedQuestion.need()
+            else if (Published.device.choosingFileToSave)
+                root.saveConfigurationAs()
+        }
+    }
+
     Connections {
         target: Published.settingsPresenter
         function onLiveDrawerClosedChanged() {
@@ -237,6 +279,14 @@ Rectangle {
     Component {
         id: homePage
         Home {}
+    }
+
+    TvLateLoader {
+        id: unsavedQuestion
+        windowShown: root.firstFrameShown
+        sourceComponent: UnsavedWorkQuestion {
+            objectName: "unsavedQuestion"
+        }
     }
 
     TvLateLoader {
@@ -321,6 +371,8 @@ Rectangle {
                 windowShown: root.firstFrameShown
                 onMenuClosed: root.focusAfterMenu()
                 onOpenConfigRequested: root.openConfiguration()
+                onCloseConfigRequested: root.closeConfiguration()
+                onReadRequested: root.readFromDisplay()
                 onSaveConfigAsRequested: root.saveConfigurationAs()
                 onOpenReleaseNotesRequested: root.showReleaseNotes()
             }
@@ -380,7 +432,7 @@ Rectangle {
                         glyph: FontIcons.close
                         toolTipText: qsTr("Close Configuration")
                         enabled: Published.config.active
-                        onClicked: Published.config.close()
+                        onClicked: root.closeConfiguration()
                     }
 
                     Item { implicitWidth: Style.dimensionSpacing }
@@ -391,10 +443,7 @@ Rectangle {
                         glyph: FontIcons.download
                         toolTipText: qsTr("Read from device")
                         enabled: Published.device.connected && !Published.device.deviceLocked
-                        onClicked: {
-                            root.takeFocus()
-                            Published.device.readConfiguration()
-                        }
+                        onClicked: root.readFromDisplay()
                     }
                     TvFontIconButton {
                         objectName: "writeButton"
@@ -649,10 +698,7 @@ Rectangle {
                     implicitHeight: 26
                     text: qsTr("Read again")
                     enabled: Published.device.connected && !Published.device.deviceLocked
-                    onClicked: {
-                        root.takeFocus()
-                        Published.device.readConfiguration()
-                    }
+                    onClicked: root.readFromDisplay()
                 }
             }
         }

@@ -8,7 +8,8 @@
 // open the alarm page on documents of 0.1, 1 and 10 MB: each shows the same whatever the size, so
 // each should cost the same; the edit also once with a value the display cannot use in every gauge.
 // The first open of the screen editor after File › Open of a document of each size is timed on
-// its own: it checks the whole screens section, which later opens find kept.
+// its own: it checks the whole screens section, which later opens find kept. And a thousand moves
+// of the pointer queued over the busiest pages, each behind a layout the one before left waiting.
 
 #include "../config/largedocument.h"
 #include "colorpickertypes.h"
@@ -29,6 +30,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QQmlProperty>
 #include <QFile>
 #include <QProcess>
 #include <QQuickItem>
@@ -388,6 +391,81 @@ void BM_OpenAlarmsBySize(benchmark::State &state)
     state.counters["MB"] = double(document->ByteSizeLong()) / 1e6;
 }
 
+// Has the page area's width follow the pointer, one pixel narrower and wider by turns, as a drag
+// of the live data drawer's edge does: each move the window takes leaves the page's layouts
+// waiting for the next frame.
+class WidthFollowsPointer : public QObject
+{
+public:
+    explicit WidthFollowsPointer(QObject *page) : m_margin(page, QStringLiteral("anchors.rightMargin"))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            m_margin.write(++m_moves % 2);
+        return false;
+    }
+
+private:
+    QQmlProperty m_margin;
+    int m_moves = 0;
+};
+
+// A thousand moves of the pointer over the page, queued as a busy window finds them, handed on
+// one after the other before the next frame: the time from the first to the last handled. What
+// each costs beyond following the pointer is the layouts waiting when it comes, where the window
+// lays out before it hands it on.
+void queuedMoves(benchmark::State &state, const std::shared_ptr<google::protobuf::Message> &document,
+                 const QString &key)
+{
+    mount(document);
+    graph->pagePresenter->setPage(key);
+    waitForFrame();
+    QObject *loader = graph->view->rootObject()->findChild<QObject *>(QStringLiteral("pageLoader"));
+    if (!currentPage() || !loader) {
+        state.SkipWithError("the page showed no frame");
+        return;
+    }
+    WidthFollowsPointer follow(loader);
+    graph->view->installEventFilter(&follow);
+    const QRectF area = currentPage()->mapRectToScene(
+            QRectF(0, 0, currentPage()->width(), currentPage()->height()));
+    constexpr int moves = 1000;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int move = 0; move < moves; ++move) {
+            const QPointF at(area.left() + 20 + move % 400 * area.width() / 500,
+                             area.top() + 20 + move % 300 * area.height() / 400);
+            QCoreApplication::postEvent(graph->view.get(),
+                                        new QMouseEvent(QEvent::MouseMove, at, at, Qt::NoButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+        }
+        QCoreApplication::sendPostedEvents(graph->view.get(), QEvent::MouseMove);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!waitForFrame()) {
+            state.SkipWithError("no frame");
+            break;
+        }
+    }
+    graph->view->removeEventFilter(&follow);
+    QQmlProperty(loader, QStringLiteral("anchors.rightMargin")).write(0);
+    state.counters["moves"] = moves;
+}
+
+void BM_QueuedMovesOverScreenEditor(benchmark::State &state)
+{
+    queuedMoves(state, gauges(int(state.range(0)), true), QStringLiteral("displayScreenSetup"));
+}
+
+void BM_QueuedMovesOverLargeDocumentPage(benchmark::State &state, const char *key)
+{
+    queuedMoves(state, largeDocument(), QString::fromLatin1(key));
+}
+
 // First, so that its first iteration is the window's first open of the page.
 BENCHMARK(BM_FirstOpenScreenEditorAfterFileOpen)->Arg(10'000'000)->Arg(1'000'000)->Arg(100'000)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -411,6 +489,14 @@ BENCHMARK(BM_OpenScreenEditorBySize)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'0
 BENCHMARK(BM_EditScreenEditorBySize)->Args({ 100'000, 0 })->Args({ 1'000'000, 0 })
         ->Args({ 10'000'000, 0 })->Args({ 10'000'000, 1 })
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_QueuedMovesOverScreenEditor)->Arg(200)->Arg(800)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_QueuedMovesOverLargeDocumentPage, userChannels, "userChannels")
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_QueuedMovesOverLargeDocumentPage, canBus, "canBus")
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_QueuedMovesOverLargeDocumentPage, logging, "logging")
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenAlarmsBySize)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

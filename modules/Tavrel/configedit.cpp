@@ -133,6 +133,11 @@ void ConfigEdit::removeElementsHolding(const QString &under, const QString &list
         config->modify(context(), ConfigurationCommand::Remove, path, QVariant(), m_configType);
 }
 
+bool ConfigEdit::hasHistory() const
+{
+    return !ConfigurationPresenter::undoTagFor(context()).isEmpty();
+}
+
 void ConfigEdit::undo()
 {
     if (ConfigurationPresenter *config = presenter())

@@ -54,6 +54,9 @@ public:
     /// back again.
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
+    /// Whether the context lies where changes are recorded: an item up from it (or from the item
+    /// that declared its popup) has an undo tag.
+    Q_INVOKABLE bool hasHistory() const;
     /// The changes between the two are one step of the undo history.
     Q_INVOKABLE void startGesture();
     Q_INVOKABLE void endGesture();

@@ -1,27 +1,10 @@
 #include "menubarclosing.h"
 
-#include <QtQuickTemplates2/private/qquickmenu_p.h>
-#include <QtQuickTemplates2/private/qquickmenubar_p.h>
-#include <QtQuickTemplates2/private/qquickmenubar_p_p.h>
-#include <QtQuickTemplates2/private/qquickmenubaritem_p.h>
+#include "quickinternals.h"
 
-namespace {
-
-QQuickMenuBar *menuBar(QQuickItem *item)
-{
-    return qobject_cast<QQuickMenuBar *>(item);
-}
-
-bool anyMenuShows(QQuickMenuBar *bar)
-{
-    for (int i = 0; i < bar->count(); ++i) {
-        if (const QQuickMenu *menu = bar->menuAt(i); menu && menu->isVisible())
-            return true;
-    }
-    return false;
-}
-
-}
+#include <QMetaMethod>
+#include <QQmlListReference>
+#include <QQuickItem>
 
 MenuBarClosing::MenuBarClosing(QObject *bar) : QObject(bar), m_bar(qobject_cast<QQuickItem *>(bar))
 {
@@ -37,9 +20,14 @@ void MenuBarClosing::setEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
-    if (QQuickMenuBar *bar = menuBar(m_bar); bar && enabled) {
-        connect(bar, &QQuickMenuBar::menusChanged, this, &MenuBarClosing::followMenus,
-                Qt::UniqueConnection);
+    // Only where Qt Quick's menu bar needs it: another Qt's bar leaves its menu mode itself.
+    if (m_bar && enabled && QuickInternals::reached()) {
+        const QMetaObject *type = m_bar->metaObject();
+        const int changed = type->indexOfSignal("menusChanged()");
+        if (changed >= 0)
+            connect(m_bar, type->method(changed), this,
+                    metaObject()->method(metaObject()->indexOfSlot("followMenus()")),
+                    Qt::UniqueConnection);
         followMenus();
     }
     emit enabledChanged();
@@ -47,33 +35,23 @@ void MenuBarClosing::setEnabled(bool enabled)
 
 void MenuBarClosing::followMenus()
 {
-    QQuickMenuBar *bar = menuBar(m_bar);
-    if (!bar)
+    if (!m_bar)
         return;
-    for (int i = 0; i < bar->count(); ++i) {
-        QQuickMenu *menu = bar->menuAt(i);
-        if (!menu || m_followed.contains(menu))
+    const QQmlListReference menus(m_bar, "menus");
+    for (qsizetype i = 0; i < menus.count(); ++i) {
+        QObject *menu = menus.at(i);
+        const int closed = menu ? menu->metaObject()->indexOfSignal("closed()") : -1;
+        if (closed < 0 || m_followed.contains(menu))
             continue;
         m_followed.insert(menu);
-        connect(menu, &QQuickPopup::closed, this, [this, menu] { menuClosed(menu); });
+        connect(menu, menu->metaObject()->method(closed), this,
+                metaObject()->method(metaObject()->indexOfSlot("menuClosed()")));
         connect(menu, &QObject::destroyed, this, [this, menu] { m_followed.remove(menu); });
     }
 }
 
-void MenuBarClosing::menuClosed(QObject *menu)
+void MenuBarClosing::menuClosed()
 {
-    QQuickMenuBar *bar = menuBar(m_bar);
-    if (!m_enabled || !bar)
-        return;
-    QQuickMenuBarPrivate *state = QQuickMenuBarPrivate::get(bar);
-    // The bar's own moves leave it as they should: a click on the open menu's title left menu
-    // mode before the menu closed, and a move to another title took the highlight off this one
-    // before closing its menu, to open the other.
-    if (!state->popupMode || state->triggering || !state->currentItem
-        || state->currentItem->menu() != menu || !state->currentItem->isHighlighted()
-        || anyMenuShows(bar))
-        return;
-    // The title stays highlighted while the pointer rests on it; the bar takes the highlight off
-    // as the pointer leaves it.
-    state->popupMode = false;
+    if (m_enabled && m_bar)
+        QuickInternals::endMenuModeAfterClosing(m_bar, sender());
 }

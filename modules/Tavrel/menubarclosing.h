@@ -9,10 +9,11 @@ class QQuickItem;
 
 /// Has a menu bar leave its menu mode when one of its menus closes other than through the bar, so
 /// that the first click on a title opens its menu and the pointer passing over a title opens none.
-/// Qt Quick's menu bar of this version stays in that mode when a menu closes while the pointer
-/// rests on its title, by Escape, a line chosen with the keys or a call to close it: the pointer
-/// passing over another title then opened that menu and the click that followed closed it again,
-/// and a click on the same title opened nothing.
+/// Qt Quick's menu bar of the version it was written for (QuickInternals) stays in that mode when a
+/// menu closes while the pointer rests on its title, by Escape, a line chosen with the keys or a
+/// call to close it: the pointer passing over another title then opened that menu and the click
+/// that followed closed it again, and a click on the same title opened nothing. On another Qt it
+/// does nothing, and the bar behaves as that Qt's does.
 ///
 ///     MenuBarClosing.enabled: true
 class MenuBarClosing : public QObject
@@ -34,10 +35,12 @@ public:
 signals:
     void enabledChanged();
 
-private:
+private slots:
+    // Connected by name: the menu bar's and menus' own classes are not Qt's public API.
     void followMenus();
-    void menuClosed(QObject *menu);
+    void menuClosed();
 
+private:
     QPointer<QQuickItem> m_bar;
     QSet<QObject *> m_followed;
     bool m_enabled = false;

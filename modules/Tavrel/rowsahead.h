@@ -5,8 +5,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlChangeSet;
-class QQuickItemView;
+class QQuickItem;
 
 /// Keeps a list or grid view's account of the row it is still making ahead of those it shows
 /// (Qt Quick makes them between frames, its cache of rows) in step with its model. Qt Quick of
@@ -14,7 +13,7 @@ class QQuickItemView;
 /// leaves the rows after it unmade until another one is made, and the next time it drops its rows
 /// (its model replaced, the view destroyed) it asks the model to take back a row at a place the
 /// model no longer has ("DelegateModel::cancel: index out range"). Once the model has changed, a
-/// row the model is no longer making is no longer waited for.
+/// row the model is no longer making is no longer waited for (QuickInternals::forgetRowsTakenAway).
 ///
 ///     RowsAhead.enabled: true
 class RowsAhead : public QObject
@@ -36,12 +35,12 @@ public:
 signals:
     void enabledChanged();
 
-private:
+private slots:
     /// Follows the changes of the model the view makes its rows from, which the view may replace.
     void followModel();
-    void takeChange(const QQmlChangeSet &changes, bool reset);
 
-    QPointer<QQuickItemView> m_view;
+private:
+    QPointer<QQuickItem> m_view;
     QMetaObject::Connection m_followed;
     bool m_enabled = false;
 };

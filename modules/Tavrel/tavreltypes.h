@@ -428,6 +428,15 @@ struct FilesPresenterForeign
     QML_UNCREATABLE("Published by the application")
 };
 
+// A list of one category's files that the files presenter gives a page.
+struct AssetFileListForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AssetFileList)
+    QML_NAMED_ELEMENT(AssetFileList)
+    QML_UNCREATABLE("Made by the files presenter")
+};
+
 struct ReleaseNotesPresenterForeign
 {
     Q_GADGET

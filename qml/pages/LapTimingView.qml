@@ -164,11 +164,14 @@ TvPage {
                     readonly property LapTimingView view: page
                     required property string fileName
                     required property string filePath
+                    // The display holds the file, but this computer has no copy of it.
+                    required property bool hasCopy
+                    readonly property bool selected: row.hasCopy && row.view.selectedPath === row.filePath
                     width: ListView.view.width
                     height: 34
                     radius: Style.dimensionControlRadius
-                    color: row.view.selectedPath === row.filePath ? Style.colorLayer2 : Style.colorBackgroundAlt
-                    border.color: row.view.selectedPath === row.filePath ? Style.colorPrimary : "transparent"
+                    color: row.selected ? Style.colorLayer2 : Style.colorBackgroundAlt
+                    border.color: row.selected ? Style.colorPrimary : "transparent"
 
                     TapHandler { onTapped: row.view.selectedPath = row.filePath }
 
@@ -190,6 +193,12 @@ TvPage {
                                 text: row.fileName + (row.view.specificFile && startupFile.value === row.fileName
                                                       ? " " + qsTr("(Startup File)") : "")
                             }
+                            TvText {
+                                objectName: "noCopyMark"
+                                visible: !row.hasCopy
+                                color: Style.colorForegroundDisabled
+                                text: qsTr("on the display only, no copy on this computer")
+                            }
                             TvCheckBox {
                                 objectName: "startupFileCheck"
                                 visible: row.view.specificFile
@@ -200,6 +209,7 @@ TvPage {
                             }
                             TvButton {
                                 objectName: "exportTrackButton"
+                                visible: row.hasCopy
                                 text: qsTr("Export...")
                                 onClicked: {
                                     row.view.exporting = row.filePath

@@ -75,6 +75,7 @@ TvPage {
             TvSpinBox {
                 id: kilometres
                 objectName: "odometerKilometres"
+                label: qsTr("New reading (km)")
                 from: 0
                 to: 1000000
                 editable: true

@@ -97,6 +97,7 @@ TvPage {
             // A configuration without gears reads 0; the first step gives one gear.
             TvSpinBox {
                 objectName: "gearCount"
+                label: qsTr("Gears")
                 from: gears.length > 1 ? 1 : 0
                 to: 20
                 editable: true
@@ -175,6 +176,7 @@ TvPage {
             // the smallest one.
             TvSpinBox {
                 objectName: "patternSize"
+                label: qsTr("Pattern Size")
                 from: Math.min(3, patternRows.length)
                 to: 32
                 editable: true

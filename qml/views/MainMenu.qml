@@ -14,6 +14,8 @@ TvMenuBar {
     property Item focusTarget
 
     signal openConfigRequested()
+    signal closeConfigRequested()
+    signal readRequested()
     signal saveConfigAsRequested()
     signal openReleaseNotesRequested()
 
@@ -61,11 +63,6 @@ TvMenuBar {
     }
 
     // The focus is taken first, so that an edit in progress is finished before the transfer.
-    function readFromDisplay() {
-        mainMenu.takeFocus()
-        Published.device.readConfiguration()
-    }
-
     function writeToDisplay() {
         mainMenu.takeFocus()
         Published.device.writeConfiguration()
@@ -109,14 +106,14 @@ TvMenuBar {
                     objectName: "closeConfigItem"
                     text: qsTr("Close Config")
                     enabled: Published.config.active
-                    onTriggered: Published.config.close()
+                    onTriggered: fileLines.bar.closeConfigRequested()
                 }
                 TvMenuSeparator {}
                 TvMenuItem {
                     objectName: "readItem"
                     text: qsTr("Read from Display")
                     enabled: Published.device.connected
-                    onTriggered: fileLines.bar.readFromDisplay()
+                    onTriggered: fileLines.bar.readRequested()
                 }
                 TvMenuItem {
                     objectName: "writeItem"

@@ -878,6 +878,12 @@ private slots:
     void dialogsCloseWithTheirDocument_data();
     void dialogsCloseWithTheirDocument();
     void everyDialogMet();
+    // Each dialog of the window's own a page opens (from a button, a channel picker or a colour
+    // swatch), with a change made in it: the undo and redo keys take it back and make it again
+    // wherever the keys are in the dialog, on its background and on every stop of Tab in it.
+    void undoKeysAnywhereInDialogs_data();
+    void undoKeysAnywhereInDialogs();
+    void everyDialogUndone();
     // Every kind of field a user types or chooses a value of had its shown value entered again in
     // another form somewhere, and that changed nothing.
     void everyKindEnteredAgain();
@@ -1126,6 +1132,16 @@ private:
     // Reads the display's configuration again under the dialog shown after `opener`, and checks
     // that it closed and said why, or stayed where the page's files are not the configuration's.
     void replaceUnderDialog(const QString &opener);
+    // Opens each dialog the page shows, from every button on every tab and element and from its
+    // first channel picker and colour swatch, and hands each to `underDialog` with what opened
+    // it; the page is shown again after each.
+    void walkDialogs(const std::function<void(const QString &opener)> &underDialog);
+    // Each dialog of the window's own whose undo keys were pressed, as "page › opener: dialog
+    // (n places)", over the process.
+    QStringList m_dialogsUndone;
+    // Presses the undo and redo keys at every place the keys can be in the dialog shown after
+    // `opener`, with a change made in it.
+    void undoUnderDialog(const QString &opener);
     // What the user typed or picked last.
     QString m_typed;
     // The buttons the button walk met, enabled or not, as "page › button".
@@ -5142,6 +5158,42 @@ void TestControlWalk::replaceUnderDialog(const QString &opener)
     closePopups();
 }
 
+void TestControlWalk::walkDialogs(const std::function<void(const QString &opener)> &underDialog)
+{
+    // Every button, on every tab and element the page shows.
+    QSet<QString> done;
+    int steps = 0;
+    while (steps++ < 400) {
+        QString next;
+        if (!pressNextButton(done, {}, &next))
+            break;
+        if (next.isEmpty())
+            continue;
+        underDialog(next);
+        reshowPage();
+    }
+
+    // The first channel picker and colour swatch the page shows, whose lists and dialogs are
+    // popups of their own.
+    reshowPage();
+    for (const char *face : { "channelPickerFace", "colourSwatch" }) {
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->objectName() != QLatin1String(face) || !item->isEnabled()
+                || item->parentItem()->property("readOnly").toBool())
+                continue;
+            (void)showInView(item);
+            click(pointIn(item, 0));
+            QString name;
+            awaitState([&] { return dialogShown(&name) != nullptr; });
+            if (!dialogShown(&name))
+                fault(QLatin1String(face), QStringLiteral("a click on it opened nothing"));
+            underDialog(QLatin1String(face));
+            reshowPage();
+            break;
+        }
+    }
+}
+
 void TestControlWalk::dialogsCloseWithTheirDocument_data()
 {
     failedButtonCalls_data();
@@ -5161,38 +5213,7 @@ void TestControlWalk::dialogsCloseWithTheirDocument()
     WebBrowser::setOpener([](const QUrl &) { return true; });
     const int before = m_dialogsMet.size();
 
-    // Every button, on every tab and element the page shows.
-    QSet<QString> done;
-    int steps = 0;
-    while (steps++ < 400) {
-        QString next;
-        if (!pressNextButton(done, {}, &next))
-            break;
-        if (next.isEmpty())
-            continue;
-        replaceUnderDialog(next);
-        reshowPage();
-    }
-
-    // The first channel picker and colour swatch the page shows, whose lists and dialogs are
-    // popups of their own.
-    reshowPage();
-    for (const char *face : { "channelPickerFace", "colourSwatch" }) {
-        for (QQuickItem *item : visibleItems(m_page)) {
-            if (item->objectName() != QLatin1String(face) || !item->isEnabled()
-                || item->parentItem()->property("readOnly").toBool())
-                continue;
-            (void)showInView(item);
-            click(pointIn(item, 0));
-            QString name;
-            awaitState([&] { return dialogShown(&name) != nullptr; });
-            if (!dialogShown(&name))
-                fault(QLatin1String(face), QStringLiteral("a click on it opened nothing"));
-            replaceUnderDialog(QLatin1String(face));
-            reshowPage();
-            break;
-        }
-    }
+    walkDialogs([this](const QString &opener) { replaceUnderDialog(opener); });
     QString why;
     awaitComms();
     if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
@@ -5227,6 +5248,157 @@ void TestControlWalk::everyDialogMet()
     QVERIFY2(!fromFields[1].isEmpty(), "No colour dialog closed with its configuration");
     QVERIFY2(closed.size() > fromFields[0].size() + fromFields[1].size(),
              "No dialog a button opened closed with its configuration");
+}
+
+// ---- undo keys anywhere in a dialog ----------------------------------------------------------
+
+namespace {
+
+// An item the keys rest on, as the walk names it: its name or kind, and the text it shows.
+QString keysPlace(const QQuickItem *item)
+{
+    QString name = item->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0);
+    const QString text = item->property("text").toString();
+    return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text.left(24));
+}
+
+}
+
+void TestControlWalk::undoUnderDialog(const QString &opener)
+{
+    QString name;
+    QObject *dialog = dialogShown(&name);
+    // The file dialogs are windows of Qt Widgets, with their own keys.
+    auto *contentItem = dialog && dialog->inherits("QQuickPopup")
+            ? dialog->property("contentItem").value<QQuickItem *>() : nullptr;
+    QQuickItem *popupItem = contentItem ? contentItem->parentItem() : nullptr;
+    if (!popupItem) {
+        closeFileDialogs();
+        closePopups();
+        return;
+    }
+    const QString where = QStringLiteral("%1: %2").arg(opener, name);
+    const auto document = [this] { return local(ConfigurationPresenter::Function).SerializeAsString(); };
+
+    // A change made in the dialog, which its history records as that of the item that declared it.
+    const std::string before = document();
+    const uint debug = config()->read(QStringLiteral("debug")).toUInt();
+    config()->modify(popupItem, ConfigurationCommand::Edit, QStringLiteral("debug"), debug + 1);
+    const std::string after = document();
+    if (after == before) {
+        fault(where, QStringLiteral("the change made in it was not taken"));
+        QMetaObject::invokeMethod(dialog, "close");
+        closePopups();
+        return;
+    }
+
+    int places = 0;
+    bool undone = true;
+    const auto pressAt = [&](const QString &place) {
+        ++places;
+        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+        if (document() != before) {
+            fault(where, QStringLiteral("Ctrl+Z with the keys on %1 %2").arg(place,
+                    document() == after ? QStringLiteral("undid nothing")
+                                        : QStringLiteral("undid something else")));
+            undone = false;
+            return false;
+        }
+        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        if (document() != after) {
+            fault(where, QStringLiteral("Ctrl+Shift+Z with the keys on %1 did not redo the change").arg(place));
+            undone = false;
+            return false;
+        }
+        return true;
+    };
+
+    // On the dialog's background, as after a click there; then on each stop of Tab in it.
+    popupItem->forceActiveFocus();
+    if (pressAt(QStringLiteral("its background"))) {
+        QSet<QQuickItem *> met;
+        for (int stop = 0; stop < 80; ++stop) {
+            QTest::keyClick(window(), Qt::Key_Tab);
+            QQuickItem *at = window()->activeFocusItem();
+            if (!at || met.contains(at) || !within(at, popupItem) || !dialog->property("visible").toBool())
+                break;
+            met.insert(at);
+            if (!pressAt(keysPlace(at)))
+                break;
+        }
+    }
+    // The change goes again, whatever the keys did.
+    if (document() != before)
+        config()->undo(popupItem);
+    if (document() != before)
+        fault(where, QStringLiteral("the change made in it could not be taken back"));
+    std::printf("%s\n", qPrintable(QStringLiteral("  %1: the undo keys at %2 places").arg(where).arg(places)));
+    m_dialogsUndone.append(QStringLiteral("%1 › %2 (%3 places%4)")
+                                   .arg(m_pageKey, where).arg(places)
+                                   .arg(undone ? QString() : QStringLiteral(", failed")));
+    // A popup a list's row or a loader holds lies apart from the window's objects, where
+    // closePopups does not find it.
+    const QPointer<QObject> shown = dialog;
+    QMetaObject::invokeMethod(dialog, "close");
+    awaitState([&shown] { return !shown || !shown->property("visible").toBool(); });
+    closePopups();
+}
+
+void TestControlWalk::undoKeysAnywhereInDialogs_data()
+{
+    failedButtonCalls_data();
+}
+
+void TestControlWalk::undoKeysAnywhereInDialogs()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    QVERIFY(openPage(key));
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+    const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
+    WebBrowser::setOpener([](const QUrl &) { return true; });
+    const int before = m_dialogsUndone.size();
+
+    walkDialogs([this](const QString &opener) { undoUnderDialog(opener); });
+    QString why;
+    awaitComms();
+    if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
+        fault(QStringLiteral("(page)"), why);
+    m_report.faults += m_pageFaults;
+    reportForSummary("dialogundo", m_dialogsUndone);
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: pressed the undo keys in %2 dialogs (%3 faults)")
+                                           .arg(key).arg(m_dialogsUndone.size() - before).arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::everyDialogUndone()
+{
+    const QString group = walkGroup();
+    if (group != QLatin1String("summary") && group != QLatin1String("all"))
+        QSKIP("The summary run checks the dialogs over all groups.");
+    QString missing;
+    const std::optional<QStringList> gathered = overAllGroups("dialogundo", m_dialogsUndone, &missing);
+    QVERIFY2(gathered, qPrintable(QStringLiteral("The group %1 left no report of its dialogs").arg(missing)));
+    const QStringList &met = *gathered;
+    std::printf("%s\n", qPrintable(QStringLiteral("Pressed the undo keys in %1 dialogs:").arg(met.size())));
+    for (const QString &dialog : std::as_const(met))
+        std::printf("  %s\n", qPrintable(dialog));
+    std::fflush(stdout);
+    // Every kind of dialog of the window's own a page opens: a table's axes from a button, a list
+    // of channels and a colour dialog from a field; each at more places than its background.
+    for (const char *kind : { "Configure Axes", "channelPickerFace: ", "colourSwatch: " }) {
+        const QStringList ofKind = met.filter(QLatin1String(kind));
+        QVERIFY2(!ofKind.isEmpty(), qPrintable(QStringLiteral("No dialog met: ") + QLatin1String(kind)));
+        QVERIFY2(ofKind.filter(QStringLiteral(" (1 places")).size() < ofKind.size(),
+                 qPrintable(QStringLiteral("Only the background of: ") + QLatin1String(kind)));
+    }
 }
 
 void TestControlWalk::everyKindEnteredAgain()

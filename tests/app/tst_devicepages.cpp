@@ -66,6 +66,8 @@ private slots:
     void trackFiles();
     void assetPages();
     void screenExchange();
+    void displayListsShowEveryFile();
+    void fileNoCallCarriesIsRefusedOnAdd();
 
 private:
     QObject *find(const char *objectName) const;
@@ -518,6 +520,117 @@ void TestDevicePages::screenExchange()
     WAIT_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens + 1);
     QVERIFY(!m_graph->device->sync());
     QCOMPARE(m_graph->settings->screenPath(), QUrl::fromLocalFile(m_files.path()));
+}
+
+// Files that reach the display from elsewhere stay on it at F4, which names them, and every list
+// of the display's files shows and counts them, marked as having no copy here; one removed from
+// its list leaves the display at the next F4.
+void TestDevicePages::displayListsShowEveryFile()
+{
+    struct Late
+    {
+        const char *page; // "" for the lap-timing list
+        QString name;
+    };
+    const QList<Late> lates = {
+        { "displayAssetSetup", QStringLiteral("images/late.png") },
+        { "displayMediaSetup", QStringLiteral("media/late.mp4") },
+        { "displayFontSetup", QStringLiteral("fonts/late.ttf") },
+        { "", QStringLiteral("laptiming/late.trk") },
+    };
+    for (const Late &late : lates)
+        m_sim.setFile(late.name, TestSupport::sampleAsset(late.name, "from another computer"));
+    LogCapture log;
+    QVERIFY(m_app.writeWithF4());
+    QVERIFY(m_sim.requests(QStringLiteral("RemoveFiles")).isEmpty()
+            || !m_sim.requests(QStringLiteral("RemoveFiles")).last().summary.contains(u"late"));
+    WAIT_VERIFY(log.userNotices().contains(QStringLiteral(
+            "Kept on the display, not read here: fonts/late.ttf, images/late.png and 2 more")));
+
+    for (const Late &late : lates) {
+        const QString bare = late.name.section(u'/', 1);
+        if (*late.page == '\0') {
+            QObject *page = m_app.showPage(QStringLiteral("lapTimingView"));
+            QObject *list = child(page, "trackList");
+            QQuickItem *row = nullptr;
+            WAIT_VERIFY([&] {
+                const auto rows = qobject_cast<QQuickItem *>(
+                        list->property("contentItem").value<QObject *>())->childItems();
+                for (QQuickItem *candidate : rows) {
+                    if (candidate->property("fileName").toString() == bare)
+                        row = candidate;
+                }
+                return row != nullptr;
+            }());
+            QCOMPARE(list->property("count").toInt(),
+                     m_graph->files->deviceLapTimings().size() + 1);
+            QVERIFY(child(row, "noCopyMark")->property("visible").toBool());
+            QVERIFY(!child(row, "exportTrackButton")->property("visible").toBool());
+            continue;
+        }
+        QObject *page = m_app.showPage(QString::fromLatin1(late.page));
+        QObject *display = child(page, "displayFiles");
+        QVERIFY(display);
+        // After the files with a copy here, counted with them.
+        QStringList names;
+        WAIT_VERIFY((names = display->property("names").toStringList()).contains(bare));
+        QCOMPARE(names.last(), bare);
+        QCOMPARE(child(display, "fileListHeading")->property("text").toString(),
+                 QStringLiteral("On the display (%1)").arg(names.size()));
+        display->setProperty("currentIndex", names.size() - 1);
+        QQuickItem *current = nullptr;
+        WAIT_VERIFY((current = qobject_cast<QQuickItem *>(
+                             child(display, "fileList")->property("currentItem")
+                                     .value<QObject *>())));
+        QVERIFY(child(current, "noCopyMark")->property("visible").toBool());
+        QVERIFY(!child(page, "copyToLibraryButton")->property("enabled").toBool());
+        if (names.size() > 1) {
+            display->setProperty("currentIndex", 0);
+            WAIT_VERIFY((current = qobject_cast<QQuickItem *>(
+                                 child(display, "fileList")->property("currentItem")
+                                         .value<QObject *>()))
+                        && current->property("index").toInt() == 0);
+            QVERIFY(!child(current, "noCopyMark")->property("visible").toBool());
+        }
+    }
+
+    // Removed from the list, the picture leaves the display at the next F4; the rest stay.
+    QObject *images = m_app.showPage(QStringLiteral("displayAssetSetup"));
+    QObject *display = child(images, "displayFiles");
+    const QStringList names = display->property("names").toStringList();
+    display->setProperty("currentIndex", names.indexOf(QStringLiteral("late.png")));
+    QVERIFY(click(child(images, "removeFromDisplayButton")));
+    WAIT_VERIFY(!display->property("names").toStringList().contains(QStringLiteral("late.png")));
+    QVERIFY(!m_graph->device->sync());
+    m_sim.clearRequests();
+    QVERIFY(m_app.writeWithF4());
+    QCOMPARE(m_sim.requests(QStringLiteral("RemoveFiles")).size(), 1);
+    QCOMPARE(m_sim.requests(QStringLiteral("RemoveFiles")).first().summary,
+             QStringLiteral("images/late.png"));
+    for (const Late &late : lates)
+        QCOMPARE(m_sim.files().contains(late.name), late.name != u"images/late.png");
+}
+
+// A movie that plays but that no call to the display carries is refused on the Media page's Add,
+// with the limit in words; the library takes it.
+void TestDevicePages::fileNoCallCarriesIsRefusedOnAdd()
+{
+    const QByteArray boxes = TestSupport::sampleAsset(QStringLiteral("big.mp4"));
+    const QString movie = m_files.filePath(QStringLiteral("big.mp4"));
+    QVERIFY(TestSupport::writeRaw(
+            movie, TestSupport::sampleAsset(QStringLiteral("big.mp4"),
+                                            QByteArray(26 * 1000 * 1000 - boxes.size(), 'v'))));
+    QObject *media = m_app.showPage(QStringLiteral("displayMediaSetup"));
+    LogCapture log;
+    QVERIFY(click(child(media, "addToDisplayButton")));
+    QVERIFY(chooseInFileDialog(movie));
+    WAIT_COMPARE(log.userFailures(),
+                 QStringList { QStringLiteral("big.mp4 could not be added: it is 24.8 MiB; the "
+                                              "display takes files of less than 20 MiB.") });
+    QVERIFY(!m_graph->files->deviceMedia().contains(QStringLiteral("big.mp4")));
+    QCOMPARE(m_graph->files->addFileToLibrary(QUrl::fromLocalFile(movie), QStringLiteral("media")),
+             QString());
+    QVERIFY(m_graph->files->libraryMedia().contains(QStringLiteral("big.mp4")));
 }
 
 int main(int argc, char *argv[])

@@ -93,7 +93,7 @@ double shownShare(QFileDialog *dialog)
 void TestFileDialogsOnScreen::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("the dialogs are drawn on the test X server (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("the dialogs are drawn on the test X server (LUMARET_TEST_DISPLAY)");
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
@@ -258,6 +258,11 @@ void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
     if (taken == OpenedConfiguration) {
         for (const QString &file : { first, second })
             QVERIFY(QFile::copy(path(QStringLiteral("read.vxconfig")), file));
+        // What the window holds is saved (an image added by an earlier row is an edit of its
+        // own), so that opening another file asks nothing first.
+        m_graph->device->saveConfiguration(
+                QUrl::fromLocalFile(path(tag + QStringLiteral("-kept.vxconfig"))));
+        QVERIFY(!m_graph->device->unsavedWork());
     }
 
     QObject *opener = find(button.toLatin1().constData());

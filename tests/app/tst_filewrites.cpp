@@ -385,7 +385,10 @@ void TestFileWrites::everyWriteSaysWhichFileAndWhy()
 
 void TestFileWrites::quitWhileTheSettingsCannotBeSavedIsTold()
 {
-    // A change the store has not written yet, and a disk that takes no more.
+    // The configuration as the display holds it, so that the quit asks nothing about it; a
+    // change the store has not written yet, and a disk that takes no more.
+    QVERIFY(m_app.readFromDisplay());
+    WAIT_VERIFY(!m_graph->device->unsavedWork());
     const QString file = QSettings().fileName();
     QVERIFY(m_graph->settingsStore->writeNow());
     const QByteArray before = TestSupport::readRaw(file);

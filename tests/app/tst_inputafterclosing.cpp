@@ -121,7 +121,7 @@ const char *keyName(int key)
 void TestInputAfterClosing::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("the dialogs and the keyboard are the test X server's (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("the dialogs and the keyboard are the test X server's (LUMARET_TEST_DISPLAY)");
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());

@@ -95,7 +95,7 @@ using TestSupport::WindowFixture;
 void TestLivePlots::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("drawn plots need the test X server (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("drawn plots need the test X server (LUMARET_TEST_DISPLAY)");
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());

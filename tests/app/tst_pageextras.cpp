@@ -2,8 +2,9 @@
 // against the display simulator and a map tile server on loopback: the track setup page's street
 // map (tiles from the configured server, line ends dragged, positions picked, zoom), lists
 // reordered by dragging their titles and cut, live channels dropped onto channel pickers, the
-// time plots of the PID, maths, IMU and virtual input pages, the pick lists' search, and how every
-// list view keeps the rows it makes ahead of those it shows while its model changes.
+// time plots of the PID, maths, IMU and virtual input pages, the pick lists' search, how every
+// list view keeps the rows it makes ahead of those it shows while its model changes, and a fast
+// turn of the wheel over every list in a page that scrolls.
 
 #include "bossmodelfilter.h"
 #include "heldincubation.h"
@@ -27,6 +28,7 @@
 #include "statuspresenter.h"
 #include "trackmap.h"
 #include "tvquickview.h"
+#include "sceneplacement.h"
 #include "undorecord.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -40,6 +42,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeData>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -47,6 +50,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQuickTest/quicktest.h>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -133,6 +137,7 @@ private slots:
     void everyPickListFiltersAsEachKeyComes();
     void everyListKeepsQtsCacheOfRows();
     void rowsMadeAheadOutliveTheirModelsChanging();
+    void aWheelOverAListScrollsItToItsEnd();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -827,6 +832,123 @@ void TestPageExtras::rowsMadeAheadOutliveTheirModelsChanging()
     std::printf("%s\n", qPrintable(QStringLiteral("Lists that made rows ahead: ") + madeAhead.join(QStringLiteral(", "))));
     // The catalogue's pickers and lists, the list editors' titles and tabs, among them.
     QVERIFY2(madeAhead.size() >= 10, qPrintable(madeAhead.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+// The view around an item that moves its content up and down: the page's scroll area for a list.
+QQuickItem *scrollingAround(QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (TestSupport::scrolls(up, Qt::Vertical))
+            return up;
+    }
+    return nullptr;
+}
+
+// Where a list lies in the content of the view around it.
+qreal contentTop(QQuickItem *item, QQuickItem *around)
+{
+    auto *content = around->property("contentItem").value<QQuickItem *>();
+    return content ? item->mapToItem(content, QPointF(0, 0)).y() : 0;
+}
+
+}
+
+// A fast turn of the wheel (nine notches a second) over each list of every page that scrolls
+// within a page that scrolls too: the list scrolls until its end and the page stands still, the
+// notches of the turn past the list's end included. The page moved with the list, and the list
+// that then came under the pointer (Logging › Groups, "All Events" under "All Channels") took the
+// rest of the turn.
+void TestPageExtras::aWheelOverAListScrollsItToItsEnd()
+{
+    QVERIFY(m_app.readFromDisplay());
+    QQuickWindow *window = m_app.window();
+    constexpr int notchMs = 110;
+    constexpr int notchesPastTheEnd = 6;
+    quint64 time = 1000;
+    QSet<QString> met;
+    QStringList faults;
+    for (const QString &key : TestSupport::pageKeys) {
+        QQuickItem *page = showPage(key);
+        QVERIFY2(page, qPrintable(key));
+        // The rows of a list turned are made anew: the lists are held apart from them.
+        QList<QPointer<QQuickItem>> lists;
+        for (QQuickItem *item : visibleItems(page)) {
+            if (item->inherits("QQuickItemView"))
+                lists.append(item);
+        }
+        for (const QPointer<QQuickItem> &list : std::as_const(lists)) {
+            if (!list || !TestSupport::scrolls(list, Qt::Vertical)
+                || list->property("contentHeight").toReal() < list->height() + 48
+                || !list->property("interactive").toBool() || !list->isEnabled())
+                continue;
+            QQuickItem *around = scrollingAround(list);
+            const QQmlContext *context = qmlContext(list);
+            const QString file = context ? context->baseUrl().fileName() : QString();
+            const QString where = QStringLiteral("%1 › %2 (%3)").arg(key, list->objectName(), file);
+            if (!around || met.contains(file))
+                continue;
+            met.insert(file);
+            // The list in the middle of the page's view, at its own start.
+            const qreal room = around->property("contentHeight").toReal() - around->height();
+            around->setProperty("contentY", qBound(0.0, contentTop(list, around)
+                                                           + (list->height() - around->height()) / 2,
+                                                   room));
+            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+            QVERIFY(QQuickTest::qWaitForPolish(window, stateTimeoutMs()));
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            const qreal pageAt = around->property("contentY").toReal();
+            const auto notch = [&] {
+                QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                wheel.setTimestamp(time += notchMs);
+                QCoreApplication::sendEvent(window, &wheel);
+            };
+            const auto atEnd = [list] { return list->property("atYEnd").toBool(); };
+            // At its end once it stands still there: a list that makes its rows as they come into
+            // view learns its whole height as it goes.
+            const auto stillAtEnd = [&] {
+                return atEnd() && TestSupport::waitForState([&] { return !list->property("moving").toBool(); })
+                        && atEnd();
+            };
+            QString fault;
+            for (int turned = 0; turned < 400 && fault.isEmpty() && !stillAtEnd(); ++turned) {
+                const qreal was = list->property("contentY").toReal();
+                notch();
+                // As far as a notch takes it, or as far as it goes.
+                const auto moved = [&] {
+                    const qreal by = list->property("contentY").toReal() - was;
+                    return atEnd() || by >= 60 || (by > 0 && !list->property("moving").toBool());
+                };
+                if (!TestSupport::waitForState(moved))
+                    fault = QStringLiteral("the list stood still at %1").arg(was);
+                else if (around->property("contentY").toReal() != pageAt)
+                    fault = QStringLiteral("the page moved from %1 to %2 before the list's end")
+                                    .arg(pageAt).arg(around->property("contentY").toReal());
+            }
+            if (fault.isEmpty() && !stillAtEnd())
+                fault = QStringLiteral("the list never reached its end");
+            // The rest of the turn, past the list's end.
+            for (int past = 0; past < notchesPastTheEnd && fault.isEmpty(); ++past)
+                notch();
+            if (fault.isEmpty()
+                && !TestSupport::waitForState([&] { return !around->property("moving").toBool()
+                                                          && !list->property("moving").toBool(); }))
+                fault = QStringLiteral("the views kept moving");
+            if (fault.isEmpty() && around->property("contentY").toReal() != pageAt)
+                fault = QStringLiteral("the notches past the list's end moved the page from %1 to %2")
+                                .arg(pageAt).arg(around->property("contentY").toReal());
+            if (!fault.isEmpty())
+                faults.append(where + QStringLiteral(": ") + fault);
+            // The next turn starts after a pause.
+            time += 2000;
+        }
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Turned the wheel over lists of %1: %2")
+                                           .arg(met.size()).arg(QStringList(met.values()).join(u','))));
+    QVERIFY2(met.contains(QStringLiteral("TvCatalogueList.qml")), "No catalogue list in a page that scrolls");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 #include "tst_pageextras.moc"

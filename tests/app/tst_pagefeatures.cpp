@@ -317,19 +317,25 @@ void TestPageFeatures::countsSayWhatTheyTook_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("gears above the most") << "shiftLightView" << "gearCount" << "99" << true;
-    QTest::newRow("pattern below the least") << "shiftLightView" << "patternSize" << "1" << true;
-    QTest::newRow("gears in the range") << "shiftLightView" << "gearCount" << "3" << false;
+    // The box's note, as every number field's: what was typed, what was taken, and why.
+    QTest::addColumn<QString>("note");
+    QTest::newRow("gears above the most") << "shiftLightView" << "gearCount" << "99" << true
+                                          << "Changed 99 to 20: Gears must be 1 to 20";
+    QTest::newRow("pattern below the least")
+            << "shiftLightView" << "patternSize" << "1" << true
+            << "Changed 1 to 3: Pattern Size must be 3 to 32";
+    QTest::newRow("gears in the range") << "shiftLightView" << "gearCount" << "3" << false << "";
 }
 
-// A number typed into a counting box outside its range is brought into it, and the user is told
-// which number was taken instead.
+// A number typed into a counting box outside its range is brought into it, and the box's note
+// tells which number was taken instead.
 void TestPageFeatures::countsSayWhatTheyTook()
 {
     QFETCH(QString, page);
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(bool, changed);
+    QFETCH(QString, note);
     ConfigurationPresenter *config = m_graph->config.get();
     config->modify(ConfigurationCommand::Resize, QStringLiteral("shiftCalculation.shiftCalcuationPoints"), 4);
     config->modify(ConfigurationCommand::Resize, QStringLiteral("shiftPattern.shiftPatternPoints"), 5);
@@ -352,16 +358,21 @@ void TestPageFeatures::countsSayWhatTheyTook()
     const int high = std::max(spin->property("from").toInt(), spin->property("to").toInt());
     const int taken = std::clamp(typed.toInt(), low, high);
     WAIT_COMPARE(spin->property("value").toInt(), taken);
+    QQuickItem *shownNote = child(spin, "configNote");
+    QVERIFY(shownNote);
     if (changed) {
-        WAIT_COMPARE(log.userNotices().size(), 1);
-        const QString notice = log.userNotices().constFirst();
-        QVERIFY2(notice.startsWith(QStringLiteral("Changed %1 to ").arg(typed)), qPrintable(notice));
-        QVERIFY2(notice.contains(QStringLiteral(": the number must be ")), qPrintable(notice));
+        WAIT_VERIFY(shownNote->isVisible());
+        QCOMPARE(shownNote->property("text").toString(), note);
     } else {
         // Told nothing: what was typed was taken.
         QCoreApplication::processEvents();
-        QVERIFY(log.userNotices().isEmpty());
+        QVERIFY(!shownNote->isVisible());
     }
+    // Said at the box, not in the banner.
+    QVERIFY(log.userNotices().isEmpty());
+    // The next value from elsewhere ends the note.
+    spin->setProperty("value", taken == high ? low : high);
+    WAIT_VERIFY(!shownNote->isVisible());
 }
 
 void TestPageFeatures::paneWidthsAreKept_data()

@@ -301,15 +301,23 @@ void TestPreferencesPages::rowEditors()
     QCOMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(), QStringLiteral("0"));
     QCOMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("1"));
 
-    // Decimal places: 0 to 12 only; a rejected entry changes nothing and shows the places again.
+    // Decimal places: 0 to 12 only; a number above is brought to 12, and the field's note says
+    // so while it shows that number.
     type(inRow(Coolant, "decimalPlacesField"), QStringLiteral("13"));
-    QCOMPARE(catalogue->decPlaces(Coolant), 0);
+    WAIT_COMPARE(catalogue->decPlaces(Coolant), 12);
+    QObject *placesNote = child(inRow(Coolant, "decimalPlacesField"), QStringLiteral("configNote"));
+    QVERIFY(placesNote);
+    WAIT_VERIFY(placesNote->property("visible").toBool());
+    QCOMPARE(placesNote->property("text").toString(),
+             QStringLiteral("Changed 13 to 12: Decimal Places must be 0 to 12"));
     type(inRow(Coolant, "lowpassField"), QStringLiteral("1"));
     WAIT_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),
-                 QStringLiteral("0"));
+                 QStringLiteral("12"));
     type(inRow(Coolant, "decimalPlacesField"), QStringLiteral("4"));
     WAIT_COMPARE(catalogue->decPlaces(Coolant), 4);
     QCOMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(), QStringLiteral("4"));
+    // A number typed anew ends the note.
+    QVERIFY(!placesNote->property("visible").toBool());
     QVERIFY(click(inRow(Coolant, "resetDecimalPlacesButton")));
     WAIT_COMPARE(catalogue->decPlaces(Coolant), 0);
     WAIT_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),

@@ -1,6 +1,7 @@
 #include "archivelimits.h"
 #include "assetsamples.h"
 #include "configarchive.h"
+#include "devicefilesize.h"
 #include "filecollection.h"
 #include "filepermissions.h"
 #include "filesizelimit.h"
@@ -701,6 +702,8 @@ void TestConfigArchive::archivesPastTheBoundsAreRefused_data()
     QTest::addColumn<bool>("sparse");
     QTest::addColumn<Status>("status");
     QTest::addColumn<QString>("oversized");
+    // The size of media/edge.mp4 in the cache once the archive opened; -1: not taken.
+    QTest::addColumn<qint64>("cached");
 
     const qint64 entryBound = ArchiveLimits::maxEntryBytes;
     const qint64 archiveBound = ArchiveLimits::maxArchiveBytes;
@@ -709,20 +712,29 @@ void TestConfigArchive::archivesPastTheBoundsAreRefused_data()
     // An 8 MB file that unpacks to a 2 GB media file: the cache would take it whole.
     QTest::newRow("asset past the archive bound")
             << config + entryOf("assets/media/big.mp4", archiveBound) << archiveBound + 2048
-            << false << Status::TooLarge << QString();
+            << false << Status::TooLarge << QString() << qint64(-1);
     QTest::newRow("asset past the entry bound")
             << config + entryOf("assets/media/big.mp4", entryBound + 1) << entryBound + 2048
-            << false << Status::TooLarge << "assets/media/big.mp4";
+            << false << Status::TooLarge << "assets/media/big.mp4" << qint64(-1);
     QTest::newRow("channel database past the entry bound")
             << config + entryOf("channels.db", entryBound + 1) << entryBound + 2048 << false
-            << Status::TooLarge << "channels.db";
+            << Status::TooLarge << "channels.db" << qint64(-1);
     QTest::newRow("file too large to be an archive")
-            << QByteArray() << qint64(3) * archiveBound << true << Status::TooLarge << QString();
-    // Up to the bound a large file is an ordinary asset: a movie's header, then zeros.
+            << QByteArray() << qint64(3) * archiveBound << true << Status::TooLarge << QString()
+            << qint64(-1);
+    // Up to the bound the archive opens: a movie's header, then zeros. A movie that one call to
+    // the display carries is an ordinary asset; one at the bound is not, its name and framing
+    // taking the call past 20 MiB: it alone stays out.
     const QByteArray movieHeader = asset("media/edge.mp4", {});
     QTest::newRow("asset at the entry bound")
             << config + entryOf("assets/media/edge.mp4", entryBound) + movieHeader
-            << entryBound - movieHeader.size() + 1024 + 512 << false << Status::Loaded << QString();
+            << entryBound - movieHeader.size() + 1024 + 512 << false << Status::Loaded << QString()
+            << qint64(-1);
+    const qint64 largest = DeviceFileSize::largestFile(u"media/edge.mp4");
+    QTest::newRow("largest asset one call carries")
+            << config + entryOf("assets/media/edge.mp4", largest) + movieHeader
+            << entryBound - movieHeader.size() + 1024 + 512 << false << Status::Loaded << QString()
+            << largest;
 }
 
 void TestConfigArchive::archivesPastTheBoundsAreRefused()
@@ -732,6 +744,7 @@ void TestConfigArchive::archivesPastTheBoundsAreRefused()
     QFETCH(bool, sparse);
     QFETCH(Status, status);
     QFETCH(QString, oversized);
+    QFETCH(qint64, cached);
     const QString file = path("bomb.vxconfig");
     if (sparse) {
         QFile out(file);
@@ -750,8 +763,10 @@ void TestConfigArchive::archivesPastTheBoundsAreRefused()
     QCOMPARE(loaded.status, status);
     QCOMPARE(loaded.oversizedEntry, oversized);
     if (status == Status::Loaded) {
-        QCOMPARE(m_files->deviceFiles(), QStringList { "media/edge.mp4" });
-        QCOMPARE(QFileInfo(deviceBase() + "/media/edge.mp4").size(), ArchiveLimits::maxEntryBytes);
+        QCOMPARE(m_files->deviceFiles(),
+                 cached < 0 ? QStringList() : QStringList { "media/edge.mp4" });
+        if (cached >= 0)
+            QCOMPARE(QFileInfo(deviceBase() + "/media/edge.mp4").size(), cached);
         return;
     }
     QVERIFY(!loaded.config);
@@ -848,7 +863,9 @@ void TestConfigArchive::saveRefusesWhatLoadingWould()
     QVERIFY(ConfigArchive::save(file, sampleDocument(15), "first db", m_files.get()));
     const QByteArray before = readRaw(file);
 
-    fillCache(assets);
+    // Left in the cache behind the application's back: no way in takes a file that large.
+    for (const auto &[name, data] : std::as_const(assets))
+        QVERIFY(m_device->writeFile(name, data));
     CategorizedLog log;
     QVERIFY(!ConfigArchive::save(file, sampleDocument(16), database, m_files.get()));
     QCOMPARE(log.inCategory("displayToUser"), QStringList { told });

@@ -1,6 +1,7 @@
 #include "assetsamples.h"
 #include "collectionsfixture.h"
 #include "commsharness.h"
+#include "devicefilesize.h"
 #include "fifogate.h"
 #include "filesizelimit.h"
 #include "logcapture.h"
@@ -95,6 +96,8 @@ private slots:
     void transferDeadlinesGrowWithSize();
     void largeUploadWithinItsDeadline_data();
     void largeUploadWithinItsDeadline();
+    void writeSendsOnlyWhatOneCallCarries_data();
+    void writeSendsOnlyWhatOneCallCarries();
     void writeTakesOneSnapshotOfTheCache();
     void deviceSettingsRoundTrip();
     void quitDuringLongGetConfig();
@@ -682,22 +685,26 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay()
     // A file the user removes from a cache that a read brought whole does leave the display.
     read(harness, &collections.files);
     QCOMPARE(collections.cache(), written);
-    collections.device.removeFile(QStringLiteral("images/new.png"));
+    QVERIFY(collections.files.removeFileFromDevice(QStringLiteral("images/new.png")));
     write(harness, harness.sim.functionConfig(), &collections.files);
     QCOMPARE(summaries(harness.sim, QStringLiteral("RemoveFiles")),
              QStringList { QStringLiteral("images/new.png") });
     QVERIFY(!harness.sim.files().contains(QStringLiteral("images/new.png")));
 }
 
-// Files a read did not bring are kept only until the user puts a whole new set of files in the
-// cache, as opening a configuration archive does: the display then gets exactly that set.
+// A whole new set of files in the cache, as opening a configuration archive puts there, takes the
+// place of the files the cache held: the display loses those. Files a read did not bring were
+// never held: they stay on the display, and the write names them.
 void TestConfigTransfer::replacedCacheIsWrittenWhole()
 {
     Collections collections;
     CommsHarness harness;
     harness.sim.clearFiles();
+    const QByteArray held = asset(QStringLiteral("images/held.png"), "held");
     harness.sim.setFile(QStringLiteral("images/a.png"), asset(QStringLiteral("images/a.png"), "a"));
     harness.sim.setFile(QStringLiteral("images/b.png"), asset(QStringLiteral("images/b.png"), "b"));
+    harness.sim.setFile(QStringLiteral("images/held.png"), held);
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/held.png"), held));
     harness.sim.injectFault(QStringLiteral("DownloadFiles"),
                             { grpc::StatusCode::UNAVAILABLE, QStringLiteral("gone"), 0, 1 });
     QVERIFY(harness.startConnected());
@@ -709,10 +716,19 @@ void TestConfigTransfer::replacedCacheIsWrittenWhole()
     const QByteArray opened = asset(QStringLiteral("images/c.png"), "from the archive");
     QVERIFY(collections.files.replaceDeviceFiles({ { QStringLiteral("images/c.png"), opened } }));
     QVERIFY(collections.files.deviceFilesNotFetched().isEmpty());
+    harness.sim.clearRequests();
+    LogCapture log;
     write(harness, harness.sim.functionConfig(), &collections.files);
 
     QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")), QVariantList { true });
-    QCOMPARE(harness.sim.files(), (QMap<QString, QByteArray> { { "images/c.png", opened } }));
+    QCOMPARE(summaries(harness.sim, QStringLiteral("RemoveFiles")),
+             QStringList { QStringLiteral("images/held.png") });
+    QCOMPARE(harness.sim.files(),
+             (QMap<QString, QByteArray> { { "images/a.png", asset("images/a.png", "a") },
+                                          { "images/b.png", asset("images/b.png", "b") },
+                                          { "images/c.png", opened } }));
+    QCOMPARE(log.userNotices().filter(QStringLiteral("Kept on the display")),
+             QStringList { "Kept on the display, not read here: images/a.png, images/b.png" });
 }
 
 void TestConfigTransfer::writeSyncsFiles()
@@ -732,6 +748,9 @@ void TestConfigTransfer::writeSyncsFiles()
     QVERIFY(collections.device.writeFile(QStringLiteral("images/empty.png"), QByteArray()));
     // An empty cached file is never sent: the display keeps its own copy of it.
     QVERIFY(collections.device.writeFile(QStringLiteral("fonts/stale.ttf"), QByteArray()));
+    // A file the cache held, and the user removed.
+    QVERIFY(collections.device.writeFile(QStringLiteral("media/extra.wav"), "extra"));
+    QVERIFY(collections.files.removeFileFromDevice(QStringLiteral("media/extra.wav")));
     QVERIFY(harness.startConnected());
 
     api::DashFunctionConfig config = harness.sim.functionConfig();
@@ -772,8 +791,9 @@ void TestConfigTransfer::writeSyncsFiles()
 
 void TestConfigTransfer::writeStopsAtFirstFailure_data()
 {
-    // The display holds an old images/a.png, an extra file and a font the cache holds too; the
-    // cache holds a new images/a.png and images/b.png, uploaded in that order.
+    // The display holds an old images/a.png, an extra file the user removed here and a font the
+    // cache holds too; the cache holds a new images/a.png and images/b.png, uploaded in that
+    // order.
     QTest::addColumn<QString>("failing"); // the step the display refuses
     QTest::addColumn<QStringList>("calls"); // the file calls made, in order
     QTest::addColumn<QStringList>("afterwards"); // the display's files: name=contents
@@ -836,6 +856,9 @@ void TestConfigTransfer::writeStopsAtFirstFailure()
     QVERIFY(collections.device.writeFile(QStringLiteral("images/a.png"), "a"));
     QVERIFY(collections.device.writeFile(QStringLiteral("images/b.png"), "b"));
     QVERIFY(collections.device.writeFile(QStringLiteral("fonts/keep.ttf"), "font"));
+    // The user removed the extra file here.
+    QVERIFY(collections.device.writeFile(QStringLiteral("media/extra.wav"), "extra"));
+    QVERIFY(collections.files.removeFileFromDevice(QStringLiteral("media/extra.wav")));
     const bool locked = failing == QLatin1String("locked");
     harness.sim.setLocked(locked);
     QVERIFY(harness.startConnected());
@@ -973,6 +996,54 @@ void TestConfigTransfer::largeUploadWithinItsDeadline()
         QCOMPARE(harness.values(QStringLiteral("configurationWriteFailed")),
                  QVariantList { QStringLiteral("The file media/big.mp4 (1 of 1) could not be sent "
                                                "to the display: Deadline Exceeded") });
+}
+
+// Each file goes to the display whole in one call of at most 20 MiB: one that fits to the byte
+// arrives whole; one byte more, left in the cache behind the application's back (no way in takes
+// it), stops the write before its call, in words of ours, and the display is left as it was.
+void TestConfigTransfer::writeSendsOnlyWhatOneCallCarries_data()
+{
+    QTest::addColumn<qint64>("over"); // bytes over the largest file one call carries
+
+    QTest::newRow("largest file") << qint64(0);
+    QTest::newRow("one byte more") << qint64(1);
+}
+
+void TestConfigTransfer::writeSendsOnlyWhatOneCallCarries()
+{
+    QFETCH(qint64, over);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    const QString name = QStringLiteral("media/big.mp4");
+    const qint64 boxes = asset(name, {}).size();
+    const QByteArray big =
+            asset(name, QByteArray(DeviceFileSize::largestFile(name) + over - boxes, 'v'));
+    const QByteArray small = asset(QStringLiteral("images/a.png"), "a");
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/a.png"), small));
+    QVERIFY(collections.device.writeFile(name, big));
+    QVERIFY(harness.startConnected());
+    const api::DashFunctionConfig before = harness.sim.functionConfig();
+    api::DashFunctionConfig config = before;
+    config.set_productstring("Written by the test");
+
+    write(harness, config, &collections.files);
+
+    QCOMPARE(summaries(harness.sim, QStringLiteral("UploadFiles")).size(), over == 0 ? 2 : 1);
+    if (over == 0) {
+        QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")),
+                 QVariantList { true });
+        QVERIFY(harness.sim.files().value(name) == big);
+        QVERIFY(sameMessage(harness.sim.functionConfig(), config));
+        return;
+    }
+    QCOMPARE(harness.values(QStringLiteral("configurationWriteFailed")),
+             QVariantList { QStringLiteral("The file media/big.mp4 (2 of 2) was not sent: it is "
+                                           "20.0 MiB; the display takes files of less than 20 "
+                                           "MiB") });
+    QVERIFY(!harness.sim.files().contains(name));
+    QVERIFY(sameMessage(harness.sim.functionConfig(), before));
 }
 
 void TestConfigTransfer::writeTakesOneSnapshotOfTheCache()

@@ -82,6 +82,8 @@ private slots:
     void delayIsAPropertyOfItsOwn();
     void withoutDelayEachPatternAppliesAtOnce_data();
     void withoutDelayEachPatternAppliesAtOnce();
+    void refilterKeepsTheRowsThatStay_data();
+    void refilterKeepsTheRowsThatStay();
     void removedIdsAndEmptyValuesOnlyWhileSearching();
     void textRoleFallsBackToDisplay();
     void emptyValueRuleSetBeforeTheSource();
@@ -257,6 +259,52 @@ void TestBossModelFilter::withoutDelayEachPatternAppliesAtOnce()
     QCoreApplication::processEvents();
     QCOMPARE(shown(filter), rows);
     QCOMPARE(reset.size() + laidOut.size() + removed.size() + inserted.size(), 0);
+}
+
+void TestBossModelFilter::refilterKeepsTheRowsThatStay_data()
+{
+    // The pattern shown, the next one, and how many rows the view then makes and drops.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("dropped");
+
+    QTest::newRow("narrowed") << "oil" << "oil t" << 0 << 2;
+    QTest::newRow("widened") << "oil te" << "oil" << 2 << 0;
+    QTest::newRow("another word") << "oil" << "fu" << 1 << 3;
+    QTest::newRow("cleared") << "oil te" << "" << 3 << 0;
+    QTest::newRow("matching nothing") << "oil" << "oil x" << 0 << 3;
+}
+
+// A view over the filter, as a pick list's: a new pattern takes out the rows it no longer shows
+// and puts in those it shows now, and the rows that stay keep what the view made for them. The
+// whole model laid out anew (invalidate) would have the view drop every row and make each again,
+// the ones under a click among them.
+void TestBossModelFilter::refilterKeepsTheRowsThatStay()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    CheckedFilter checked(oilChannels);
+    BossModelFilter &filter = checked.filter;
+    filter.set_filterDelayMs(0);
+    filter.set_pattern(from);
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport QtQml.Models\n"
+                      "Instantiator { delegate: QtObject {} }",
+                      QUrl("qrc:/test/View.qml"));
+    std::unique_ptr<QObject> view(component.create());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    view->setProperty("model", QVariant::fromValue<QObject *>(&filter));
+    QCOMPARE(view->property("count").toInt(), filter.rowCount());
+
+    QSignalSpy made(view.get(), SIGNAL(objectAdded(int,QObject*)));
+    QSignalSpy dropped(view.get(), SIGNAL(objectRemoved(int,QObject*)));
+    filter.set_pattern(to);
+    QCOMPARE(view->property("count").toInt(), filter.rowCount());
+    QTEST(int(made.size()), "made");
+    QTEST(int(dropped.size()), "dropped");
 }
 
 void TestBossModelFilter::removedIdsAndEmptyValuesOnlyWhileSearching()

@@ -1,6 +1,7 @@
 // The data logger's control panel and navigator, loaded on their own in a window over a real
 // presenter, driven as a user would.
 
+#include "colorpickertypes.h"
 #include "dataloggerpresenter.h"
 #include "loggerfixture.h"
 #include "logcapture.h"
@@ -116,6 +117,8 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
         QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
         qml_register_types_Tavrel();
+        // The panel's number field takes what is typed through the module's validator.
+        qml_register_types_ColorPicker();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/modules"));
     }

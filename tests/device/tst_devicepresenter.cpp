@@ -8,7 +8,9 @@
 #include "dataloggerpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
+#include "configarchive.h"
 #include "fifogate.h"
+#include "fulldisk.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -256,6 +258,13 @@ private slots:
     void refusedChannelDatabaseLeavesReadUnsynced_data();
     void refusedChannelDatabaseLeavesReadUnsynced();
     void openingWaitsForTheRead();
+    // Edits held nowhere else: neither in the file the configuration was saved to or opened
+    // from, nor on the display it was read from or written to.
+    void unsavedWorkFollowsWhereEditsAreKept_data();
+    void unsavedWorkFollowsWhereEditsAreKept();
+    // The steps that would drop such edits wait for the user's answer.
+    void stepsWaitForTheAnswer_data();
+    void stepsWaitForTheAnswer();
     void textsInSightFollowTheLanguage();
     void liveValues();
     void requestsReachTheDisplay();
@@ -310,6 +319,7 @@ void TestDevicePresenter::pagesInterface_data()
         { "connectionProgress", 0.0f },
         { "connectionStage", QString() },
         { "hasSaveablePath", false },
+        { "unsavedWork", false },
         { "isFileContext", false },
         { "timeZone", QString() },
         { "productString", QString() },
@@ -1135,6 +1145,243 @@ void TestDevicePresenter::openingWaitsForTheRead()
     QTRY_VERIFY(rig.device.archiveStage().isEmpty());
     QVERIFY(rig.device.isFileContext());
     QCOMPARE(log.userFailures().size(), 2);
+}
+
+void TestDevicePresenter::unsavedWorkFollowsWhereEditsAreKept_data()
+{
+    // R: a read of the display; E: an edit; W: a write; F: a write the display refuses; S: a
+    // save to a file; O: that file opened; C: an image copied into the device file cache; G: the
+    // display gone; X: the configuration closed. "|" lets what the steps before it started end.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("read") << "R|" << false;
+    QTest::newRow("read, edited") << "R|E|" << true;
+    QTest::newRow("edited, written") << "R|E|W|" << false;
+    QTest::newRow("edited while the write travels") << "R|WE|" << true;
+    QTest::newRow("edited, the write refused") << "R|E|F|" << true;
+    QTest::newRow("edited, written, the display gone") << "R|E|W|G|" << false;
+    QTest::newRow("edited, the display gone") << "R|E|G|" << true;
+    QTest::newRow("edited, saved") << "R|E|S|" << false;
+    QTest::newRow("saved, edited again") << "R|E|S|E|" << true;
+    QTest::newRow("edited, saved, written") << "R|E|S|W|" << false;
+    QTest::newRow("edited, opened the saved file") << "R|S|E|O|" << false;
+    QTest::newRow("opened, edited") << "R|S|O|E|" << true;
+    QTest::newRow("image copied") << "R|C|" << true;
+    QTest::newRow("image copied, saved") << "R|C|S|" << false;
+    QTest::newRow("edited, read again") << "R|E|R|" << false;
+    QTest::newRow("edited, closed") << "R|E|X|" << false;
+}
+
+void TestDevicePresenter::unsavedWorkFollowsWhereEditsAreKept()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, unsaved);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QTRY_VERIFY(rig.device.connected());
+    QTemporaryDir folder;
+    const QUrl file = QUrl::fromLocalFile(folder.filePath(QStringLiteral("kept.vxconfig")));
+    QSignalSpy changes(&rig.device, &DevicePresenter::unsavedWorkChanged);
+    int edits = 0;
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'R':
+            rig.device.readConfiguration();
+            break;
+        case 'E':
+            rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                              QStringLiteral("edit %1").arg(++edits));
+            break;
+        case 'W':
+            rig.device.writeConfiguration();
+            break;
+        case 'F':
+            rig.harness.post([&rig] {
+                rig.harness.sim.injectFault(QStringLiteral("PutConfig"),
+                                            { grpc::StatusCode::INTERNAL,
+                                              QStringLiteral("refused"), 0, 1 });
+            });
+            rig.device.writeConfiguration();
+            break;
+        case 'S':
+            rig.device.saveConfiguration(file);
+            QVERIFY(QFile::exists(file.toLocalFile()));
+            break;
+        case 'O':
+            rig.config.set_currentFilename(QString());
+            rig.device.loadConfiguration(file);
+            QTRY_COMPARE(rig.config.currentFilename(), file.toLocalFile());
+            break;
+        case 'C':
+            QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/copied.png"),
+                                                     "copied image"));
+            break;
+        case 'G':
+            rig.harness.sim.stopGrpc();
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.device.connected(), 10000);
+            break;
+        case 'X':
+            rig.config.close();
+            break;
+        case '|':
+            rig.settle();
+            break;
+        }
+    }
+    QCOMPARE(rig.device.unsavedWork(), unsaved);
+    // Announced with each change, and only then.
+    QVERIFY(!changes.isEmpty() || !unsaved);
+    if (!changes.isEmpty())
+        QCOMPARE(changes.last().at(0).toBool(), unsaved);
+    for (qsizetype i = 1; i < changes.size(); ++i)
+        QVERIFY(changes.at(i).at(0) != changes.at(i - 1).at(0));
+}
+
+void TestDevicePresenter::stepsWaitForTheAnswer_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("answer");
+
+    for (const char *step : { "close", "open", "read", "quit" }) {
+        for (const char *answer : { "save", "save as", "failed save", "discard", "cancel" })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(step),
+                                                                   QLatin1String(answer))))
+                    << QString::fromLatin1(step) << QString::fromLatin1(answer);
+    }
+    QTest::newRow("close, nothing unsaved") << "close" << "";
+    QTest::newRow("quit, nothing unsaved") << "quit" << "";
+    QTest::newRow("close, replaced meanwhile") << "close" << "replaced";
+}
+
+void TestDevicePresenter::stepsWaitForTheAnswer()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, answer);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    QTemporaryDir folder;
+    // The file the configuration came from, the one another step opens, and one chosen for a
+    // save where the configuration has none.
+    const QUrl own = QUrl::fromLocalFile(folder.filePath(QStringLiteral("own.vxconfig")));
+    const QUrl other = QUrl::fromLocalFile(folder.filePath(QStringLiteral("other.vxconfig")));
+    const QUrl chosen = QUrl::fromLocalFile(folder.filePath(QStringLiteral("chosen.vxconfig")));
+    rig.device.saveConfiguration(other);
+    // A save as with no file yet: the configuration comes from the display, not from a file.
+    if (answer == QLatin1String("save as"))
+        QVERIFY(rig.read());
+    else
+        rig.device.saveConfiguration(own);
+    const bool asks = !answer.isEmpty();
+    if (asks) {
+        // A read already on its way lands while the question shows.
+        if (answer == QLatin1String("replaced")) {
+            rig.harness.sim.injectFault(QStringLiteral("GetConfig"),
+                                        { grpc::StatusCode::OK, {}, 500, 1 });
+            rig.device.readConfiguration();
+        }
+        rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                          QStringLiteral("unsaved edit"));
+    }
+    QVERIFY(rig.device.unsavedWork() == asks);
+    const int reads = rig.harness.sim.requestCount(QStringLiteral("GetConfig"));
+    QSignalSpy quit(&rig.device, &DevicePresenter::quitAgreed);
+    LogCapture log;
+
+    bool takenAtOnce = false;
+    if (step == QLatin1String("close"))
+        rig.device.closeConfiguration();
+    else if (step == QLatin1String("open"))
+        rig.device.openConfiguration(other);
+    else if (step == QLatin1String("read"))
+        rig.device.readFromDisplay();
+    else
+        takenAtOnce = rig.device.mayQuit();
+    QCOMPARE(rig.device.askingToSave(), asks);
+    QCOMPARE(takenAtOnce, step == QLatin1String("quit") && !asks);
+
+    // Nothing happens until the user answers.
+    const auto stepTaken = [&] {
+        if (step == QLatin1String("close"))
+            return !rig.config.active();
+        if (step == QLatin1String("open"))
+            return rig.config.currentFilename() == other.toLocalFile();
+        if (step == QLatin1String("read"))
+            return rig.harness.sim.requestCount(QStringLiteral("GetConfig")) > reads;
+        return takenAtOnce || !quit.isEmpty();
+    };
+    if (asks) {
+        rig.settle();
+        QVERIFY(!stepTaken());
+        QVERIFY(rig.config.active());
+    }
+
+    std::unique_ptr<TestSupport::FullDisk> full;
+    if (answer == QLatin1String("save") || answer == QLatin1String("failed save")) {
+        if (answer == QLatin1String("failed save"))
+            full = std::make_unique<TestSupport::FullDisk>(folder.path());
+        rig.device.saveUnsavedWork();
+    } else if (answer == QLatin1String("save as")) {
+        rig.device.saveUnsavedWork();
+        // The window asks where: the question gives way to the file dialog.
+        QVERIFY(!rig.device.askingToSave());
+        QVERIFY(rig.device.choosingFileToSave());
+        rig.device.saveUnsavedWorkAs(chosen);
+    } else if (answer == QLatin1String("discard")) {
+        rig.device.discardUnsavedWork();
+    } else if (answer == QLatin1String("cancel")) {
+        rig.device.keepUnsavedWork();
+    } else if (answer == QLatin1String("replaced")) {
+        rig.settle();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device.sync(), 10000);
+        QCOMPARE(log.userFailures(),
+                 QStringList { "The question whether to save the configuration was withdrawn: "
+                               "that configuration was replaced or closed meanwhile." });
+    }
+    full.reset();
+    QVERIFY(!rig.device.askingToSave());
+    QVERIFY(!rig.device.choosingFileToSave());
+
+    const bool taken = answer.isEmpty() || answer == QLatin1String("save")
+            || answer == QLatin1String("save as") || answer == QLatin1String("discard");
+    QTRY_COMPARE(stepTaken(), taken);
+    if (answer == QLatin1String("replaced")) {
+        // Nothing of an answer acts on the configuration that took the place.
+        QVERIFY(rig.config.active());
+        QVERIFY(!rig.device.unsavedWork());
+        return;
+    }
+    // What a save wrote holds the edit; otherwise the files are as they were.
+    const auto productIn = [](const QUrl &file) {
+        // Read into collections of its own: the rig's device files stay as they are.
+        Collections scratch;
+        const ConfigArchive::LoadResult loaded =
+                ConfigArchive::load(file.toLocalFile(), &scratch.files);
+        return loaded.config ? QString::fromStdString(loaded.config->productstring()) : QString();
+    };
+    const bool saved = answer == QLatin1String("save") || answer == QLatin1String("save as");
+    if (answer != QLatin1String("save as"))
+        QCOMPARE(productIn(own) == QLatin1String("unsaved edit"), saved);
+    QCOMPARE(QFile::exists(chosen.toLocalFile()), answer == QLatin1String("save as"));
+    if (answer == QLatin1String("save as"))
+        QCOMPARE(productIn(chosen), QStringLiteral("unsaved edit"));
+    if (answer == QLatin1String("failed save")) {
+        // Told why; the configuration stays open with the edit.
+        QCOMPARE(log.userFailures().size(), 1);
+        QVERIFY2(log.userFailures().constFirst().contains(QLatin1String("No space left on device")),
+                 qPrintable(log.userFailures().constFirst()));
+    }
+    if (!taken) {
+        QVERIFY(rig.config.active());
+        QVERIFY(rig.device.unsavedWork());
+        QCOMPARE(QString::fromStdString(
+                         static_cast<const api::DashFunctionConfig &>(
+                                 *rig.config.functionConfiguration()).productstring()),
+                 QStringLiteral("unsaved edit"));
+    }
 }
 
 // The lines that stay in sight (why the last read stopped, the read's and the opening's stages,

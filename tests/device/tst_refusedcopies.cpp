@@ -136,7 +136,8 @@ void TestRefusedCopies::refusedCopiesStayOnDisplay()
     QFETCH(Way, way);
 
     // The display holds whole copies of the files the opened file holds cut, the file the
-    // configuration opened first holds, and one no file opened here holds.
+    // configuration opened first holds, and one no file opened here holds. A read brings them
+    // all into the device's files.
     const Files displayCopies = {
         { "fonts/kept.ttf", TestSupport::sampleFont("the display's") },
         { "images/kept.jpg", TestSupport::fullSizeAsset("images/kept.jpg") },
@@ -152,6 +153,10 @@ void TestRefusedCopies::refusedCopiesStayOnDisplay()
             rig.harness.sim.setFile(it.key(), it.value());
     }
     QVERIFY(rig.harness.startConnected());
+    rig.device.readConfiguration();
+    rig.harness.settle();
+    QVERIFY(rig.device.sync());
+    QCOMPARE(rig.collections.cache(), merged(merged(displayCopies, base), gone));
 
     // The opened file's copies are cut short, each one refused on its way in.
     Files opened = whole;
@@ -206,9 +211,9 @@ void TestRefusedCopies::refusedCopiesStayOnDisplay()
     }
     QCOMPARE(rig.collections.cache(), merged(whole, base));
 
-    // F4: the display gets the whole file and loses the one no file opened here held, but keeps
-    // its own copies of the names whose copies were refused, byte for byte, and the user
-    // learns which.
+    // F4: the display gets the whole file and loses the one the read brought that no file opened
+    // here held, but keeps its own copies of the names whose copies were refused, byte for byte,
+    // and the user learns which.
     rig.write();
     QVERIFY(rig.device.sync());
     QCOMPARE(rig.removed(), QStringList { "images/gone.png" });

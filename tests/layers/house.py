@@ -4,7 +4,10 @@
 Every source of the application, its modules and the tools (C++, QML, JavaScript) is under 1,000
 lines. Within the configuration library, the schema (schema/: what the pages know of each field
 beyond the descriptor) includes nothing of the models or the verbs (models/, verbs/), which build
-on it. Each file that breaks a rule is named with the rule; the program fails while any does.
+on it. Qt's private classes (its "private/..._p.h" headers, its "...Private" targets) are used only
+in the places named below, each for its reason: the window's input and keys reach Qt Quick's own
+state in one place, built only for the Qt version it was written for. Each file that breaks a rule
+is named with the rule; the program fails while any does.
 """
 
 import argparse
@@ -22,6 +25,18 @@ CONFIG = "app/common/src/presenter/config"
 BUILT_ON = {"schema": ("models", "verbs")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+# Where the application uses Qt's private classes, and why; a folder names every file in it.
+PRIVATE_QT_USERS = {
+    # What the window's input and keys read or change of Qt Quick's own state (quickinternals.h).
+    "app/lumaret/src/quickinternals/": "the window's input",
+    # The plot items' RHI base: Qt 6.4's QRhi and QShader, for QQuickRhiItem on Qt 6.7 and later.
+    "app/common/src/view/": "the plots' RHI",
+    # The live values' model: an open meta-object whose properties follow the channels.
+    "app/common/src/presenter/qmlsupport/": "the live values' meta-object",
+}
+PRIVATE_QT = re.compile(r'#\s*include\s*[<"][^>"]*private/\w+_p\.h[>"]|\bQt6::\w+Private\b')
+BUILD_FILES = {"CMakeLists.txt"}
 
 
 def long_files(source_dir):
@@ -51,18 +66,34 @@ def includes_from_above(source_dir):
                         path.relative_to(source_dir).as_posix(), name, headers[name], folder)
 
 
+def private_qt_uses(source_dir):
+    for folder in SOURCE_FOLDERS:
+        for path in sorted((source_dir / folder).rglob("*")):
+            if not path.is_file() or (path.suffix not in SOURCE_SUFFIXES
+                                      and path.name not in BUILD_FILES):
+                continue
+            relative = path.relative_to(source_dir).as_posix()
+            if any(relative.startswith(place) for place in PRIVATE_QT_USERS):
+                continue
+            if PRIVATE_QT.search(path.read_text(encoding="utf-8", errors="replace")):
+                yield "%s: uses Qt's private classes, which only %s do" % (
+                    relative, ", ".join(sorted(PRIVATE_QT_USERS)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source-dir", required=True, type=pathlib.Path)
     source_dir = parser.parse_args().source_dir.resolve()
     if not (source_dir / CONFIG / "schema").is_dir():
         sys.exit("No configuration library under %s" % source_dir)
-    faults = list(long_files(source_dir)) + list(includes_from_above(source_dir))
+    faults = (list(long_files(source_dir)) + list(includes_from_above(source_dir))
+              + list(private_qt_uses(source_dir)))
     for fault in faults:
         print(fault)
     if faults:
         return 1
-    print("Every source is under 1,000 lines, and the schema includes nothing built on it")
+    print("Every source is under 1,000 lines, the schema includes nothing built on it, and Qt's "
+          "private classes are used only where named")
     return 0
 
 

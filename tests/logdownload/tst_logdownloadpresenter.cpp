@@ -1,4 +1,5 @@
 #include "logdownloadfixture.h"
+#include "httphold.h"
 #include "logcapture.h"
 #include "queuedbarrier.h"
 #include "logfilehasher.h"
@@ -32,6 +33,8 @@ private slots:
     void listFailuresKeepWhatIsShown_data();
     void listFailuresKeepWhatIsShown();
     void listIsReadUntilEveryReadEnded();
+    void listOfADisplayLeftBehindIsDropped_data();
+    void listOfADisplayLeftBehindIsDropped();
     void parallelDownloadsMatchXxhsum();
     void syncStatus_data();
     void syncStatus();
@@ -235,6 +238,67 @@ void TestLogDownloadPresenter::listIsReadUntilEveryReadEnded()
     QCOMPARE(log.userFailures(),
              QStringList { QStringLiteral("The display did not send its list of logs within 10 seconds.") });
     QCOMPARE(f->names(), QStringList { LogA });
+}
+
+void TestLogDownloadPresenter::listOfADisplayLeftBehindIsDropped_data()
+{
+    // The status the display left behind answers with at last (0: its list).
+    QTest::addColumn<int>("status");
+    QTest::newRow("its list") << 0;
+    QTest::newRow("a failure") << 503;
+}
+
+// Two displays on the same port: the one left behind at 127.0.0.1, whose answer a relay holds
+// back, and the one shown now at ::1. The list asked of the first, answered after the second's,
+// replaces nothing, and its failure is told to no one: the list shown is that of the display
+// shown, with its storage figures.
+void TestLogDownloadPresenter::listOfADisplayLeftBehindIsDropped()
+{
+    QFETCH(int, status);
+    setLogs({ { LogA, "a" } });
+    f->sim->setLogStorageTotal(1000);
+    TestSupport::HttpHold leftBehind(f->sim->ports().logs, "/logs.json");
+    QVERIFY(leftBehind.listen(QHostAddress::LocalHost));
+    DeviceSimulator::Options options;
+    options.canBurstPeriodMs = 0;
+    options.ports.logs = leftBehind.port();
+    DeviceSimulator shownNow(options);
+    QString error;
+    QVERIFY2(shownNow.start(&error), qPrintable(error));
+    shownNow.clearLogFiles();
+    shownNow.setLogFile(LogB, "bb");
+    shownNow.setLogFile(LogC, "ccc");
+    shownNow.setLogStorageTotal(2000);
+
+    LogDownloadPresenter presenter(shownNow.logServerUrl());
+    presenter.setDeviceAddress(QStringLiteral("127.0.0.1"));
+    leftBehind.hold();
+    presenter.refreshAvailableLogs();
+    WAIT_COMPARE(leftBehind.heldNow(), 1);
+
+    LogCapture log;
+    presenter.setDeviceAddress(QStringLiteral("[::1]"));
+    presenter.refreshAvailableLogs();
+    const auto names = [&presenter] {
+        QStringList shown;
+        for (const LogEntry &entry : presenter.availableLogsModel()->logs())
+            shown << entry.name;
+        return shown;
+    };
+    const QStringList listed { LogB, LogC };
+    WAIT_COMPARE(names(), listed);
+    QCOMPARE(presenter.bytesTotal(), qint64(2000));
+    QVERIFY2(presenter.refreshing(), "the read of the display left behind has not ended");
+
+    if (status != 0)
+        f->sim->injectHttpFault(QStringLiteral("/logs.json"), { status, 0, false, false, 1 });
+    leftBehind.release();
+    WAIT_VERIFY(!presenter.refreshing());
+    QCOMPARE(f->sim->requestCount(QStringLiteral("HTTP GET")), 1);
+    QCOMPARE(names(), listed);
+    QCOMPARE(presenter.bytesUsed(), qint64(5));
+    QCOMPARE(presenter.bytesTotal(), qint64(2000));
+    QCOMPARE(log.userFailures(), QStringList());
 }
 
 void TestLogDownloadPresenter::parallelDownloadsMatchXxhsum()

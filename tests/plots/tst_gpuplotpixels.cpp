@@ -176,7 +176,7 @@ private:
 void TestGpuPlotPixels::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
     m_catalogue = std::make_unique<Catalogue>();
 }
 

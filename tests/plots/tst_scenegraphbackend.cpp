@@ -2,6 +2,7 @@
 // be had, OpenGL elsewhere, and what the environment asks for before any probing.
 
 #include "scenegraphbackend.h"
+#include "testdisplay.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -117,8 +118,8 @@ void TestSceneGraphBackend::quitDuringTheProbeIsClean()
 {
     const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
     if (display.isEmpty())
-        QSKIP("The probe runs on a thread of its own on an X server: run through ./test.sh, which "
-              "starts one");
+        SKIP_WITHOUT_TEST_DISPLAY("The probe runs on a thread of its own on an X server: run "
+                                  "through ./test.sh, which starts one");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -173,6 +173,8 @@ public:
     QStringListModel *availableTimeZones() { return &m_zones; }
     QQmlPropertyMap *channelValues() { return &m_values; }
 
+    // The configuration the window's Close Config closes.
+    FakeConfig *config = nullptr;
     int reads = 0;
     int writes = 0;
     int saves = 0;
@@ -184,6 +186,14 @@ public:
 
 public slots:
     void readConfiguration() { ++reads; }
+    // The steps that take the configuration's place, with nothing unsaved to ask about.
+    void readFromDisplay() { ++reads; }
+    void closeConfiguration()
+    {
+        if (config)
+            config->close();
+    }
+    void openConfiguration(const QUrl &fileUrl) { loadedFrom.append(fileUrl); }
     void writeConfiguration() { ++writes; }
     void saveConfiguration() { ++saves; }
     void saveConfiguration(const QUrl &fileUrl) { savedTo.append(fileUrl); }
@@ -439,6 +449,7 @@ void TestMainQml::init()
                                                   QStringLiteral("en_AU"));
     m_config = std::make_unique<FakeConfig>(m_channels.get());
     m_device = std::make_unique<FakeDevice>();
+    m_device->config = m_config.get();
     m_channelPreferences = std::make_unique<ChannelPreferencesPresenter>(m_channels.get());
     m_realtime = std::make_unique<RealtimeChannelData>(m_channels.get());
     m_liveValues = std::make_unique<LiveDataListModel>(m_channels.get());

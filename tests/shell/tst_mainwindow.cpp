@@ -1,10 +1,14 @@
 #include "queuedbarrier.h"
+#include "quickinternals.h"
 #include "temporarysettings.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
 
 #include <QGuiApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSettings>
@@ -31,6 +35,8 @@ private slots:
     void escape();
     void keysScrollIntoView_data();
     void keysScrollIntoView();
+    void laysOutBeforeInputThatActs_data();
+    void laysOutBeforeInputThatActs();
 
 private:
     QRect desktop() const { return QGuiApplication::primaryScreen()->virtualGeometry(); }
@@ -390,6 +396,117 @@ Item {
     QCoreApplication::processEvents();
     QCOMPARE(outer->property("contentY").toReal(), outerAfter);
     QCOMPARE(inner->property("contentY").toReal(), innerAfter);
+}
+
+namespace {
+
+// An item over the whole window that counts its layouts, and the layouts done when an event of
+// the pointer or the keys reached it.
+class LayoutProbe : public QQuickItem
+{
+public:
+    explicit LayoutProbe(QQuickItem *parent) : QQuickItem(parent)
+    {
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setAcceptHoverEvents(true);
+        setFlag(ItemIsFocusScope);
+    }
+    int layouts = 0;
+    int layoutsWhenReached = -1;
+
+protected:
+    void updatePolish() override { ++layouts; }
+    bool event(QEvent *event) override
+    {
+        if (event->isPointerEvent() || event->type() == QEvent::KeyPress
+            || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
+            layoutsWhenReached = layouts;
+        return QQuickItem::event(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+    void wheelEvent(QWheelEvent *event) override { event->accept(); }
+    void keyPressEvent(QKeyEvent *event) override { event->accept(); }
+    void keyReleaseEvent(QKeyEvent *event) override { event->accept(); }
+};
+
+std::unique_ptr<QEvent> inputEvent(QEvent::Type type, const QPointF &at)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return std::make_unique<QKeyEvent>(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    case QEvent::Wheel:
+        return std::make_unique<QWheelEvent>(at, at, QPoint(), QPoint(0, -120), Qt::NoButton,
+                                             Qt::NoModifier, Qt::NoScrollPhase, false);
+    default: {
+        const bool held = type != QEvent::MouseMove;
+        return std::make_unique<QMouseEvent>(type, at, at, held ? Qt::LeftButton : Qt::NoButton,
+                                             held && type != QEvent::MouseButtonRelease
+                                                     ? Qt::LeftButton : Qt::NoButton,
+                                             Qt::NoModifier);
+    }
+    }
+}
+
+}
+
+void TestMainWindow::laysOutBeforeInputThatActs_data()
+{
+    QTest::addColumn<QList<int>>("before"); // what comes first, the layout done
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("acts"); // the event acts on what it meets
+    QTest::addColumn<bool>("reaches"); // the item under the pointer, or with the keys, is given it
+    const QList<int> none;
+    const QList<int> pressed { QEvent::MouseButtonPress };
+    const QList<int> clicked { QEvent::MouseButtonPress, QEvent::MouseButtonRelease };
+    QTest::newRow("press") << none << int(QEvent::MouseButtonPress) << true << true;
+    QTest::newRow("release") << pressed << int(QEvent::MouseButtonRelease) << true << true;
+    // Qt Quick 6.4 does not hand a double click sent alone on to the item.
+    QTest::newRow("double click") << clicked << int(QEvent::MouseButtonDblClick) << true << false;
+    QTest::newRow("wheel") << none << int(QEvent::Wheel) << true << true;
+    QTest::newRow("key press") << none << int(QEvent::KeyPress) << true << true;
+    QTest::newRow("key release") << none << int(QEvent::KeyRelease) << true << true;
+    QTest::newRow("shortcut override") << none << int(QEvent::ShortcutOverride) << true << true;
+    QTest::newRow("move, the pointer hovering") << none << int(QEvent::MouseMove) << false << true;
+    QTest::newRow("move, a button held") << pressed << int(QEvent::MouseMove) << false << true;
+}
+
+// With a layout waiting for the next frame, an event that acts on what it meets (a click, a key,
+// a wheel) reaches the scene laid out; one that only follows the pointer leaves the layout to the
+// frame, so that moves queued behind it do not each pay for a layout pass. On a Qt whose state the
+// window does not reach, every event reaches the scene as that Qt hands it on.
+void TestMainWindow::laysOutBeforeInputThatActs()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, type);
+    QFETCH(bool, acts);
+    QFETCH(bool, reaches);
+    TvQuickView view;
+    view.resize(300, 200);
+    auto *probe = new LayoutProbe(view.contentItem());
+    probe->setSize(QSizeF(300, 200));
+    view.show();
+    view.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    probe->forceActiveFocus();
+    QTest::mouseMove(&view, QPoint(40, 40));
+    QVERIFY(TestSupport::queuedWorkDone(&view));
+    for (const int first : before) {
+        const std::unique_ptr<QEvent> event = inputEvent(QEvent::Type(first), QPointF(50, 50));
+        QCoreApplication::sendEvent(&view, event.get());
+    }
+    probe->layouts = 0;
+    probe->layoutsWhenReached = -1;
+
+    probe->polish();
+    const std::unique_ptr<QEvent> event = inputEvent(QEvent::Type(type), QPointF(50, 50));
+    QCoreApplication::sendEvent(&view, event.get());
+    const int laidOut = acts && QuickInternals::reached() ? 1 : 0;
+    QCOMPARE(probe->layouts, laidOut);
+    QCOMPARE(probe->layoutsWhenReached, reaches ? laidOut : -1);
 }
 
 QTEST_MAIN(TestMainWindow)

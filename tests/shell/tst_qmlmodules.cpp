@@ -100,6 +100,7 @@ void TestQmlModules::typeResolvesToItsClass_data()
         { "MapTileCache", "MapTileCache" },
         { "TrackMap", "TrackMap" },
         { "ConfigEdit", "ConfigEdit" },
+        { "NumberEntry", "NumberEntry" },
     };
     for (const auto &[name, className] : tavrel)
         QTest::newRow(name) << QStringLiteral("Tavrel") << QString::fromLatin1(name)
@@ -142,6 +143,8 @@ void TestQmlModules::uncreatableTypeSaysWhy_data()
                             << QStringLiteral("Published by the application");
     QTest::newRow("ConfigRoot") << QStringLiteral("Tavrel") << QStringLiteral("ConfigRoot")
                                 << QStringLiteral("Made by the configuration presenter");
+    QTest::newRow("AssetFileList") << QStringLiteral("Tavrel") << QStringLiteral("AssetFileList")
+                                   << QStringLiteral("Made by the files presenter");
     // Named, without a reason of its own.
     QTest::newRow("ConfigurationPresenter") << QStringLiteral("Tavrel")
                                             << QStringLiteral("ConfigurationPresenter")
@@ -178,11 +181,13 @@ void TestQmlModules::singletonIsTheApplicationsObject()
     const std::unique_ptr<QObject> tavrel = create(
             QStringLiteral("Tavrel"),
             QStringLiteral("QtObject { property QtObject toasts: ToastManager;"
-                           " property QtObject schema: ConfigSchema }"),
+                           " property QtObject schema: ConfigSchema;"
+                           " property QtObject notes: NumberNotes }"),
             &errors);
     QVERIFY2(tavrel, qPrintable(errors));
     QCOMPARE(tavrel->property("toasts").value<QObject *>(), ToastManager::instance());
     QVERIFY(tavrel->property("schema").value<QObject *>()->inherits("ConfigSchema"));
+    QVERIFY(tavrel->property("notes").value<QObject *>()->inherits("NumberNotes"));
 
     const std::unique_ptr<QObject> picker =
             create(QStringLiteral("ColorPicker"),

@@ -6,6 +6,7 @@
 // comes while they are being made, as under load.
 
 #include "heldincubation.h"
+#include "quickinternals.h"
 #include "rowsahead.h"
 #include "statewait.h"
 
@@ -125,8 +126,8 @@ void TestRowsAhead::rowBeingMadeTakenAway()
     WAIT_VERIFY(incubation.incubatingObjectCount() > 0);
 
     // Without RowsAhead, Qt asks the model to take back the row it waited for where the model
-    // no longer has it: the fault this mends.
-    const bool faultComes = !followed && then != QLatin1String("rows put back");
+    // no longer has it: the fault this mends, where Qt Quick's state is reached.
+    const bool faultComes = (!followed || !QuickInternals::reached()) && then != QLatin1String("rows put back");
     if (faultComes)
         QTest::ignoreMessage(QtWarningMsg, cancelOutOfRange);
     else

@@ -41,6 +41,11 @@ public:
     HttpHold &operator=(const HttpHold &) = delete;
 
     bool listen() { return m_server.listen(QHostAddress::LocalHostIPv6, 0); }
+    /// On another loopback address, as a second display answering on the same port as the first.
+    bool listen(const QHostAddress &address, quint16 port = 0)
+    {
+        return address.isLoopback() && m_server.listen(address, port);
+    }
     quint16 port() const { return m_server.serverPort(); }
 
     /// From now on, a request for the path and whatever its client sends after it wait.

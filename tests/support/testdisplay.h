@@ -20,6 +20,14 @@ inline void useTestDisplay()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
+/// Whether the run is one of continuous integration, which sets `CI` (to anything but "false" or
+/// "0").
+inline bool underContinuousIntegration()
+{
+    const QByteArray ci = qgetenv("CI").trimmed().toLower();
+    return !ci.isEmpty() && ci != "false" && ci != "0";
+}
+
 /// The `main` of a pixel test: its application on the test display, then the test's functions.
 template <typename Test, typename Application>
 int runOnTestDisplay(int argc, char *argv[])
@@ -31,3 +39,14 @@ int runOnTestDisplay(int argc, char *argv[])
 }
 
 }
+
+/// Skips a test function that needs the test X server (LUMARET_TEST_DISPLAY) where the run has
+/// none, with the reason (a string literal). Under continuous integration, where a skip reads as
+/// a pass, it fails with the reason instead: the run was to have one (test.sh starts it).
+#define SKIP_WITHOUT_TEST_DISPLAY(reason)                                                        \
+    do {                                                                                         \
+        if (TestSupport::underContinuousIntegration())                                          \
+            QFAIL("no test X server, though the run is one of continuous integration (CI is "    \
+                  "set): " reason);                                                              \
+        QSKIP(reason);                                                                           \
+    } while (false)

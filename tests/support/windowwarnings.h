@@ -11,16 +11,18 @@ namespace TestSupport {
 
 namespace WindowWarnings {
 
-/// Whether a message is a warning of the window's QML or Qt Quick. The QML engine logs its
-/// warnings in the category "default", and the QML console in "qml" and "js"; the C++ of
-/// Qt Quick, of its models and of the window's own types logs plain warnings, also "default";
-/// and Qt's QML, Qt Quick, scene graph and image categories are the window's too. Not the
-/// window's: what the application tells the user and what its services log in their own
-/// categories, Qt's other categories (the platform, the network), and the few warnings below.
+/// Whether a message is a warning or a critical message of the window's QML or Qt Quick. The QML
+/// engine logs its warnings in the category "default", and the QML console in "qml" and "js";
+/// the C++ of Qt Quick, of its models and of the window's own types logs plain warnings and
+/// critical messages, also "default" (a plot's shader that did not load, a channel property with
+/// no catalogue); and Qt's QML, Qt Quick, scene graph and image categories are the window's too,
+/// the images read (qt.gui.imageio) among them. Not the window's: what the application tells the
+/// user and what its services log in their own categories, Qt's other categories (the platform,
+/// the network), and the few warnings below.
 inline bool isWindowWarning(QtMsgType type, const QMessageLogContext &context,
                             const QString &message)
 {
-    if (type != QtWarningMsg)
+    if (type != QtWarningMsg && type != QtCriticalMsg)
         return false;
     const QLatin1String category(context.category ? context.category : "default");
     const bool windowCategory = category == QLatin1String("default") ||
@@ -29,7 +31,8 @@ inline bool isWindowWarning(QtMsgType type, const QMessageLogContext &context,
             category.startsWith(QLatin1String("qt.quick.")) ||
             category.startsWith(QLatin1String("qt.scenegraph.")) ||
             category.startsWith(QLatin1String("qt.rhi.")) ||
-            category.startsWith(QLatin1String("qt.svg"));
+            category.startsWith(QLatin1String("qt.svg")) ||
+            category.startsWith(QLatin1String("qt.gui.imageio"));
     if (!windowCategory)
         return false;
     // The test machine's, not the window's: the offscreen platform the tests run on cannot tell
@@ -75,24 +78,31 @@ inline QtMessageHandler &previousHandler()
 
 // Names each warning of the window, while a test function runs, as one that fails it just before
 // Qt Test sees it: Qt Test then fails the function on it, unless the function expects it
-// (QTest::ignoreMessage), and prints it in its place among the function's messages.
+// (QTest::ignoreMessage), and prints it in its place among the function's messages. Qt Test fails
+// on warnings alone: a critical message of the window, once Qt Test has printed it, fails the
+// function here, as Qt Test fails one on a warning (no test provokes one on purpose).
 inline void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     QMutexLocker locker(&handlerMutex());
-    if (QTest::currentTestFunction() && isWindowWarning(type, context, message)) {
+    const bool failing = QTest::currentTestFunction() && isWindowWarning(type, context, message);
+    if (failing && type == QtWarningMsg) {
         QTest::failOnWarning(QRegularExpression(
                 QLatin1String("\\A") + QRegularExpression::escape(message) + QLatin1String("\\z")));
     }
     if (previousHandler())
         previousHandler()(type, context, message);
+    if (failing && type == QtCriticalMsg) {
+        QTest::qFail(qPrintable(QLatin1String("Received a critical message of the window:\n") + message),
+                     context.file ? context.file : "", context.line);
+    }
 }
 
 }
 
-/// Every warning the window's QML or Qt Quick gives from now on fails the test function it comes
-/// in (initTestCase and cleanupTestCase included), until the test program ends. Called once the
-/// test functions run (Qt Test has put its own message handler in place); calling it again
-/// changes nothing.
+/// Every warning or critical message the window's QML or Qt Quick gives from now on fails the test
+/// function it comes in (initTestCase and cleanupTestCase included), until the test program ends.
+/// Called once the test functions run (Qt Test has put its own message handler in place); calling
+/// it again changes nothing.
 inline void failOnWindowWarnings()
 {
     QMutexLocker locker(&WindowWarnings::handlerMutex());

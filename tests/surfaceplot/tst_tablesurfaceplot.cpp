@@ -536,7 +536,7 @@ void TestTableSurfacePlot::rendererRebuildsOnlyForNewData()
 void TestTableSurfacePlot::drawsTheColourMap()
 {
     if (qEnvironmentVariableIsEmpty("LUMARET_TEST_DISPLAY"))
-        QSKIP("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
     std::unique_ptr<CountingTable> model(quadrants());
     QQuickWindow window;
     window.resize(400, 400);
@@ -580,7 +580,7 @@ void TestTableSurfacePlot::drawsTheColourMap()
 void TestTableSurfacePlot::emptyPlotShowsTheBackground()
 {
     if (qEnvironmentVariableIsEmpty("LUMARET_TEST_DISPLAY"))
-        QSKIP("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
     QQuickWindow window;
     window.setColor(Qt::white);
     window.resize(300, 300);
@@ -601,7 +601,7 @@ void TestTableSurfacePlot::emptyPlotShowsTheBackground()
 void TestTableSurfacePlot::largeTableGrowsTheVertexBuffer()
 {
     if (qEnvironmentVariableIsEmpty("LUMARET_TEST_DISPLAY"))
-        QSKIP("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
+        SKIP_WITHOUT_TEST_DISPLAY("drawn pixels need the test X server (LUMARET_TEST_DISPLAY)");
     QList<double> headers;
     for (int i = 0; i < 100; ++i)
         headers.append(i);

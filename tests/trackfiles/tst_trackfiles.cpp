@@ -61,6 +61,7 @@ class TestTrackFiles : public QObject
 private slots:
     void fullAtConstruction();
     void followsTheFolder();
+    void displayFilesWithoutCopyEndTheList();
     void exportTrackFile_data();
     void exportTrackFile();
     void trackFileIsNoConfiguration();
@@ -90,13 +91,51 @@ void TestTrackFiles::fullAtConstruction()
 
     const QHash<int, QByteArray> roles = model->roleNames();
     QCOMPARE(roles, (QHash<int, QByteArray> { { 256, "fileName" }, { 257, "filePath" },
-                                             { 258, "location" } }));
+                                             { 258, "location" }, { 259, "hasCopy" } }));
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         QCOMPARE(index.data(257).toString(), dir.path() + u'/' + index.data(256).toString());
+        QVERIFY(index.data(259).toBool());
         QVERIFY(!index.data(Qt::DisplayRole).isValid());
     }
     QCOMPARE(presenter.property("listModel").value<QAbstractListModel *>(), model);
+}
+
+// The display's track files that the folder holds no copy of follow the folder's own rows,
+// without a path or a location; a file the folder gains takes its place before them.
+void TestTrackFiles::displayFilesWithoutCopyEndTheList()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeRaw(dir.filePath("home.trk"), track("Home Circuit")));
+    TrackFilesPresenter presenter(dir.path());
+    QAbstractListModel *model = presenter.listModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Each row: its file, whether this computer has a copy, whether it has a path.
+    using Entry = std::tuple<QString, bool, bool>;
+    const auto entries = [&] {
+        QList<Entry> out;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            out.append({ index.data(256).toString(), index.data(259).toBool(),
+                         !index.data(257).toString().isEmpty() });
+        }
+        return out;
+    };
+
+    presenter.setFilesWithoutCopy({ "late.trk", "other.trk" });
+    QCOMPARE(entries(), (QList<Entry> { { "home.trk", true, true },
+                                        { "late.trk", false, false },
+                                        { "other.trk", false, false } }));
+    QVERIFY(writeRaw(dir.filePath("north.trk"), track("North Loop")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 4, 10000);
+    QCOMPARE(entries(), (QList<Entry> { { "home.trk", true, true },
+                                        { "north.trk", true, true },
+                                        { "late.trk", false, false },
+                                        { "other.trk", false, false } }));
+    presenter.setFilesWithoutCopy({ "other.trk" });
+    presenter.setFilesWithoutCopy({});
+    QCOMPARE(entries(),
+             (QList<Entry> { { "home.trk", true, true }, { "north.trk", true, true } }));
 }
 
 void TestTrackFiles::followsTheFolder()

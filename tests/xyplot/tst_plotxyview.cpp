@@ -792,7 +792,7 @@ void TestPlotXYView::hoverCrosshairStaysInPlot()
 void TestPlotXYView::drawnInAWindow()
 {
     if (qEnvironmentVariableIsEmpty("LUMARET_TEST_DISPLAY"))
-        QSKIP("drawing needs the test X server");
+        SKIP_WITHOUT_TEST_DISPLAY("drawing needs the test X server");
     QQuickWindow window;
     window.resize(400, 300);
     PlotXYView view(window.contentItem());

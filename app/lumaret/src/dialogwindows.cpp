@@ -41,24 +41,48 @@ QWindow *ownerOf(const QWindow *window)
     return owner == window ? nullptr : owner;
 }
 
+// The windows a window was opened over, nearest first, each once: a chain that comes back to a
+// window already in it (transient parents set in a ring, popups completing fields of each other's
+// windows) ends there, where walking it would never end.
+QList<QWindow *> ownersOf(const QWindow *window)
+{
+    QList<QWindow *> owners;
+    for (QWindow *owner = window ? ownerOf(window) : nullptr;
+         owner && owner != window && !owners.contains(owner); owner = ownerOf(owner))
+        owners.append(owner);
+    return owners;
+}
+
 // A popup that shows while the window it belongs to has closed: a list of matches filled after
-// its dialog took the Return that closed it. It holds the keyboard of a window that is gone.
+// its dialog took the Return that closed it. It holds the keyboard of a window that is gone; so
+// does a popup of such a popup.
 bool orphanedPopup(const QWindow *window)
 {
     if (!window || window->type() != Qt::Popup || !window->isVisible())
         return false;
-    const QWindow *owner = ownerOf(window);
-    return owner && (!owner->isVisible() || orphanedPopup(owner));
+    for (const QWindow *owner : ownersOf(window)) {
+        if (!owner->isVisible())
+            return true;
+        if (owner->type() != Qt::Popup)
+            return false;
+    }
+    return false;
 }
 
 // The window itself, or a popup of it (the list of matches of its name field), which shows its
 // keys in it; not a dialog over it, which takes them away.
 bool partOf(const QWindow *window, const QWindow *target)
 {
-    for (; window && target; window = ownerOf(window)) {
-        if (window == target)
+    if (!window || !target)
+        return false;
+    if (window == target)
+        return true;
+    if (window->type() != Qt::Popup)
+        return false;
+    for (const QWindow *owner : ownersOf(window)) {
+        if (owner == target)
             return true;
-        if (window->type() != Qt::Popup)
+        if (owner->type() != Qt::Popup)
             return false;
     }
     return false;
@@ -146,7 +170,7 @@ bool DialogWindows::keyForClosedWindow(QWindow *closed, QKeyEvent *event)
     // the keyboard back, as a file dialog under its question does.
     QList<QPointer<QWindow>> openers;
     QWindow *opener = nullptr;
-    for (QWindow *under = ownerOf(closed); under; under = ownerOf(under)) {
+    for (QWindow *under : ownersOf(closed)) {
         openers.append(under);
         if (!opener && under->isVisible())
             opener = under;

@@ -165,6 +165,11 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
                      device.get(), &DevicePresenter::setNewFirmwareReadyForInstall);
 
     trackFiles = std::make_unique<TrackFilesPresenter>(files->deviceLapTimingPath());
+    // The lap-timing list shows the display's track files without a copy here too.
+    QObject::connect(files.get(), &FilesPresenter::displayFilesChanged, trackFiles.get(),
+                     [graph = this] {
+                         graph->trackFiles->setFilesWithoutCopy(graph->files->lapTimingsNotHere());
+                     });
     QObject::connect(config.get(), &ConfigurationPresenter::userChannelsChanged,
                      channelManager.get(), &ChannelManager::setUserChannelsFromProtobuf);
     QObject::connect(config.get(), &ConfigurationPresenter::userEnumsChanged,
@@ -227,7 +232,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     }
     SceneGraphBackend::settle();
     view = std::make_unique<TvQuickView>(engine.release());
-    quitGate = std::make_unique<QuitGate>(settingsStore.get(), view.get());
+    quitGate = std::make_unique<QuitGate>(settingsStore.get(), view.get(), device.get());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     publish(view.get());
     // Whether this is a beta build: the one plain value published beside the objects.

@@ -128,8 +128,9 @@ public:
     std::unique_ptr<SerialConsolePresenter> serialConsole;
     std::unique_ptr<CursorPositionProvider> cursorPosition;
     std::unique_ptr<TvQuickView> view;
-    // The user's quit, from the window or the interface: the session ends once the settings are
-    // saved, or once the user, told they cannot be, asks again.
+    // The user's quit, from the window or the interface: the session ends once the user saved or
+    // discarded edits held nowhere else, and the settings are saved, or once the user, told they
+    // cannot be, asks again.
     std::unique_ptr<QuitGate> quitGate;
     std::unique_ptr<HelpPresenter> help;
     std::unique_ptr<ReleaseNotesPresenter> releaseNotes;

@@ -1,23 +1,36 @@
 #include "quitgate.h"
 
+#include "devicepresenter.h"
 #include "displaytouser.h"
 #include "filewritefailure.h"
 #include "settingsstore.h"
+
+#include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 
-QuitGate::QuitGate(SettingsStore *settings, QWindow *window, QObject *parent)
-    : QObject(parent), m_settings(settings)
+QuitGate::QuitGate(SettingsStore *settings, QWindow *window, DevicePresenter *device,
+                   QObject *parent)
+    : QObject(parent), m_settings(settings), m_device(device)
 {
     window->installEventFilter(this);
+    if (m_device)
+        connect(m_device, &DevicePresenter::quitAgreed, this, [this] {
+            m_unsavedAnswered = true;
+            request();
+        });
 }
 
 bool QuitGate::request()
 {
     if (m_ending)
         return true;
+    // Each quit asks anew: one refused for the settings may meet new edits when it comes again.
+    const bool answered = std::exchange(m_unsavedAnswered, false);
+    if (!answered && m_device && !m_device->mayQuit())
+        return false;
     QString reason;
     if (!m_refused && !m_settings->writeNow(&reason)) {
         m_refused = true;

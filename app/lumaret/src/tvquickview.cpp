@@ -2,27 +2,29 @@
 
 #include "focusscroller.h"
 #include "keyskeeper.h"
+#include "quickinternals.h"
+#include "wheellatch.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QQmlEngine>
-#include <QtQuick/private/qquickwindow_p.h>
 
 namespace {
 
-// The events that reach an item by where it lies or by which item has the keys.
-bool isInput(const QEvent *event)
+// The events that act on what they meet, where the pointer is or where the keys are: a press,
+// a release, a double click, a key, a shortcut's override, a turn of the wheel. Not a move or a
+// hover, which only follow the pointer: each of those queued behind a layout would pay for a
+// whole layout pass of its own.
+bool actsOnWhatItMeets(const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
-    case QEvent::TabletMove:
     case QEvent::TabletRelease:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -31,6 +33,28 @@ bool isInput(const QEvent *event)
     default:
         return false;
     }
+}
+
+// Whether a text input takes the key as its own undo or redo with nothing of its own to take back
+// or make again: Qt Quick's text input takes those keys whatever it has.
+bool undoWithNothingToUndo(const QQuickItem *item, const QKeyEvent *event)
+{
+    const QVariant canUndo = item->property("canUndo");
+    if (!canUndo.isValid())
+        return false;
+    return (event->matches(QKeySequence::Undo) && !canUndo.toBool())
+            || (event->matches(QKeySequence::Redo) && !item->property("canRedo").toBool());
+}
+
+// The item of the popup (a dialog, a choice list, a menu) an item lies in, the popup's own item
+// included; none for an item of the window's own.
+QQuickItem *popupOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return item;
+    }
+    return nullptr;
 }
 
 }
@@ -51,6 +75,8 @@ void TvQuickView::init()
 {
     new FocusScroller(this);
     m_keysKeeper = new KeysKeeper(this);
+    connect(this, &QQuickWindow::activeFocusItemChanged, this, &TvQuickView::watchPopupKeys);
+    m_wheelLatch = new WheelLatch(this);
     m_visibilityHistory.push_back(visibility());
     connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
     // The frame may be swapped on the render thread; the scene hears of it on this one, after.
@@ -88,13 +114,18 @@ bool TvQuickView::event(QEvent *event)
     // editor, made for a click on its title) is laid out only for the next frame, so the next
     // click would find the new items where they were made, not yet in their rows, and land on
     // whichever lay there: another field, or a button. The layouts waiting for that frame are done
-    // first, so that each event reaches what the window shows once it has taken in those before.
-    if (isInput(event)) {
-        QQuickWindowPrivate *window = QQuickWindowPrivate::get(this);
-        if (!window->itemsToPolish.isEmpty())
-            window->polishItems();
-    }
-    return QQuickView::event(event);
+    // first, so that each event that acts reaches what the window shows once it has taken in those
+    // before.
+    if (actsOnWhatItMeets(event))
+        QuickInternals::layOutPending(this);
+    if (event->type() != QEvent::Wheel || !m_wheelLatch)
+        return QQuickView::event(event);
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (m_wheelLatch->takes(wheel))
+        return true;
+    const bool handled = QQuickView::event(event);
+    m_wheelLatch->handedOn(wheel);
+    return handled;
 }
 
 void TvQuickView::keyPressEvent(QKeyEvent *event)
@@ -103,6 +134,15 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
     // in the lost one's place before the key is handled.
     if (m_keysKeeper)
         m_keysKeeper->restore();
+    // In a popup, the undo keys that a text field would take with no typing of its own to take
+    // back are the popup's, as on its background.
+    QQuickItem *focus = activeFocusItem();
+    if (m_keysInPopup && focus && rootObject() && undoWithNothingToUndo(focus, event)) {
+        event->accept();
+        QCoreApplication::sendEvent(rootObject(), event);
+        if (event->isAccepted())
+            return;
+    }
     QQuickView::keyPressEvent(event);
     // The scene takes the keys back from the content item only after the events already queued:
     // a key typed while the window was busy, right after the click that closed a popup, would be
@@ -116,6 +156,36 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
         emit unhandledEscape();
         event->accept();
     }
+}
+
+void TvQuickView::watchPopupKeys()
+{
+    QQuickItem *popup = popupOf(activeFocusItem());
+    if (m_keysInPopup != (popup != nullptr)) {
+        m_keysInPopup = popup != nullptr;
+        emit keysInPopupChanged();
+    }
+    // A popup's own item takes every key that reaches it, its items' keys they did not take among
+    // them: they never reach the scene's items. The popup that has the keys hands them to the
+    // scene's root item first.
+    if (!popup || m_keysOfPopups.contains(popup))
+        return;
+    m_keysOfPopups.insert(popup);
+    popup->installEventFilter(this);
+    connect(popup, &QObject::destroyed, this, [this, popup] { m_keysOfPopups.remove(popup); });
+}
+
+bool TvQuickView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !rootObject() || !m_keysOfPopups.contains(watched))
+        return QQuickView::eventFilter(watched, event);
+    // Handed on accepted, as the window hands a key to each item; taken if it stays so.
+    event->accept();
+    QCoreApplication::sendEvent(rootObject(), event);
+    if (event->isAccepted())
+        return true;
+    event->accept();
+    return false;
 }
 
 bool TvQuickView::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)

@@ -134,6 +134,7 @@ ColumnLayout {
         }
         TvSpinBox {
             objectName: "calibrationPoints"
+            label: qsTr("Calibration Points")
             // A table that came with fewer points than it needs shows how many it has.
             from: Math.min(2, points.length)
             to: 50
@@ -156,7 +157,7 @@ ColumnLayout {
         }
     }
 
-    ConfigNote {
+    TvNote {
         objectName: "configNote"
         Layout.fillWidth: true
         text: count.problem

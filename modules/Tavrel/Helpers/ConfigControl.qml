@@ -89,7 +89,7 @@ FocusScope {
         path: control.path
     }
 
-    ConfigNote {
+    TvNote {
         id: note
         objectName: "configNote"
         z: 2

@@ -119,16 +119,11 @@ ConfigControl {
 
     // The range in words, as the note gives it.
     function rangeText() {
-        const label = ConfigPaths.text(control.info.label)
-        const low = control.minimum > -Number.MAX_VALUE
-        const high = control.maximum < Number.MAX_VALUE
-        const minimum = control.numberText(control.typedMinimum)
-        const maximum = control.numberText(control.typedMaximum)
-        if (low && high)
-            return qsTr("%1 must be %2 to %3").arg(label).arg(minimum).arg(maximum)
-        if (low)
-            return qsTr("%1 must be %2 or more").arg(label).arg(minimum)
-        return qsTr("%1 must be %2 or less").arg(label).arg(maximum)
+        const low = control.minimum > -1e300
+        const high = control.maximum < 1e300
+        return NumberNotes.rangeText(ConfigPaths.text(control.info.label),
+                                 low ? control.numberText(control.typedMinimum) : "",
+                                 high ? control.numberText(control.typedMaximum) : "")
     }
 
     implicitWidth: input.implicitWidth + (unitText.visible ? unitText.implicitWidth + 6 : 0)
@@ -215,9 +210,9 @@ ConfigControl {
                     if (control.typed.trim() !== "")
                         control.clamped = fixedUp && !unchanged
                                 ? { shown: control.format(stored),
-                                    note: qsTr("Changed %1 to %2: %3").arg(control.numberText(typedNumber))
-                                                                        .arg(control.numberText(number))
-                                                                        .arg(control.rangeText()) }
+                                    note: NumberNotes.changed(control.numberText(typedNumber),
+                                                              control.numberText(number),
+                                                              control.rangeText()) }
                                 : null
                     if (!unchanged)
                         control.write(stored)

@@ -150,6 +150,7 @@ Dialog {
                     TvText { text: qsTr("Cells") }
                     TvSpinBox {
                         objectName: "axisCells"
+                        label: qsTr("Cells")
                         from: 1
                         to: axis.dialog.maxCells
                         editable: true

@@ -255,6 +255,11 @@ FocusScope {
                         objectName: "channelRow_" + channelId
                         width: ListView.view.width
                         height: 30
+                        // The catalogue's "NO CHANNEL" row stands for no channel: it takes no
+                        // preferences, so nothing can be typed or changed in it.
+                        readonly property bool takesPreferences: Number(channelId) !== 0
+                        // A field's note lies over the rows after it.
+                        z: decimalsField.noteShown || lowpassField.noteShown ? 1 : 0
 
                         Rectangle {
                             anchors.fill: parent
@@ -277,27 +282,22 @@ FocusScope {
                                 Layout.maximumWidth: row.preferences.decimalsWidth
                                 spacing: Style.dimensionSpacing
 
-                                TvTextField {
+                                TvNumberField {
                                     id: decimalsField
                                     objectName: "decimalPlacesField"
                                     Layout.fillWidth: true
-                                    shownText: String(row.decimalPlaces)
-                                    text: shownText
-                                    horizontalAlignment: TextInput.AlignRight
-                                    validator: IntValidator { bottom: 0; top: 12 }
-                                    onEditingFinished: {
-                                        var places = parseInt(text)
-                                        if (places !== row.decimalPlaces)
-                                            row.preferences.presenter.overrideDecimalPlaces(row.channelId, places)
-                                        text = Qt.binding(() => shownText)
-                                    }
-                                    // A value left half typed shows the channel's places again.
-                                    onActiveFocusChanged: if (!activeFocus)
-                                                              text = Qt.binding(() => shownText)
+                                    label: qsTr("Decimal Places")
+                                    readOnly: !row.takesPreferences
+                                    notePlace: "below"
+                                    value: row.decimalPlaces
+                                    minimum: 0
+                                    maximum: 12
+                                    onTaken: row.preferences.presenter.overrideDecimalPlaces(row.channelId, decimalsField.takenNumber)
                                 }
 
                                 TvFontIconButton {
                                     objectName: "resetDecimalPlacesButton"
+                                    enabled: row.takesPreferences
                                     implicitWidth: 26
                                     implicitHeight: 26
                                     iconPixelSize: 16
@@ -312,30 +312,22 @@ FocusScope {
                                 Layout.maximumWidth: row.preferences.lowpassWidth
                                 spacing: Style.dimensionSpacing
 
-                                TvTextField {
+                                TvNumberField {
                                     id: lowpassField
                                     objectName: "lowpassField"
                                     Layout.fillWidth: true
-                                    shownText: String(row.lowpassFilterHz)
-                                    text: shownText
-                                    horizontalAlignment: TextInput.AlignRight
-                                    validator: DoubleValidator {
-                                        bottom: 0
-                                        notation: DoubleValidator.StandardNotation
-                                        locale: "C"
-                                    }
-                                    onEditingFinished: {
-                                        var hz = Number(text)
-                                        if (hz !== row.lowpassFilterHz)
-                                            row.preferences.presenter.overrideLowpassFilterHz(row.channelId, hz)
-                                        text = Qt.binding(() => shownText)
-                                    }
-                                    onActiveFocusChanged: if (!activeFocus)
-                                                              text = Qt.binding(() => shownText)
+                                    label: qsTr("LP Filter (Hz)")
+                                    readOnly: !row.takesPreferences
+                                    notePlace: "below"
+                                    value: row.lowpassFilterHz
+                                    minimum: 0
+                                    decimals: -1
+                                    onTaken: row.preferences.presenter.overrideLowpassFilterHz(row.channelId, lowpassField.takenNumber)
                                 }
 
                                 TvFontIconButton {
                                     objectName: "clearLowpassButton"
+                                    enabled: row.takesPreferences
                                     implicitWidth: 26
                                     implicitHeight: 26
                                     iconPixelSize: 16
@@ -352,6 +344,7 @@ FocusScope {
                                 TvCheckBox {
                                     id: exportBox
                                     objectName: "exportCheckBox"
+                                    enabled: row.takesPreferences
                                     checked: row.exportEnabled
                                     onToggled: row.preferences.presenter.setExportEnabled(row.channelId, checked)
                                 }

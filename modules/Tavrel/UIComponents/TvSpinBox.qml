@@ -3,15 +3,26 @@ import QtQuick.Controls.Basic
 import Tavrel
 
 // The whole-number stepper of the pages: compact and dark, the number between its two buttons.
-// The undo key first takes back typing not yet taken, then undoes the page's configuration edits;
-// the redo keys redo them.
+// The text takes the keys wherever it is clicked between the buttons. The undo key first takes
+// back typing not yet taken, then undoes the page's configuration edits; the redo keys redo them.
 SpinBox {
     id: box
+
+    // What the number is, as its note names it ("Pattern Size").
+    property string label
 
     implicitHeight: 28
     implicitWidth: 140
     font.pixelSize: Style.fontSizeNormalPx
     editable: true
+    // The text fills the whole space between the buttons, top to bottom: a click on it anywhere
+    // gives it the keys (a click in a margin went to the box, and the digits typed after it were
+    // lost). Its own padding keeps the number off the buttons.
+    padding: 0
+    leftPadding: box.mirrored ? box.up.indicator.width : box.down.indicator.width
+    rightPadding: box.mirrored ? box.down.indicator.width : box.up.indicator.width
+    // Above its neighbours while its note lies beside it.
+    z: noteItem.visible ? 1 : 0
 
     ConfigEdit { id: configEdit }
 
@@ -19,53 +30,76 @@ SpinBox {
     // is called.
     signal textEdited()
     // The number the box shows, typed or taken.
-    readonly property real shownValue: {
-        var field = box.contentItem as TextInput
-        var number = field ? box.valueFromText(field.text, box.locale) : NaN
-        return isNaN(number) ? box.value : number
-    }
+    readonly property real shownValue: box.takenFrom(input.text)
 
     // What the user typed since the box last took a number. A number outside the range is brought
-    // into it when the box takes it, and the user is told which number was taken.
+    // into it when the box takes it, and the box's note says which number was taken, as every
+    // number field's does, while the box holds it.
     property string typedText
+    property string note
+    property int noteValue
     function tellWhatWasTaken() {
         const typed = box.typedText
         box.typedText = ""
-        if (typed === "")
-            return
-        const number = box.valueFromText(typed, box.locale)
+        const number = box.numberIn(typed)
         if (isNaN(number) || number === box.value)
             return
-        const low = Math.min(box.from, box.to)
-        const high = Math.max(box.from, box.to)
-        UserMessage.notice(qsTr("Changed %1 to %2: the number must be %3 to %4")
-                           .arg(typed).arg(box.textFromValue(box.value, box.locale))
-                           .arg(box.textFromValue(low, box.locale))
-                           .arg(box.textFromValue(high, box.locale)))
+        box.noteValue = box.value
+        box.note = NumberNotes.changed(typed, box.displayText,
+                                       NumberNotes.rangeText(box.label,
+                                                         box.textOf(Math.min(box.from, box.to)),
+                                                         box.textOf(Math.max(box.from, box.to))))
     }
     onValueModified: tellWhatWasTaken()
+    // A number typed anew, or another value from elsewhere, ends the note.
+    onTextEdited: box.note = ""
+    onValueChanged: if (box.value !== box.noteValue) box.note = ""
+
+    // Any whole number may be typed, within the range or not: the box brings one outside it into
+    // the range as it takes it, and says so, where a check of the range per key dropped digits
+    // and signs without a word. The locale's grouping of thousands is kept.
+    readonly property string groupSeparator: box.locale.groupSeparator
+    validator: RegularExpressionValidator {
+        regularExpression: new RegExp("^-?[0-9" + (box.groupSeparator === "" ? "" : "\\" + box.groupSeparator) + "]*$")
+    }
+    // The whole number a text names, the grouping of thousands aside; NaN for a text that names
+    // none ("-", nothing).
+    function numberIn(text: string): real {
+        const digits = (box.groupSeparator === "" ? text : text.split(box.groupSeparator).join("")).trim()
+        const number = Number(digits)
+        return digits !== "" && digits !== "-" && Number.isInteger(number) ? number : NaN
+    }
+    // A text that names no whole number yet reads as the value the box holds.
+    function takenFrom(text: string): real {
+        const number = box.numberIn(text)
+        return isNaN(number) ? box.value : number
+    }
+    function textOf(value: real): string {
+        return box.textFromValue(value, box.locale)
+    }
+    valueFromText: function(text, locale) {
+        return box.takenFrom(text)
+    }
     // The box may take a typed number that comes to the value it held: nothing is modified then.
     onActiveFocusChanged: if (!activeFocus) Qt.callLater(box.tellWhatWasTaken)
 
     // Takes a number typed and not taken yet, as leaving the box does, so that a button beside the
     // box acts on what the box shows.
     function commit() {
-        const field = box.contentItem as TextInput
-        const typed = field.text
-        if (typed === box.displayText || !field.acceptableInput)
-            return
-        const number = box.valueFromText(typed, box.locale)
-        if (isNaN(number))
+        const typed = input.text
+        const number = box.numberIn(typed)
+        if (typed === box.displayText || !input.acceptableInput || isNaN(number))
             return
         const bounded = Math.max(Math.min(box.from, box.to), Math.min(Math.max(box.from, box.to), number))
         if (bounded !== box.value) {
             box.value = bounded
             box.valueModified()
         }
-        field.text = Qt.binding(() => box.displayText)
+        input.text = Qt.binding(() => box.displayText)
     }
 
     contentItem: TextInput {
+        id: input
         z: 2
         text: box.displayText
         font: box.font
@@ -76,6 +110,8 @@ SpinBox {
         verticalAlignment: Qt.AlignVCenter
         readOnly: !box.editable
         validator: box.validator
+        leftPadding: 6
+        rightPadding: 6
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         selectByMouse: true
         onTextEdited: {
@@ -138,5 +174,14 @@ SpinBox {
         color: box.enabled ? "#11151a" : Style.colorBackground
         border.width: box.activeFocus ? 2 : 1
         border.color: box.activeFocus ? Style.colorFocusHint : Style.colorBorder
+    }
+
+    TvNote {
+        id: noteItem
+        objectName: "configNote"
+        x: box.width + Style.dimensionSpacing * 2
+        y: Math.max(0, (box.height - height) / 2)
+        width: Math.min(implicitWidth, 320)
+        text: box.note
     }
 }

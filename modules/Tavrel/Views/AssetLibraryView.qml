@@ -14,14 +14,16 @@ Item {
 
     /// "images", "media" or "fonts": the category folder of the files shown.
     property string category: "images"
-    property list<string> displayFiles: []
-    property list<string> libraryFiles: []
     /// The file dialog's filter, such as "Images (*.png *.jpg *.jpeg)".
     property string nameFilter
     /// Further controls of the page, placed beside the display files' buttons.
     property alias extraActions: extra.data
     // The files presenter under a name the file dialog's own "files" does not hide.
     readonly property FilesPresenter collections: Published.files
+    // Every file of the category the display holds, those without a copy here marked, and the
+    // library's.
+    readonly property AssetFileList displayFiles: collections.displayList(category)
+    readonly property AssetFileList libraryFiles: collections.libraryList(category)
     readonly property string fontCachePath: Published.files.fontCachePath
 
     function fileUrl(collectionPath: string, name: string) {
@@ -52,18 +54,23 @@ Item {
     component FileList: ColumnLayout {
         id: column
         property string heading
-        property list<string> names: []
+        /// The files listed, each with whether this computer has a copy.
+        property AssetFileList files
+        readonly property list<string> names: files ? files.names : []
         property string collectionPath
         property alias currentIndex: list.currentIndex
         readonly property string currentName: list.currentIndex >= 0
                                               && list.currentIndex < names.length
                                               ? names[list.currentIndex] : ""
+        readonly property bool currentHasCopy: names.length > 0
+                                               && files.hasCopyAt(list.currentIndex)
         default property alias actions: buttons.data
         property alias emptyText: empty.text
 
         spacing: Style.dimensionSpacing * 2
 
         TvText {
+            objectName: "fileListHeading"
             color: Style.colorForegroundActive
             font.pixelSize: Style.fontSizeLargePx
             text: column.heading + " (" + column.names.length + ")"
@@ -94,15 +101,18 @@ Item {
 
             TvListView {
                 id: list
+                objectName: "fileList"
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
-                model: column.names
+                model: column.files
                 currentIndex: -1
                 activeFocusOnTab: count > 0
                 delegate: Rectangle {
                     id: entry
-                    required property string modelData
+                    required property string fileName
+                    // The display holds the file, but this computer has no copy to show.
+                    required property bool hasCopy
                     required property int index
                     width: ListView.view.width
                     height: view.category === "images" ? 56 : 32
@@ -126,18 +136,18 @@ Item {
                             // while its thumbnail was still to be read could not be opened.
                             asynchronous: false
                             sourceSize.width: 96
-                            source: visible ? view.fileUrl(column.collectionPath, entry.modelData)
-                                            : ""
+                            source: visible && entry.hasCopy
+                                    ? view.fileUrl(column.collectionPath, entry.fileName) : ""
                         }
                         FontLoader {
                             id: loader
-                            source: view.category === "fonts"
-                                    ? view.fontCachePath + "/" + entry.modelData : ""
+                            source: entry.hasCopy && view.category === "fonts"
+                                    ? view.fontCachePath + "/" + entry.fileName : ""
                         }
                         TvText {
                             anchors.verticalCenter: parent.verticalCenter
                             color: Style.colorForegroundActive
-                            text: entry.modelData
+                            text: entry.fileName
                         }
                         TvText {
                             visible: view.category === "fonts" && loader.status === FontLoader.Ready
@@ -145,6 +155,13 @@ Item {
                             font.family: loader.name
                             font.pixelSize: 18
                             text: "0123 ABC abc"
+                        }
+                        TvText {
+                            objectName: "noCopyMark"
+                            visible: !entry.hasCopy
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Style.colorForegroundDisabled
+                            text: qsTr("on the display only, no copy on this computer")
                         }
                     }
                 }
@@ -163,7 +180,7 @@ Item {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             heading: qsTr("On the display")
-            names: view.displayFiles
+            files: view.displayFiles
             collectionPath: Published.files.deviceAssetsPath
             emptyText: Published.files.deviceAssetsAvailable
                        ? qsTr("No files.")
@@ -180,7 +197,7 @@ Item {
             TvButton {
                 objectName: "copyToLibraryButton"
                 text: qsTr("Copy to Library")
-                enabled: displayList.currentName !== ""
+                enabled: displayList.currentName !== "" && displayList.currentHasCopy
                 onClicked: {
                     var failure = view.collections.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
                     if (failure !== "")
@@ -189,6 +206,7 @@ Item {
                 }
             }
             TvButton {
+                objectName: "removeFromDisplayButton"
                 text: qsTr("Remove")
                 enabled: displayList.currentName !== ""
                 onClicked: {
@@ -207,7 +225,7 @@ Item {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             heading: qsTr("Library")
-            names: view.libraryFiles
+            files: view.libraryFiles
             collectionPath: Published.files.libraryAssetsPath
             emptyText: qsTr("Your own files, ready for any configuration.")
 

@@ -7,8 +7,6 @@ TvPage {
     AssetLibraryView {
         anchors.fill: parent
         category: "images"
-        displayFiles: Published.files.deviceImages
-        libraryFiles: Published.files.libraryImages
         nameFilter: qsTr("Images (*.png *.jpg *.jpeg)")
     }
 }

@@ -8,14 +8,12 @@ TvPage {
     AssetLibraryView {
         anchors.fill: parent
         category: "fonts"
-        displayFiles: Published.files.deviceFonts
-        libraryFiles: Published.files.libraryFonts
         nameFilter: qsTr("Fonts (*.ttf)")
 
         extraActions: TvButton {
             objectName: "removeUnusedFontsButton"
             text: qsTr("Remove Unused Fonts")
-            enabled: Published.config.active && Published.files.deviceFonts.length > 0
+            enabled: Published.config.active && Published.files.displayList("fonts").names.length > 0
             onClicked: Published.device.removeUnreferencedFonts()
         }
     }

@@ -7,8 +7,6 @@ TvPage {
     AssetLibraryView {
         anchors.fill: parent
         category: "media"
-        displayFiles: Published.files.deviceMedia
-        libraryFiles: Published.files.libraryMedia
         nameFilter: qsTr("Media (*.mp3 *.mp4 *.wav)")
     }
 }

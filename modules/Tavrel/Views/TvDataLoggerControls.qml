@@ -29,15 +29,17 @@ Rectangle {
             text: qsTr("Window (ms)")
         }
 
-        TvTextField {
+        TvNumberField {
             id: windowField
             undoesConfiguration: false
             objectName: "dataLogWindowField"
             Layout.preferredWidth: 90
-            text: Math.round(root.presenter.defaultRealTimeWindowMs)
-            validator: IntValidator { bottom: 100; top: 3600000 }
-            selectByMouse: true
-            onEditingFinished: root.presenter.set_defaultRealTimeWindowMs(Number(text))
+            label: qsTr("Window (ms)")
+            notePlace: "below"
+            value: Math.round(root.presenter.defaultRealTimeWindowMs)
+            minimum: 100
+            maximum: 3600000
+            onTaken: root.presenter.set_defaultRealTimeWindowMs(windowField.takenNumber)
         }
 
         TvButton {

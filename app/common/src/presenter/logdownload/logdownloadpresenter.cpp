@@ -119,18 +119,25 @@ void LogDownloadPresenter::refreshAvailableLogs()
     QNetworkRequest request(LogServerProtocol::listUrl(m_deviceBaseUrl));
     request.setTransferTimeout(ListTimeoutMs);
     QNetworkReply *reply = m_network.get(request);
-    connect(reply, &QNetworkReply::finished, this, &LogDownloadPresenter::onListReplyFinished);
+    // The display it was asked of: by the time it answers, another may be shown.
+    const QUrl askedOf = m_deviceBaseUrl;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, askedOf] { onListReplyFinished(reply, askedOf); });
 }
 
-void LogDownloadPresenter::onListReplyFinished()
+void LogDownloadPresenter::onListReplyFinished(QNetworkReply *reply, const QUrl &askedOf)
 {
     // Every read ends here once, failed or not (finished follows errorOccurred).
     m_listReads = std::max(0, m_listReads - 1);
     const auto ended = qScopeGuard([this] { setRefreshing(m_listReads > 0); });
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
     reply->deleteLater();
+    // The answer, or the failure, of a display left behind since (a new display's address, or
+    // none): the list shown is the display's shown now, never the one before.
+    if (!m_addressKnown || askedOf != m_deviceBaseUrl) {
+        qInfo().noquote() << "logdownload: dropped the list of logs of" << askedOf.toDisplayString()
+                          << "(the display shown is another)";
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         if (reply->error() == QNetworkReply::OperationCanceledError ||
             reply->error() == QNetworkReply::TimeoutError)

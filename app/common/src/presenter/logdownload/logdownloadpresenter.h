@@ -90,12 +90,13 @@ signals:
     void deleteFinished(const QString &logName, bool success, const QString &errorString);
 
 private slots:
-    void onListReplyFinished();
     void checkLocalFiles();
 
 private:
     struct ActiveDownload;
 
+    /// A read of the list ended; it applies only while `askedOf` is the display shown.
+    void onListReplyFinished(QNetworkReply *reply, const QUrl &askedOf);
     void setBytesUsed(qint64 bytesUsed);
     void setBytesTotal(qint64 bytesTotal);
     void setRefreshing(bool refreshing);

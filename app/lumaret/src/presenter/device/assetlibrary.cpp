@@ -40,7 +40,8 @@ void AssetLibrary::removeUnreferencedFonts()
 
     int removed = 0;
     QStringList kept;
-    const QStringList fonts = m_filesPresenter->deviceFonts();
+    // Those the display holds without a copy here too: they are unused all the same.
+    const QStringList fonts = m_filesPresenter->displayFonts();
     for (const QString &font : fonts) {
         if (referenced.count(font.toStdString()))
             continue;

@@ -57,14 +57,14 @@ void ConfigurationArchives::setIsFileContext(bool isFileContext)
 
 // ---- configuration archives ------------------------------------------------------------------
 
-void ConfigurationArchives::saveConfiguration(const QUrl &fileUrl)
+bool ConfigurationArchives::saveConfiguration(const QUrl &fileUrl)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     const std::shared_ptr<google::protobuf::Message> document =
             m_configurationPresenter->functionConfiguration();
     auto *dash = dynamic_cast<api::DashFunctionConfig *>(document.get());
     if (!dash)
-        return;
+        return false;
     // The stored name follows the file it is saved in; not an edit, so no undo step and no
     // change notice.
     dash->set_filename(fileUrl.fileName(QUrl::FullyDecoded).toStdString());
@@ -87,25 +87,27 @@ void ConfigurationArchives::saveConfiguration(const QUrl &fileUrl)
                                               "DevicePresenter",
                                               "Could not save the configuration"),
                                       localPath, writeError));
-        return;
+        return false;
     }
     m_saveLocation = fileUrl;
     setHasSaveablePath(true);
+    m_transfers.configurationSaved();
     ToastManager::instance()->show(
             QCoreApplication::translate("DevicePresenter", "Configuration saved to %1")
                     .arg(QFileInfo(localPath).fileName()),
             ToastManager::Success, 3000);
     emit configSaved(localPath);
+    return true;
 }
 
-void ConfigurationArchives::saveConfiguration()
+bool ConfigurationArchives::saveConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
     if (m_saveLocation.isEmpty()) {
         qCInfo(presenterDevice) << "No file to save the configuration to";
-        return;
+        return false;
     }
-    saveConfiguration(m_saveLocation);
+    return saveConfiguration(m_saveLocation);
 }
 
 void ConfigurationArchives::loadConfiguration(const QUrl &fileUrl)

@@ -35,8 +35,11 @@ public:
     bool hasSaveablePath() const { return m_hasSaveablePath; }
     bool isFileContext() const { return m_isFileContext; }
 
-    void saveConfiguration(const QUrl &fileUrl);
-    void saveConfiguration();
+    /// Saves the configuration to the file; false, the user told why, when it was not saved.
+    bool saveConfiguration(const QUrl &fileUrl);
+    /// Saves it to the file it was last saved to or opened from; false when it was not saved
+    /// (no such file, or the save failed).
+    bool saveConfiguration();
     void loadConfiguration(const QUrl &fileUrl);
 
     void exportScreen(const QString &path, const QUrl &fileUrl);

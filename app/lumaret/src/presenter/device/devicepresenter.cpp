@@ -35,7 +35,8 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
       m_availableTimeZones(new QStringListModel(this)), m_commands(comms, this),
       m_assets(configurationPresenter, filesPresenter),
       m_transfers(comms, configurationPresenter, filesPresenter, channelManager, m_opener),
-      m_archives(configurationPresenter, filesPresenter, channelManager, m_opener, m_transfers)
+      m_archives(configurationPresenter, filesPresenter, channelManager, m_opener, m_transfers),
+      m_question(configurationPresenter, m_transfers, m_archives)
 {
     registerLiveValueTypes();
 
@@ -82,6 +83,11 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
 
     // The transfers: what the pages see of them, and what they tell the archives.
     connect(&m_transfers, &DeviceTransfers::syncChanged, this, &DevicePresenter::syncChanged);
+    connect(&m_transfers, &DeviceTransfers::unsavedWorkChanged, this,
+            &DevicePresenter::unsavedWorkChanged);
+    connect(&m_question, &UnsavedQuestion::askingChanged, this,
+            &DevicePresenter::unsavedQuestionChanged);
+    connect(&m_question, &UnsavedQuestion::quitAgreed, this, &DevicePresenter::quitAgreed);
     connect(&m_transfers, &DeviceTransfers::deviceSettingsUnsavedChanged, this,
             &DevicePresenter::deviceSettingsUnsavedChanged);
     connect(&m_transfers, &DeviceTransfers::readFailureChanged, this,

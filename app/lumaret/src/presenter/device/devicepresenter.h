@@ -11,6 +11,7 @@
 #include "livevalues.h"
 #include "tavrelid.h"
 #include "textparts.h"
+#include "unsavedquestion.h"
 
 #include <memory>
 
@@ -42,8 +43,9 @@ class DashFunctionConfig;
 /// parts, which it owns and publishes as its own: the transfers of configurations between the
 /// application and the display (`DeviceTransfers`), the configuration archives and the screens
 /// and layers exchanged as files (`ConfigurationArchives`, which open through `ArchiveOpener`),
-/// the image and font libraries (`AssetLibrary`), the commands to the display (`DeviceCommands`)
-/// and the firmware checks (`FirmwareFit`).
+/// the image and font libraries (`AssetLibrary`), the commands to the display (`DeviceCommands`),
+/// the firmware checks (`FirmwareFit`) and the question asked before edits held nowhere else are
+/// dropped (`UnsavedQuestion`).
 class DevicePresenter : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,13 @@ class DevicePresenter : public QObject
 
     Q_PROPERTY(QString updateSwRelease READ updateSwRelease NOTIFY updateSwReleaseChanged)
     Q_PROPERTY(bool sync READ sync NOTIFY syncChanged)
+    /// The open configuration holds edits kept nowhere else: neither saved to a file nor written
+    /// to the display.
+    Q_PROPERTY(bool unsavedWork READ unsavedWork NOTIFY unsavedWorkChanged)
+    /// The window asks whether to save those edits before the step the user chose drops them.
+    Q_PROPERTY(bool askingToSave READ askingToSave NOTIFY unsavedQuestionChanged)
+    /// The answer was to save, and the configuration has no file yet: the window asks for one.
+    Q_PROPERTY(bool choosingFileToSave READ choosingFileToSave NOTIFY unsavedQuestionChanged)
     Q_PROPERTY(bool deviceSettingsUnsaved READ deviceSettingsUnsaved NOTIFY
                        deviceSettingsUnsavedChanged)
     Q_PROPERTY(QString availableFirmwareVersion READ availableFirmwareVersion NOTIFY
@@ -98,6 +107,12 @@ public:
 
     QString updateSwRelease() const { return m_updateSwRelease; }
     bool sync() const { return m_transfers.sync(); }
+    bool unsavedWork() const { return m_transfers.unsavedWork(); }
+    bool askingToSave() const { return m_question.asking(); }
+    bool choosingFileToSave() const { return m_question.choosingFile(); }
+    /// Whether the session may end now; where it would drop unsaved edits, the window asks first
+    /// and `quitAgreed` follows the answer that lets it end.
+    bool mayQuit() { return m_question.request(UnsavedQuestion::Quit); }
     /// Whether the device settings hold edits the display has not taken yet.
     bool deviceSettingsUnsaved() const { return m_transfers.deviceSettingsUnsaved(); }
     QString availableFirmwareVersion() const { return m_firmware.available(); }
@@ -149,6 +164,19 @@ public slots:
     void readPreferences() { m_transfers.readPreferences(); }
     void setConfigUpdateScreen() { m_transfers.setConfigUpdateScreen(); }
     void removeConfigUpdateScreen() { m_transfers.removeConfigUpdateScreen(); }
+
+    // What the user asks for that takes the configuration's place: each asks first whether to
+    // save edits that would be lost, then answered through the four slots after them.
+    void closeConfiguration() { m_question.request(UnsavedQuestion::Close); }
+    void openConfiguration(const QUrl &fileUrl)
+    {
+        m_question.request(UnsavedQuestion::Open, fileUrl);
+    }
+    void readFromDisplay() { m_question.request(UnsavedQuestion::Read); }
+    void saveUnsavedWork() { m_question.save(); }
+    void saveUnsavedWorkAs(const QUrl &fileUrl) { m_question.saveAs(fileUrl); }
+    void discardUnsavedWork() { m_question.discard(); }
+    void keepUnsavedWork() { m_question.cancel(); }
 
     // Configuration archives on the user's disk.
     void saveConfiguration(const QUrl &fileUrl) { m_archives.saveConfiguration(fileUrl); }
@@ -229,6 +257,10 @@ public slots:
 signals:
     void updateSwReleaseChanged(const QString &updateSwRelease);
     void syncChanged(bool sync);
+    void unsavedWorkChanged(bool unsavedWork);
+    void unsavedQuestionChanged();
+    /// The user answered the question asked before the session ends: it may end now.
+    void quitAgreed();
     void deviceSettingsUnsavedChanged(bool deviceSettingsUnsaved);
     void availableFirmwareVersionChanged(const QString &availableFirmwareVersion);
     void availableFirmwareVersionUrlChanged(const QUrl &availableFirmwareVersionUrl);
@@ -304,5 +336,6 @@ private:
     AssetLibrary m_assets;
     DeviceTransfers m_transfers;
     ConfigurationArchives m_archives;
+    UnsavedQuestion m_question;
     ArchiveOpener m_opener;
 };

@@ -13,6 +13,8 @@
 #include "messages_dash.pb.h"
 #include "toastmanager.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -38,6 +40,15 @@ DeviceTransfers::DeviceTransfers(communications *comms,
             &DeviceTransfers::onDeviceConfigReceived);
     connect(m_configurationPresenter, &ConfigurationPresenter::configChanged, this,
             &DeviceTransfers::onConfigChanged);
+    // A configuration that takes the place of the open one is held where it came from (a file,
+    // the display); one closed holds nothing to lose.
+    connect(m_configurationPresenter, &ConfigurationPresenter::documentReplaced, this,
+            [this](ConfigurationPresenter::ConfigType type) {
+                if (type == ConfigurationPresenter::Function)
+                    keptAt(m_changeCount);
+            });
+    connect(m_configurationPresenter, &ConfigurationPresenter::activeChanged, this,
+            &DeviceTransfers::updateUnsavedWork);
     // The display's files travel with its configuration: a file copied into, replaced in or
     // removed from the cache is on the display only after the next write. A read changes the
     // cache too, but only on its way to success, which marks the display as holding all.
@@ -130,12 +141,33 @@ void DeviceTransfers::onConfigChanged(int type)
     m_readToRetry = false;
     ++m_changeCount;
     setSync(false);
+    updateUnsavedWork();
 }
 
 void DeviceTransfers::documentChanged()
 {
     ++m_changeCount;
     setSync(false);
+    updateUnsavedWork();
+}
+
+void DeviceTransfers::configurationSaved()
+{
+    keptAt(m_changeCount);
+}
+
+void DeviceTransfers::keptAt(quint64 count)
+{
+    // A write that ends late keeps only what it took; a save made since may keep more.
+    m_keptCount = std::max(m_keptCount, count);
+    updateUnsavedWork();
+}
+
+void DeviceTransfers::updateUnsavedWork()
+{
+    assign(this, m_unsavedWork,
+           m_configurationPresenter->active() && m_changeCount != m_keptCount,
+           &DeviceTransfers::unsavedWorkChanged);
 }
 
 void DeviceTransfers::configurationMounted()
@@ -167,6 +199,10 @@ void DeviceTransfers::onConfigurationAndImagesReceived(bool success)
         setSync(false);
         return;
     }
+    // What the display sent is on the display, with the files the read brought into the cache
+    // (their notices may come after the configuration was mounted).
+    if (success)
+        keptAt(m_changeCount);
     m_configurationPresenter->setActive(success);
     // The configuration is the display's, but the channels it names are still those of the
     // previous database: the application does not hold what the display holds.
@@ -186,6 +222,8 @@ void DeviceTransfers::onConfigurationAndImagesSent()
     // from anywhere else has nothing to compare with.
     if (m_pendingWrites->isEmpty() || m_pendingWrites->first() == m_changeCount)
         setSync(true);
+    // The display holds the configuration as it was when the write took it.
+    keptAt(m_pendingWrites->isEmpty() ? m_changeCount : m_pendingWrites->first());
 }
 
 void DeviceTransfers::onConfigurationReadFailed(const TextParts &reason)

@@ -23,8 +23,9 @@ class DashFunctionConfig;
 
 /// Moves the configuration, the device settings and the preferences between the application and
 /// the display, and keeps what the pages learn of it: whether the display holds the
-/// configuration (`sync`), whether the device settings hold edits it has not taken, and why the
-/// latest read failed. Part of the device presenter, which publishes all of it.
+/// configuration (`sync`), whether the configuration holds edits kept nowhere else
+/// (`unsavedWork`), whether the device settings hold edits it has not taken, and why the latest
+/// read failed. Part of the device presenter, which publishes all of it.
 class DeviceTransfers : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
                     const ArchiveOpener &opener, QObject *parent = nullptr);
 
     bool sync() const { return m_sync; }
+    /// Whether the open configuration holds edits kept nowhere else: neither in the file it was
+    /// last saved to or opened from, nor on the display it was last read from or written to.
+    bool unsavedWork() const { return m_unsavedWork; }
     /// Whether the device settings hold edits the display has not taken yet.
     bool deviceSettingsUnsaved() const { return !m_settingsHeld; }
     QString readFailure() const { return m_readFailure; }
@@ -57,11 +61,14 @@ public:
     void documentChanged();
     /// A configuration was mounted: one opened after a failed read is the user's choice now.
     void configurationMounted();
+    /// The configuration as it stands now was saved to a file.
+    void configurationSaved();
     /// The display's connection came or went; called once for each change.
     void connectionChanged(bool connected);
 
 signals:
     void syncChanged(bool sync);
+    void unsavedWorkChanged(bool unsavedWork);
     void deviceSettingsUnsavedChanged(bool deviceSettingsUnsaved);
     void readFailureChanged(const QString &readFailure);
     /// A read starts: the configuration it brings is saved in no file yet.
@@ -85,6 +92,9 @@ private:
     void onDeviceSettingsWritten(bool written, quint64 changeCount, const TextParts &failure);
     void setSettingsHeld(bool held);
     void setSync(bool sync);
+    /// The configuration as it stood at change `count` is held in a file or on the display.
+    void keptAt(quint64 count);
+    void updateUnsavedWork();
     void setReadFailure(const TextParts &readFailure);
 
     QPointer<communications> m_comms;
@@ -104,6 +114,11 @@ private:
     // settings travel on their own, with their own save button: their user edits are counted
     // apart and shown on their pages. Mounting the settings the display sent is no edit.
     bool m_sync = false;
+    // The change count at which the configuration was last held elsewhere: saved to or opened
+    // from a file, read from or written to the display. Edits since are held nowhere else;
+    // unlike `sync`, a display that went away still holds what was written to it.
+    quint64 m_keptCount = 0;
+    bool m_unsavedWork = false;
     // The reads asked for by readConfiguration that have not ended yet: each is counted down by a
     // notice the communications thread posts once it ran, whatever its outcome. What the
     // catalogue said when it refused a read's channel database, if it did.

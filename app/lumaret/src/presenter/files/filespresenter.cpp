@@ -2,6 +2,7 @@
 
 #include "assetcheck.h"
 #include "assetname.h"
+#include "devicefilesize.h"
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "wholefilereader.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 #include <QThread>
 
 namespace {
@@ -62,6 +64,13 @@ FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, 
     m_libraryFonts = m_library->fonts();
     m_libraryLapTimings = m_library->laptiming();
 
+    // Children of the presenter: the pages that receive them from a call never own them.
+    for (size_t c = 0; c < m_displayLists.size(); ++c) {
+        m_displayLists[c] = new AssetFileList(this);
+        m_libraryLists[c] = new AssetFileList(this);
+    }
+    setLibraryLists();
+
     m_deviceAssetsPath = folderUrl(m_device->baseFolder());
     m_libraryAssetsPath = folderUrl(m_library->baseFolder());
     m_libraryAssetsAvailable = true;
@@ -83,6 +92,7 @@ FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, 
             &FilesPresenter::setLibraryLapTimings);
     connect(m_library, &FileCollection::fontsChanged, this,
             &FilesPresenter::handleLibraryFontsChanged);
+    setDisplayFiles();
 }
 
 FilesPresenter::~FilesPresenter() = default;
@@ -90,31 +100,57 @@ FilesPresenter::~FilesPresenter() = default;
 void FilesPresenter::setDeviceImages(const QStringList &images)
 {
     assign(this, m_deviceImages, images, &FilesPresenter::deviceImagesChanged);
+    setDisplayFiles();
 }
 
 void FilesPresenter::setDeviceMedia(const QStringList &media)
 {
     assign(this, m_deviceMedia, media, &FilesPresenter::deviceMediaChanged);
+    setDisplayFiles();
 }
 
 void FilesPresenter::setDeviceLapTimings(const QStringList &laptiming)
 {
     assign(this, m_deviceLapTimings, laptiming, &FilesPresenter::deviceLapTimingsChanged);
+    setDisplayFiles();
 }
 
 void FilesPresenter::setLibraryImages(const QStringList &images)
 {
     assign(this, m_libraryImages, images, &FilesPresenter::libraryImagesChanged);
+    setLibraryLists();
 }
 
 void FilesPresenter::setLibraryMedia(const QStringList &media)
 {
     assign(this, m_libraryMedia, media, &FilesPresenter::libraryMediaChanged);
+    setLibraryLists();
 }
 
 void FilesPresenter::setLibraryLapTimings(const QStringList &laptiming)
 {
     assign(this, m_libraryLapTimings, laptiming, &FilesPresenter::libraryLapTimingsChanged);
+    setLibraryLists();
+}
+
+void FilesPresenter::setLibraryLists()
+{
+    m_libraryLists[0]->setFiles(m_libraryImages);
+    m_libraryLists[1]->setFiles(m_libraryMedia);
+    m_libraryLists[2]->setFiles(m_libraryFonts);
+    m_libraryLists[3]->setFiles(m_libraryLapTimings);
+}
+
+AssetFileList *FilesPresenter::displayList(const QString &category) const
+{
+    const qsizetype c = AssetName::categories().indexOf(category);
+    return c < 0 ? nullptr : m_displayLists[size_t(c)];
+}
+
+AssetFileList *FilesPresenter::libraryList(const QString &category) const
+{
+    const qsizetype c = AssetName::categories().indexOf(category);
+    return c < 0 ? nullptr : m_libraryLists[size_t(c)];
 }
 
 void FilesPresenter::clearLibraryFiles()
@@ -124,8 +160,16 @@ void FilesPresenter::clearLibraryFiles()
 
 void FilesPresenter::clearDeviceFiles()
 {
+    // Every file the display's lists show was removed here.
+    const QStringList cached = m_device->allFiles();
+    {
+        QMutexLocker locker(&m_displayMutex);
+        m_removedHere.unite(m_displayHeld);
+        m_removedHere.unite(QSet<QString>(cached.cbegin(), cached.cend()));
+        m_notFetched.clear();
+    }
     m_device->clear();
-    setDeviceFilesNotFetched({});
+    refreshDisplayFiles();
 }
 
 QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
@@ -187,6 +231,14 @@ QString FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &li
 
 QString FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
 {
+    // The size alone, as the file system gives it: a file no call to the display carries is
+    // refused before it is read.
+    const QFileInfo local(filePath.toLocalFile());
+    if (local.isFile()) {
+        if (QString refusal = sizeRefusal(devFolderName + u'/' + local.fileName(), local.size());
+            !refusal.isEmpty())
+            return refusal;
+    }
     QString name;
     const QString refusal = addLocalFile(m_device, filePath, devFolderName, &name);
     if (refusal.isEmpty())
@@ -201,11 +253,46 @@ bool FilesPresenter::removeFileFromLibrary(const QString &filePathWithinLib)
 
 bool FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
 {
+    if (m_device->allFiles().contains(filePathWithinDev)) {
+        // Marked first: the lists change as the file goes, and it must not show as one the
+        // display holds without a copy here.
+        {
+            QMutexLocker locker(&m_displayMutex);
+            m_removedHere.insert(filePathWithinDev);
+            m_notFetched.remove(filePathWithinDev);
+        }
+        if (m_device->removeFile(filePathWithinDev))
+            return true;
+        deviceFileTaken(filePathWithinDev);
+        return false;
+    }
+    {
+        // A file the display holds without a copy here goes from the display at the next write.
+        QMutexLocker locker(&m_displayMutex);
+        if (!m_displayHeld.contains(filePathWithinDev) ||
+            m_removedHere.contains(filePathWithinDev)) {
+            locker.unlock();
+            return m_device->removeFile(filePathWithinDev);
+        }
+        m_removedHere.insert(filePathWithinDev);
+        m_notFetched.remove(filePathWithinDev);
+    }
+    setDisplayFiles();
+    emit deviceFilesChanged();
+    return true;
+}
+
+bool FilesPresenter::dropDeviceFile(const QString &filePathWithinDev)
+{
     return m_device->removeFile(filePathWithinDev);
 }
 
 QString FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
 {
+    if (const std::optional<qint64> size = m_library->fileSize(filePathWithinLib)) {
+        if (QString refusal = sizeRefusal(filePathWithinLib, *size); !refusal.isEmpty())
+            return refusal;
+    }
     const QString refusal = copyFile(m_library, m_device, filePathWithinLib);
     if (refusal.isEmpty())
         deviceFileTaken(filePathWithinLib);
@@ -259,12 +346,14 @@ void FilesPresenter::handleDeviceFontsChanged(const QStringList &fonts)
 {
     cacheFonts(m_device, fonts, "Failed to add device font to cache dir: ");
     assign(this, m_deviceFonts, fonts, &FilesPresenter::deviceFontsChanged);
+    setDisplayFiles();
 }
 
 void FilesPresenter::handleLibraryFontsChanged(const QStringList &fonts)
 {
     cacheFonts(m_library, fonts, "Failed to add library font to cache dir: ");
     assign(this, m_libraryFonts, fonts, &FilesPresenter::libraryFontsChanged);
+    setLibraryLists();
 }
 
 QStringList FilesPresenter::deviceFiles() const
@@ -300,17 +389,19 @@ FilesPresenter::Intake FilesPresenter::addFileDataToDevice(const QString &filePa
                                                            const QByteArray &data,
                                                            QString *failure)
 {
-    const Intake intake = store(m_device, filePathWithinDev, data, failure);
-    if (intake == Intake::Stored)
-        deviceFileTaken(filePathWithinDev);
-    return intake;
+    if (!admittedToDevice(filePathWithinDev, data))
+        return Intake::Refused;
+    if (!m_device->writeFile(filePathWithinDev, data, failure))
+        return Intake::Failed;
+    deviceFileTaken(filePathWithinDev);
+    return Intake::Stored;
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
                                                            const QString &filePathWithinDev,
                                                            QByteArrayView data, QString *failure)
 {
-    if (!admitted(filePathWithinDev, data))
+    if (!admittedToDevice(filePathWithinDev, data))
         return Intake::Refused;
     return m_device->addToBatch(batch, filePathWithinDev, data, failure) ? Intake::Stored
                                                                          : Intake::Failed;
@@ -320,6 +411,14 @@ FilesPresenter::Intake FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch
                                                                   const QString &filePathWithinLib,
                                                                   QString *failure)
 {
+    // A library file no call to the display carries is refused before it is read.
+    if (const std::optional<qint64> size = m_library->fileSize(filePathWithinLib);
+        size && !DeviceFileSize::fitsOneCall(filePathWithinLib, *size)) {
+        qCWarning(displayToUser).noquote()
+                << tr("The file %1 was refused: %2.")
+                           .arg(filePathWithinLib, sizeRefusal(filePathWithinLib, *size));
+        return Intake::Refused;
+    }
     const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
     if (!data)
         return Intake::Failed;
@@ -336,44 +435,160 @@ bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArra
                                         QString *failure)
 {
     QList<std::pair<QString, QByteArrayView>> admittedFiles;
+    QSet<QString> taken;
     QSet<QString> refused;
     for (const auto &file : files) {
-        if (admitted(file.first, file.second))
+        if (admittedToDevice(file.first, file.second)) {
             admittedFiles.append(file);
-        else
+            taken.insert(file.first);
+        } else {
             refused.insert(file.first);
+        }
     }
+    const QStringList before = m_device->allFiles();
     if (!m_device->replaceAllFiles(admittedFiles, written, failure))
         return false;
-    // The cache now holds what the user chose as a whole: a write makes the display hold it.
-    // A refused file was chosen too, but never taken: the display keeps its own copy of it.
-    setDeviceFilesNotFetched(refused);
+    // The cache now holds what the user chose as a whole: the files it held that the new set
+    // lacks were removed here, and a write takes them from the display. A refused file was chosen
+    // too, but never taken: the display keeps its own copy of it. A display file the cache never
+    // held stays on the display.
+    {
+        QMutexLocker locker(&m_displayMutex);
+        for (const QString &name : before) {
+            if (!taken.contains(name) && !refused.contains(name))
+                m_removedHere.insert(name);
+        }
+        m_removedHere.subtract(taken);
+        m_removedHere.subtract(refused);
+        m_notFetched = refused;
+    }
+    refreshDisplayFiles();
     return true;
 }
 
 void FilesPresenter::setDeviceFilesNotFetched(const QSet<QString> &names)
 {
-    QMutexLocker locker(&m_notFetchedMutex);
+    QMutexLocker locker(&m_displayMutex);
     m_notFetched = names;
 }
 
 QSet<QString> FilesPresenter::deviceFilesNotFetched() const
 {
-    QMutexLocker locker(&m_notFetchedMutex);
+    QMutexLocker locker(&m_displayMutex);
     return m_notFetched;
 }
 
 void FilesPresenter::addDeviceFileNotFetched(const QString &name)
 {
-    QMutexLocker locker(&m_notFetchedMutex);
+    // The file opened here names it: the display's own copy is the one to keep.
+    QMutexLocker locker(&m_displayMutex);
     m_notFetched.insert(name);
+    m_removedHere.remove(name);
+}
+
+void FilesPresenter::displayFilesListed(const QSet<QString> &listed, const QSet<QString> &notFetched)
+{
+    const QStringList cached = m_device->allFiles();
+    {
+        QMutexLocker locker(&m_displayMutex);
+        m_displayHeld = listed;
+        // A removal stays the user's while the display holds the file and the cache lacks it:
+        // one made before a read that stopped, or while a read ran. A file the read brought
+        // back, or that the display no longer holds, is no removal to make.
+        m_removedHere.removeIf([&](const QString &name) {
+            return !listed.contains(name) || cached.contains(name);
+        });
+        m_notFetched = notFetched - m_removedHere;
+    }
+    refreshDisplayFiles();
+}
+
+QSet<QString> FilesPresenter::deviceFilesRemovedHere() const
+{
+    QMutexLocker locker(&m_displayMutex);
+    return m_removedHere;
+}
+
+void FilesPresenter::displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed)
+{
+    {
+        QMutexLocker locker(&m_displayMutex);
+        m_displayHeld = held;
+        // What the user removed since the write began is for the next one.
+        m_removedHere.subtract(removed);
+        m_notFetched.subtract(removed);
+    }
+    refreshDisplayFiles();
 }
 
 void FilesPresenter::deviceFileTaken(const QString &name)
 {
     // Removed from the cache later, it is a file the user removed.
-    QMutexLocker locker(&m_notFetchedMutex);
+    QMutexLocker locker(&m_displayMutex);
     m_notFetched.remove(name);
+    m_removedHere.remove(name);
+}
+
+QString FilesPresenter::sizeRefusal(const QString &name, qint64 bytes)
+{
+    if (DeviceFileSize::fitsOneCall(name, bytes))
+        return QString();
+    const QLocale locale;
+    //: Follows "The file <name> was refused:" or "<name> could not be added:". %1 is the file's
+    //: size, %2 the most one transfer to or from the display carries ("20 MiB").
+    return tr("it is %1; the display takes files of less than %2")
+            .arg(locale.formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat),
+                 locale.formattedDataSize(DeviceFileSize::callBytes, 0,
+                                          QLocale::DataSizeIecFormat));
+}
+
+bool FilesPresenter::admittedToDevice(const QString &name, QByteArrayView data)
+{
+    if (const QString refusal = sizeRefusal(name, data.size()); !refusal.isEmpty()) {
+        qCWarning(displayToUser).noquote() << tr("The file %1 was refused: %2.").arg(name, refusal);
+        return false;
+    }
+    return admitted(name, data);
+}
+
+void FilesPresenter::refreshDisplayFiles()
+{
+    if (QThread::currentThread() == thread())
+        setDisplayFiles();
+    else
+        QMetaObject::invokeMethod(this, &FilesPresenter::setDisplayFiles, Qt::QueuedConnection);
+}
+
+void FilesPresenter::setDisplayFiles()
+{
+    QSet<QString> notHere;
+    {
+        QMutexLocker locker(&m_displayMutex);
+        notHere = m_displayHeld - m_removedHere;
+    }
+    const QStringList categories = AssetName::categories();
+    const std::array<const QStringList *, 4> cached { &m_deviceImages, &m_deviceMedia,
+                                                      &m_deviceFonts, &m_deviceLapTimings };
+    std::array<QStringList, 4> lists;
+    for (const QString &name : std::as_const(notHere)) {
+        const qsizetype category = categories.indexOf(name.section(u'/', 0, 0));
+        const QString bare = name.section(u'/', 1);
+        if (category >= 0 && !cached[size_t(category)]->contains(bare))
+            lists[size_t(category)].append(bare);
+    }
+    std::array<QStringList, 4> shown;
+    for (size_t c = 0; c < lists.size(); ++c) {
+        lists[c].sort();
+        shown[c] = *cached[c] + lists[c];
+    }
+    // A list made anew would lose the row the user chose in it.
+    if (shown == m_displayShown && lists == m_notHere)
+        return;
+    m_notHere = lists;
+    m_displayShown = shown;
+    for (size_t c = 0; c < lists.size(); ++c)
+        m_displayLists[c]->setFiles(*cached[c], lists[c]);
+    emit displayFilesChanged();
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "assetfilelist.h"
 #include "devicefilestore.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +57,24 @@ public:
     QStringList deviceMedia() const { return m_deviceMedia; }
     QStringList deviceFonts() const { return m_deviceFonts; }
     QStringList deviceLapTimings() const { return m_deviceLapTimings; }
+    // Every file the display holds, as far as a read or a write has seen it, and what a write
+    // will leave there: those with a copy here first (the device's files above), then those
+    // without one, each part in name order.
+    QStringList displayImages() const { return m_deviceImages + m_notHere[0]; }
+    QStringList displayMedia() const { return m_deviceMedia + m_notHere[1]; }
+    QStringList displayFonts() const { return m_deviceFonts + m_notHere[2]; }
+    QStringList displayLapTimings() const { return m_deviceLapTimings + m_notHere[3]; }
+    /// The display's files of each kind without a copy here: not brought by a read (it stopped,
+    /// or the file came to the display later), or refused on their way in; bare names.
+    QStringList imagesNotHere() const { return m_notHere[0]; }
+    QStringList mediaNotHere() const { return m_notHere[1]; }
+    QStringList fontsNotHere() const { return m_notHere[2]; }
+    QStringList lapTimingsNotHere() const { return m_notHere[3]; }
+    /// The lists the pages show of one category ("images", "media", "fonts" or "laptiming"):
+    /// the display's files as above, each row marked with whether this computer has a copy, and
+    /// the library's files; null for another category. Owned by the presenter.
+    Q_INVOKABLE AssetFileList *displayList(const QString &category) const;
+    Q_INVOKABLE AssetFileList *libraryList(const QString &category) const;
     QStringList libraryImages() const { return m_libraryImages; }
     QStringList libraryMedia() const { return m_libraryMedia; }
     QStringList libraryFonts() const { return m_libraryFonts; }
@@ -104,10 +124,21 @@ public:
     /// Replacing the whole cache keeps only the names whose copy among the new files was
     /// refused, clearing it forgets them all, and a file the cache takes under a name makes
     /// that name the user's again.
-    void setDeviceFilesNotFetched(const QSet<QString> &names) override;
+    void setDeviceFilesNotFetched(const QSet<QString> &names);
     QSet<QString> deviceFilesNotFetched() const override;
-    /// Adds a name whose copy a screen or layer export brought but that was refused.
+    /// Adds a name whose copy a screen or layer export brought but that was refused; the display
+    /// keeps its own copy, also of a name removed here before.
     void addDeviceFileNotFetched(const QString &name);
+    /// What the display holds, as a read or a write saw it, and what the user removed here (see
+    /// DeviceFileStore). The display's files without a copy here show in the display's lists;
+    /// removed from them, they leave the display at the next write.
+    void displayFilesListed(const QSet<QString> &listed, const QSet<QString> &notFetched) override;
+    QSet<QString> deviceFilesRemovedHere() const override;
+    void displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed) override;
+    bool dropDeviceFile(const QString &filePathWithinDev) override;
+    /// Why a file of `bytes` cannot be one of the display's files under `name`, in words that
+    /// follow its name ("it is 25.0 MiB, ..."), or nothing when it can.
+    static QString sizeRefusal(const QString &name, qint64 bytes);
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
@@ -154,9 +185,11 @@ signals:
     void libraryAssetsPathChanged(const QString &libraryAssetsPath);
     void libraryMediaPathChanged(const QString &libraryMediaPath);
     void libraryAssetsAvailableChanged(bool libraryAssetsAvailable);
-    /// A file of the device file cache was written, replaced or removed, by whatever thread;
-    /// emitted on the presenter's thread.
+    /// A file of the device file cache was written, replaced or removed, by whatever thread,
+    /// or one the display holds without a copy here was removed; emitted on the presenter's
+    /// thread.
     void deviceFilesChanged();
+    void displayFilesChanged();
 
 public slots:
     void clearLibraryFiles();
@@ -169,7 +202,9 @@ public slots:
     QString addFileToDevice(const QUrl &filePath, const QString &devFolderName);
     // Each is false when it did not happen.
     bool removeFileFromLibrary(const QString &filePathWithinLib);
-    bool removeFileFromDevice(const QString &filePathWithinDev) override;
+    /// Removes one of the display's files here, whether the cache holds a copy or not: it
+    /// leaves the display at the next write.
+    bool removeFileFromDevice(const QString &filePathWithinDev);
     QString addFileToDeviceFromLibrary(const QString &filePathWithinLib);
     QString addFileToLibraryFromDevice(const QString &filePathWithinDev);
     QByteArray readLibraryFile(const QString &filePathWithinLib) const;
@@ -189,6 +224,7 @@ private:
     void setLibraryImages(const QStringList &images);
     void setLibraryMedia(const QStringList &media);
     void setLibraryLapTimings(const QStringList &laptiming);
+    void setLibraryLists();
     void setDeviceAssetsAvailable();
     void cacheFonts(const FileCollection *collection, const QStringList &fonts,
                     const char *failureMessage);
@@ -204,11 +240,29 @@ private:
                         QString *failure = nullptr);
     /// The device cache took a file under `name`: what becomes of it is the user's choice again.
     void deviceFileTaken(const QString &name);
+    /// As admitted, for the display's files: a file no call to the display carries is refused
+    /// first.
+    static bool admittedToDevice(const QString &name, QByteArrayView data);
+    /// The display's lists again, from what the display holds and the device's files; on the
+    /// presenter's thread, whichever thread calls.
+    void refreshDisplayFiles();
+    void setDisplayFiles();
 
     FileCollection *m_library;
     FileCollection *m_device;
-    mutable QMutex m_notFetchedMutex;
+    // Guarded by m_displayMutex: what the display holds and what the user removed here.
+    mutable QMutex m_displayMutex;
     QSet<QString> m_notFetched;
+    // The names the display held when a read or a write last saw it.
+    QSet<QString> m_displayHeld;
+    QSet<QString> m_removedHere;
+    // Touched on the presenter's thread: the display's files without a copy here, by category
+    // in AssetName's order.
+    std::array<QStringList, 4> m_notHere;
+    // The display's lists as last announced.
+    std::array<QStringList, 4> m_displayShown;
+    std::array<AssetFileList *, 4> m_displayLists {};
+    std::array<AssetFileList *, 4> m_libraryLists {};
     QTemporaryDir m_fontCache;
 
     QStringList m_deviceImages;

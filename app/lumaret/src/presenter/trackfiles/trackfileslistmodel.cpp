@@ -9,13 +9,27 @@ TrackFilesListModel::TrackFilesListModel(const QString &folder, QObject *parent)
 
 int TrackFilesListModel::rowCount(const QModelIndex &) const
 {
-    return int(m_entries.size());
+    return int(m_entries.size() + m_withoutCopy.size());
 }
 
 QVariant TrackFilesListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
+    if (index.row() >= m_entries.size()) {
+        const QString &fileName = m_withoutCopy.at(index.row() - m_entries.size());
+        switch (role) {
+        case FileNameRole:
+            return fileName;
+        case FilePathRole:
+        case LocationRole:
+            return QString();
+        case HasCopyRole:
+            return false;
+        default:
+            return {};
+        }
+    }
     const TrackFileEntry &entry = m_entries.at(index.row());
     switch (role) {
     case FileNameRole:
@@ -24,6 +38,8 @@ QVariant TrackFilesListModel::data(const QModelIndex &index, int role) const
         return entry.filePath;
     case LocationRole:
         return entry.location;
+    case HasCopyRole:
+        return true;
     default:
         return {};
     }
@@ -33,7 +49,25 @@ QHash<int, QByteArray> TrackFilesListModel::roleNames() const
 {
     return { { FileNameRole, "fileName" },
              { FilePathRole, "filePath" },
-             { LocationRole, "location" } };
+             { LocationRole, "location" },
+             { HasCopyRole, "hasCopy" } };
+}
+
+void TrackFilesListModel::setFilesWithoutCopy(const QStringList &fileNames)
+{
+    if (fileNames == m_withoutCopy)
+        return;
+    const int first = int(m_entries.size());
+    if (!m_withoutCopy.isEmpty()) {
+        beginRemoveRows(QModelIndex(), first, first + int(m_withoutCopy.size()) - 1);
+        m_withoutCopy.clear();
+        endRemoveRows();
+    }
+    if (!fileNames.isEmpty()) {
+        beginInsertRows(QModelIndex(), first, first + int(fileNames.size()) - 1);
+        m_withoutCopy = fileNames;
+        endInsertRows();
+    }
 }
 
 int TrackFilesListModel::rowOf(const QString &fileName) const

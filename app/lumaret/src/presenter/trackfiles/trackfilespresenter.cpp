@@ -38,6 +38,11 @@ QAbstractListModel *TrackFilesPresenter::listModel() const
     return m_model;
 }
 
+void TrackFilesPresenter::setFilesWithoutCopy(const QStringList &fileNames)
+{
+    m_model->setFilesWithoutCopy(fileNames);
+}
+
 void TrackFilesPresenter::directoryChanged(const QString &dirPath)
 {
     const QStringList watched = m_watcher->files();

@@ -33,6 +33,8 @@ signals:
 
 public slots:
     void directoryChanged(const QString &dirPath);
+    /// The display's track files that the folder holds no copy of; they end the list.
+    void setFilesWithoutCopy(const QStringList &fileNames);
     void fileChanged(const QString &filePath);
 
 public:

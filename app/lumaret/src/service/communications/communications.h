@@ -278,6 +278,10 @@ private:
     /// cached files the display no longer holds.
     /// Whether the hashes hold the display's file with its hash; never for a file without one.
     static bool heldWith(const QHash<QString, QString> &hashes, const DeviceFile &file);
+    static QSet<QString> namesOf(const QList<DeviceFile> &deviceFiles);
+    /// A file's size, and the most one call carries, as the user reads them ("25.0 MiB").
+    static QString sizeText(qint64 bytes);
+    static QString callLimitText();
     /// The display's files that the cache holds neither as the display does nor among `brought`.
     static QSet<QString> notHeld(const QList<DeviceFile> &deviceFiles,
                                  const QHash<QString, QString> &cacheHashes,

@@ -2,6 +2,8 @@
 
 #include "assetname.h"
 #include "communicationsdetail.h"
+#include "devicechannel.h"
+#include "devicefilesize.h"
 #include "devicefilestore.h"
 #include "displaytouser.h"
 #include "messages.pb.h"
@@ -15,16 +17,38 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QThread>
 
 using namespace CommunicationsDetail;
+
+// A file travels in one call, and the channel takes no larger answer than the files' limit.
+static_assert(DeviceFileSize::callBytes == DeviceChannel::MaxReceiveMessageSize);
 
 // Configuration and file transfer: the steps of a read, the write and the device settings.
 
 bool communications::heldWith(const QHash<QString, QString> &hashes, const DeviceFile &file)
 {
     return !file.sha1sum.isEmpty() && hashes.value(file.name) == file.sha1sum;
+}
+
+QSet<QString> communications::namesOf(const QList<DeviceFile> &deviceFiles)
+{
+    QSet<QString> names;
+    for (const DeviceFile &file : deviceFiles)
+        names.insert(file.name);
+    return names;
+}
+
+QString communications::sizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+}
+
+QString communications::callLimitText()
+{
+    return QLocale().formattedDataSize(DeviceFileSize::callBytes, 0, QLocale::DataSizeIecFormat);
 }
 
 QSet<QString> communications::notHeld(const QList<DeviceFile> &deviceFiles,
@@ -87,7 +111,7 @@ void communications::readFunctionConfig(DeviceFileStore *files)
         return;
     const std::shared_ptr<api::DashFunctionConfig> config = readConfiguration();
     if (!config) {
-        files->setDeviceFilesNotFetched(notHeld(*deviceFiles, cacheHashes, {}));
+        files->displayFilesListed(namesOf(*deviceFiles), notHeld(*deviceFiles, cacheHashes, {}));
         return;
     }
     if (!keepReadFiles(run, *deviceFiles, cacheHashes))
@@ -185,7 +209,7 @@ void communications::dropFilesNotOnDevice(DeviceFileStore *files,
                 });
         if (!onDevice) {
             qInfo().nospace() << "Removing " << it.key() << " from device cache";
-            files->removeFileFromDevice(it.key());
+            files->dropDeviceFile(it.key());
         }
     }
 }
@@ -195,9 +219,14 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
                                      const QHash<QString, QString> &cacheHashes)
 {
     DeviceFileStore *files = run.files;
+    // A file no call carries cannot come from the display: it stays there, and the user is told.
+    const auto beyondOneCall = [&](const DeviceFile &file) {
+        return !heldWith(cacheHashes, file) && !DeviceFileSize::fitsOneCall(file.name, file.size);
+    };
     run.toDownload =
             std::count_if(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
-                return !heldWith(libraryHashes, file) && !heldWith(cacheHashes, file);
+                return !heldWith(libraryHashes, file) && !heldWith(cacheHashes, file) &&
+                        !beyondOneCall(file);
             });
     qInfo() << "Files to download:" << run.toDownload << "of" << deviceFiles.size()
             << "(rest cached)";
@@ -205,6 +234,15 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     // One file per call, one call at a time: that is what a display answers.
     bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
+        if (beyondOneCall(file)) {
+            qCInfo(serviceCommunications) << "Device file larger than one call carries: file="
+                                          << file.name << "size=" << file.size;
+            qCWarning(displayToUser).noquote()
+                    << tr("The display's file %1 was not read: it is %2, more than one transfer "
+                          "carries (%3).")
+                               .arg(file.name, sizeText(file.size), callLimitText());
+            continue;
+        }
         if (heldWith(libraryHashes, file)) {
             QString failure;
             const DeviceFileStore::Intake intake =
@@ -226,7 +264,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     if (!ok) {
         // The display keeps what this read did not bring: the cache lacks it through no
         // choice of the user.
-        files->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, {}));
+        files->displayFilesListed(namesOf(deviceFiles), notHeld(deviceFiles, cacheHashes, {}));
         failRead(run.failure);
     }
     return ok;
@@ -241,7 +279,7 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
     QString failure;
     const qsizetype committed = files->commitDeviceFiles(run.stored, &failure);
     const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
-    files->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
+    files->displayFilesListed(namesOf(deviceFiles), notHeld(deviceFiles, cacheHashes, inCache));
     if (committed < written) {
         // Nothing is dropped: the files the display no longer holds may still be what the
         // configuration on screen names.
@@ -449,21 +487,30 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
         }
     }
 
-    // A display file the cache lacks is removed, unless the cache lacks it only because it was
-    // never fetched: a name the cache cannot hold, one a read did not bring, or one whose copy
-    // in a file opened here was refused.
+    // A display file the cache lacks is removed only when the user removed it here: the cache
+    // held it (a read brought it, it was added here or came with an archive) and no longer
+    // does. Every other one stays: a name the cache cannot hold, one whose copy a read did not
+    // bring or a file opened here held refused, one that came to the display after the last
+    // read.
+    const QSet<QString> removedHere = files->deviceFilesRemovedHere();
     const QSet<QString> notFetched = files->deviceFilesNotFetched();
     api::FileNames extra;
     QStringList extraNames;
     QStringList keptNames;
+    QStringList notReadNames;
+    QSet<QString> held(cacheHashes.keyBegin(), cacheHashes.keyEnd());
     for (const api::FileInfo &info : listed.fileinfo()) {
         const QString name = text(info.name());
         if (cacheHashes.contains(name))
             continue;
-        if (!AssetName::isListedName(name) || notFetched.contains(name)) {
+        if (!AssetName::isListedName(name)) {
             qInfo() << "Keeping on device, never fetched:" << name;
-            if (notFetched.contains(name))
-                keptNames.append(name);
+            continue;
+        }
+        if (!removedHere.contains(name)) {
+            qInfo() << "Keeping on device, not removed here:" << name;
+            (notFetched.contains(name) ? keptNames : notReadNames).append(name);
+            held.insert(name);
             continue;
         }
         extra.add_name(info.name());
@@ -494,12 +541,16 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                           .arg(callFailure(status).toString()));
         return;
     }
-    // The files the cache lacks leave the display; without a word, these would pass for gone
+    files->displayFilesWritten(held, removedHere);
+    // The files the user removed leave the display; without a word, these would pass for gone
     // too. Each was named as it was refused or not fetched: two names fit the line.
     if (!keptNames.isEmpty())
         qCInfo(displayToUser).noquote()
                 << tr("Kept on the display, no usable copy on this computer: %1")
                            .arg(someNames(keptNames, 2));
+    if (!notReadNames.isEmpty())
+        qCInfo(displayToUser).noquote()
+                << tr("Kept on the display, not read here: %1").arg(someNames(notReadNames, 2));
     emit configurationAndImagesSent(true);
     qInfo() << "Uploaded config with files in" << total.elapsed() << "ms";
 }
@@ -532,6 +583,15 @@ std::optional<QString> communications::uploadFile(DeviceFileStore *files,
         qInfo("Empty file, skipping");
         return std::nullopt;
     }
+    // No call carries it: said in the user's words, before a call that the display would refuse
+    // in the library's.
+    if (const qint64 size = qint64(file->data().size()); !DeviceFileSize::fitsOneCall(path, size))
+        return tr("The file %1 (%2 of %3) was not sent: it is %4; the display takes files of less "
+                  "than %5")
+                .arg(path)
+                .arg(n)
+                .arg(m)
+                .arg(sizeText(size), callLimitText());
     qInfo() << "Writing" << path;
     file->set_name(path.toStdString());
     google::protobuf::Empty response;

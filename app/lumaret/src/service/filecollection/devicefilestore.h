@@ -47,15 +47,28 @@ public:
     /// How many of the batch's files, in the order added, took their place among the device
     /// files.
     virtual qsizetype commitDeviceFiles(WholeFileBatch &batch, QString *failure = nullptr) = 0;
-    virtual bool removeFileFromDevice(const QString &filePathWithinDev) = 0;
+    /// Drops a cached file the display no longer holds, as a read does: no removal of the user's,
+    /// so no write takes it for one.
+    virtual bool dropDeviceFile(const QString &filePathWithinDev) = 0;
     /// A device file's bytes into `data`, whose storage is reused; false on failure.
     virtual bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const = 0;
 
     /// The display's files that the cache lacks through no choice of the user: those the last read
     /// listed but did not bring in, and those whose copy in a file opened here (a configuration
-    /// archive, a screen or layer export) was refused. A write leaves them on the display.
-    virtual void setDeviceFilesNotFetched(const QSet<QString> &names) = 0;
+    /// archive, a screen or layer export) was refused. A write leaves them on the display, as it
+    /// leaves every display file the user did not remove here, and names them apart.
     virtual QSet<QString> deviceFilesNotFetched() const = 0;
+    /// A read listed the display's files (`listed`, the names the cache can hold): the display
+    /// holds them, and of those the cache lacks, `notFetched` are not the user's choice.
+    virtual void displayFilesListed(const QSet<QString> &listed,
+                                    const QSet<QString> &notFetched) = 0;
+    /// The names the device's files held and no longer hold: the user removed them here (from a
+    /// page, by opening an archive in their place). A write removes these from the display, and
+    /// no other name.
+    virtual QSet<QString> deviceFilesRemovedHere() const = 0;
+    /// A write went through: the display holds `held` (the names the cache can hold), and the
+    /// removals of `removed` (what deviceFilesRemovedHere gave it) are done.
+    virtual void displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed) = 0;
     /// The device files are there to be shown, once a read brought them.
     virtual void markDeviceAssetsAvailable() = 0;
 

@@ -216,6 +216,16 @@ std::optional<QByteArray> FileCollection::loadFile(const QString &relativeName) 
     return data;
 }
 
+std::optional<qint64> FileCollection::fileSize(const QString &relativeName) const
+{
+    if (!AssetName::isCollectionName(relativeName))
+        return std::nullopt;
+    const QFileInfo info(fullPath(relativeName));
+    if (!info.isFile())
+        return std::nullopt;
+    return info.size();
+}
+
 bool FileCollection::loadFileInto(const QString &relativeName, std::string &data) const
 {
     if (!AssetName::isCollectionName(relativeName)) {

@@ -60,6 +60,10 @@ public:
     /// file cannot be read.
     bool loadFileInto(const QString &relativeName, std::string &data) const;
 
+    /// The file's size as the file system gives it, without reading it; nothing when the name is
+    /// refused or no file is there.
+    std::optional<qint64> fileSize(const QString &relativeName) const;
+
     // The writes below say, in `failure` (when given), which file could not be written and why,
     // as the user reads it.
 

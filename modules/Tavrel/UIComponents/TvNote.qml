@@ -1,9 +1,9 @@
 import QtQuick
-import Tavrel.UIComponents
 
 // A short line by a control, in the error colour: why the display cannot use its value, what a
 // typed value was changed to, or why it was not saved. Hidden while it has nothing to say. Laid
-// over what is under it (`below`), it has a background of its own so that it stays legible.
+// over what is under it (`below`), it has a background of its own so that it stays legible. The
+// number fields of every page say with it what they took instead of the number typed.
 TvText {
     id: note
 

@@ -1,0 +1,72 @@
+import QtQuick
+import ColorPicker
+import Tavrel
+
+// A number a page keeps itself (not a field of the configuration), typed and taken as the
+// configuration's number fields take theirs (NumberEntry): any number may be typed; one outside
+// the range is brought into it as the field is left, and the field's note says what it took
+// instead, while it holds that number. Text that names no number shows the value again.
+TvTextField {
+    id: field
+
+    // What the number is, as its note names it ("Decimal Places").
+    property string label
+    // The number the field holds.
+    property real value
+    // The range; an infinite end is open.
+    property real minimum: -Infinity
+    property real maximum: Infinity
+    // The places shown and typed: 0 for whole numbers, -1 for a number shown as it is held.
+    property int decimals: 0
+    // "beside": right of the field; "below": over what lies under it, on its own background.
+    property string notePlace: "beside"
+    readonly property bool noteShown: noteItem.visible
+
+    // A number was typed and taken, within the range: `takenNumber`.
+    signal taken()
+    readonly property real takenNumber: entry.takenNumber
+
+    NumberEntry {
+        id: entry
+        label: field.label
+        value: field.value
+        minimum: field.minimum
+        maximum: field.maximum
+        decimals: field.decimals
+        onTaken: field.taken()
+    }
+
+    horizontalAlignment: TextInput.AlignRight
+    shownText: entry.shown
+    text: shownText
+    z: noteItem.visible ? 1 : 0
+    validator: TextFieldDoubleValidator {
+        bottom: entry.minimum
+        top: entry.maximum
+        decimals: entry.decimals >= 0 ? entry.decimals : 17
+    }
+
+    onTextEdited: entry.edited(field.text, field.acceptableInput, field.activeFocus)
+    onEditingFinished: {
+        entry.finished(field.text)
+        field.showCurrent()
+    }
+    // A text left that names no number shows the value again, once leaving took what it could.
+    onActiveFocusChanged: if (!field.activeFocus) Qt.callLater(field.leftUntaken)
+    function leftUntaken() {
+        if (field.activeFocus)
+            return
+        entry.left()
+        field.showCurrent()
+    }
+
+    TvNote {
+        id: noteItem
+        objectName: "configNote"
+        below: field.notePlace === "below"
+        x: below ? 0 : field.width + Style.dimensionSpacing * 2
+        y: below ? field.height + 2 : Math.max(0, (field.height - height) / 2)
+        width: below ? Math.max(field.width, Math.min(implicitWidth, 320)) : Math.min(implicitWidth, 320)
+        text: entry.note
+    }
+}

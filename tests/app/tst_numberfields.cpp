@@ -1,0 +1,572 @@
+#include "channelmanager.h"
+#include "colorpickertypes.h"
+#include "configurationpresenter.h"
+#include "defaultdevice.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "focusscroller.h"
+#include "messages_dash.pb.h"
+#include "objectgraph.h"
+#include "pagecontrols.h"
+#include "pagekeys.h"
+#include "pagepresenter.h"
+#include "protofill.h"
+#include "sampleconfig.h"
+#include "statewait.h"
+#include "visibleitems.h"
+#include "windowfixture.h"
+#include "windowpopups.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::pageKeys;
+using TestSupport::stateTimeoutMs;
+using TestSupport::visibleItems;
+using TestSupport::waitForState;
+using TestSupport::WindowFixture;
+
+namespace {
+
+// Ends of a range a user cannot type past: a double's or a float's limits, a 64-bit integer's.
+constexpr double openEnd = 1e15;
+
+// Buttons that show more number fields when pressed: a table's axes dialog, the live plots'
+// controls shown while paused.
+const QStringList revealing = { QStringLiteral("configureAxesButton"),
+                                QStringLiteral("livePauseButton") };
+
+// A list index in a path stands for every element: a field is met once per page.
+QString shapeOf(const QString &path)
+{
+    static const QRegularExpression index(QStringLiteral("\\[-?[0-9]+\\]"));
+    return QString(path).replace(index, QStringLiteral("[]"));
+}
+
+QString numberText(double number)
+{
+    return QString::number(number, 'g', 15);
+}
+
+// A number as a field shows it: the locale's grouping of thousands taken out.
+double shownNumber(const QString &text)
+{
+    QString plain = text.trimmed();
+    plain.remove(u',').remove(u' ').remove(QChar(0x202f)).remove(QChar(0xa0));
+    bool ok = false;
+    const double number = plain.toDouble(&ok);
+    return ok ? number : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool sameNumber(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+/// A field a number is typed into, with the range it keeps the number in.
+struct NumberField
+{
+    enum Kind { Config, Hex, Spin, Page };
+    Kind kind = Config;
+    QPointer<QQuickItem> input; // takes the keys
+    QPointer<QQuickItem> owner; // whose note speaks of the field
+    QString key;
+    double minimum = -std::numeric_limits<double>::infinity();
+    double maximum = std::numeric_limits<double>::infinity();
+    int decimals = 0;
+    // The minus key steps the value within the range (a field with a key step).
+    bool minusSteps = false;
+};
+
+QQuickItem *enclosingSpinBox(QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickSpinBox"))
+            return up;
+    }
+    return nullptr;
+}
+
+// The context a page's own field stands in: the path of the nearest item that names one.
+QString contextOf(QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        for (const char *name : { "path", "listPath", "busPath", "valuesPath", "fieldPath" }) {
+            const QString value = up->property(name).toString();
+            if (!value.isEmpty())
+                return shapeOf(value);
+        }
+    }
+    return QString();
+}
+
+/// The note a field's owner shows: a child of its own named "configNote".
+QQuickItem *noteOf(QQuickItem *owner)
+{
+    for (QQuickItem *child : owner->childItems()) {
+        if (child->objectName() == QLatin1String("configNote"))
+            return child;
+    }
+    return nullptr;
+}
+
+// The range the field keeps a number in now: it may follow another field, or a count just
+// changed (a stepper's least).
+void readRange(NumberField &field)
+{
+    if (!field.input || !field.owner)
+        return;
+    switch (field.kind) {
+    case NumberField::Hex:
+        // Eight digits at most: a number past the largest of eight cannot be typed.
+        field.maximum = field.owner->property("maximum").toDouble();
+        if (field.maximum >= double(0xFFFFFFFFu))
+            field.maximum = std::numeric_limits<double>::infinity();
+        break;
+    case NumberField::Spin: {
+        const double from = field.owner->property("from").toDouble();
+        const double to = field.owner->property("to").toDouble();
+        field.minimum = std::min(from, to);
+        field.maximum = std::max(from, to);
+        break;
+    }
+    case NumberField::Config:
+    case NumberField::Page:
+        if (auto *validator = field.input->property("validator").value<QObject *>()) {
+            field.minimum = validator->property("bottom").toDouble();
+            field.maximum = validator->property("top").toDouble();
+            field.decimals = validator->inherits("QIntValidator")
+                    ? 0 : validator->property("decimals").toInt();
+        }
+        break;
+    }
+}
+
+// Gives every list of `config` that is empty, however deep, the elements of the same list of
+// `filled`, and every section it lacks `filled`'s: the pages then show every list's fields.
+void fillEmptyLists(google::protobuf::Message &config, const google::protobuf::Message &filled)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Descriptor *type = config.GetDescriptor();
+    const google::protobuf::Reflection *to = config.GetReflection();
+    const google::protobuf::Reflection *from = filled.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (field->is_repeated()) {
+            const int have = to->FieldSize(config, field);
+            const int offered = from->FieldSize(filled, field);
+            if (offered == 0)
+                continue;
+            if (have == 0) {
+                for (int j = 0; j < offered; ++j)
+                    to->AddMessage(&config, field)->CopyFrom(from->GetRepeatedMessage(filled, field, j));
+                continue;
+            }
+            for (int j = 0; j < have; ++j)
+                fillEmptyLists(*to->MutableRepeatedMessage(&config, field, j),
+                               from->GetRepeatedMessage(filled, field, 0));
+        } else if (from->HasField(filled, field)) {
+            fillEmptyLists(*to->MutableMessage(&config, field), from->GetMessage(filled, field));
+        }
+    }
+}
+
+// The number fields among the visible items under root that a user can type into.
+QList<NumberField> numberFieldsUnder(QQuickItem *root)
+{
+    QList<NumberField> found;
+    for (QQuickItem *item : visibleItems(root)) {
+        if (!item->isEnabled())
+            continue;
+        NumberField field;
+        field.input = item;
+        const QString name = item->objectName();
+        if (name == QLatin1String("configNumber") || name == QLatin1String("configHex")) {
+            QQuickItem *control = controlHolding(item->parentItem());
+            if (!control || item->property("readOnly").toBool())
+                continue;
+            field.owner = control;
+            field.key = QStringLiteral("control %1 of document %2")
+                                .arg(shapeOf(control->property("path").toString()))
+                                .arg(control->property("configType").toInt());
+            if (name == QLatin1String("configHex")) {
+                // Typed in hexadecimal, without a sign: no number below its least can be typed.
+                field.kind = NumberField::Hex;
+            } else {
+                if (!item->property("validator").value<QObject *>())
+                    continue;
+                field.minusSteps = control->property("info").toMap().contains(QStringLiteral("keyStep"));
+            }
+        } else if (item->inherits("QQuickSpinBox")) {
+            if (!item->property("editable").toBool())
+                continue;
+            field.kind = NumberField::Spin;
+            field.input = item->property("contentItem").value<QQuickItem *>();
+            field.owner = item;
+            field.key = QStringLiteral("spin box %1 %2").arg(name, contextOf(item));
+        } else if (item->inherits("QQuickTextInput") && !item->property("readOnly").toBool()
+                   && !enclosingSpinBox(item) && !controlHolding(item)) {
+            auto *validator = item->property("validator").value<QObject *>();
+            if (!validator
+                || (!validator->inherits("QDoubleValidator") && !validator->inherits("QIntValidator")))
+                continue;
+            field.kind = NumberField::Page;
+            field.owner = item;
+            field.key = QStringLiteral("input %1 %2").arg(name.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : name,
+                                                          contextOf(item));
+        } else {
+            continue;
+        }
+        if (!field.input || !field.owner)
+            continue;
+        readRange(field);
+        found.append(field);
+    }
+    return found;
+}
+
+}
+
+/// Every number field of every page, walked through its tabs and the elements of its lists, in
+/// the whole application against the simulator: a number typed above its maximum or below its
+/// minimum is brought into the range (or, typed in hexadecimal, not saved) and the field's note
+/// says so, the same way on every page; and a click anywhere on the text of a field with + and -
+/// buttons gives it the keys.
+class TestNumberFields : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void outOfRangeSaysSo_data();
+    void outOfRangeSaysSo();
+    void clickOnTheTextGivesTheKeys_data();
+    void clickOnTheTextGivesTheKeys();
+    // Last: what the walks met, so that a walk that found nothing cannot pass unseen.
+    void theWalksMetEveryKindOfField();
+
+private:
+    QQuickWindow *window() const { return m_app.window(); }
+    /// Shows the page on the sample configuration as it was first read; the page once laid out.
+    QQuickItem *openPage(const QString &key);
+    /// Visits the page, then each tab and each element of its lists in turn, and what the
+    /// revealing buttons show, calling `visit` with the number fields not met before on the page.
+    void walk(QQuickItem *page, const std::function<void(const NumberField &)> &visit);
+    bool selectNext(QQuickItem *page);
+    /// Types the text into the field and leaves it with Tab.
+    bool typeAndLeave(const NumberField &field, const QString &text);
+    /// What the field did with a number typed outside its range; empty when it said so.
+    QString outOfRange(const NumberField &field, double typed, double bound);
+
+    WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+    std::shared_ptr<google::protobuf::Message> m_document;
+    QSet<QString> m_selected;
+    QSet<QString> m_met;
+    QStringList m_faults;
+    // What the walks tested, by kind of field, over all pages.
+    QSet<QString> m_rangesTested;
+    QSet<QString> m_spinsClicked;
+};
+
+void TestNumberFields::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    // The display's configuration with every section of the sample that it lacks, so that the
+    // pages show their lists' fields.
+    api::DashFunctionConfig config = DefaultDevice::functionConfig();
+    TestSupport::addLackingSections(config, *TestSupport::sampleFunctionConfig());
+    // Every list the sample leaves empty (an OBD-II service and its PIDs, say) with elements of
+    // its own, so that their fields show as well.
+    api::DashFunctionConfig filled;
+    TestSupport::fillMessage(&filled, 6);
+    fillEmptyLists(config, filled);
+    m_app.sim.setFunctionConfig(config);
+    QVERIFY(m_app.startSimulator());
+    QVERIFY(m_app.startConnectedApplication());
+    WAIT_VERIFY(m_graph->config->deviceRoot()->hasMessage());
+    WAIT_VERIFY(m_graph->channelManager->ready());
+    m_document.reset(m_graph->config->functionConfiguration()->New());
+    m_document->CopyFrom(*m_graph->config->functionConfiguration());
+}
+
+void TestNumberFields::init()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_app.activate());
+}
+
+void TestNumberFields::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QQuickItem *TestNumberFields::openPage(const QString &key)
+{
+    // Each page starts from the same configuration: a count typed past its most on one page
+    // (256 axis cells) would slow every page after it.
+    // A dialog the last page opened closes first, as Escape closes it.
+    for (int i = 0; i < 3 && !TestSupport::openPopups(window()).isEmpty(); ++i) {
+        QQuickItem *popup = TestSupport::openPopups(window()).constLast();
+        QObject *owner = popup->parent();
+        if (owner)
+            QMetaObject::invokeMethod(owner, "close");
+        (void)waitForState([popup] { return !popup->isVisible(); });
+    }
+    m_graph->pagePresenter->setPage(QStringLiteral("home"));
+    m_app.mount(m_document);
+    return m_app.showPage(key);
+}
+
+bool TestNumberFields::selectNext(QQuickItem *page)
+{
+    // Tabs and the elements of lists, innermost first: each one is shown once.
+    QList<QQuickItem *> items = visibleItems(page);
+    std::reverse(items.begin(), items.end());
+    for (QQuickItem *item : items) {
+        QQuickItem *choice = nullptr;
+        if (item->inherits("QQuickTabBar")) {
+            const QString id = QStringLiteral("tabs %1 %2").arg(item->objectName(), contextOf(item));
+            const int count = item->property("count").toInt();
+            m_selected.insert(id + u'#' + QString::number(item->property("currentIndex").toInt()));
+            for (int i = 0; i < count && !choice; ++i) {
+                if (m_selected.contains(id + u'#' + QString::number(i)))
+                    continue;
+                m_selected.insert(id + u'#' + QString::number(i));
+                QMetaObject::invokeMethod(item, "itemAt", Q_RETURN_ARG(QQuickItem *, choice),
+                                          Q_ARG(int, i));
+                if (choice && (!choice->isVisible() || !choice->isEnabled()))
+                    choice = nullptr;
+            }
+        } else if (choosesElements(item)) {
+            QString listPath;
+            for (QQuickItem *up = item->parentItem(); up && listPath.isEmpty(); up = up->parentItem())
+                listPath = up->property("listPath").toString();
+            const QString id = QStringLiteral("elements ") + listPath;
+            const int count = item->property("count").toInt();
+            m_selected.insert(id + u'#' + QString::number(item->property("currentIndex").toInt()));
+            for (int i = 0; i < count && !choice; ++i) {
+                if (m_selected.contains(id + u'#' + QString::number(i)))
+                    continue;
+                m_selected.insert(id + u'#' + QString::number(i));
+                QMetaObject::invokeMethod(item, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
+                (void)waitForState([&] {
+                    QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, choice),
+                                              Q_ARG(int, i));
+                    return choice != nullptr;
+                });
+            }
+        }
+        if (!choice)
+            continue;
+        FocusScroller::bringIntoView(choice);
+        (void)waitForState([choice] { return standsStill(choice); });
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(choice));
+        return true;
+    }
+    // Then what the revealing buttons show, each pressed once.
+    for (QQuickItem *item : visibleItems(window()->contentItem())) {
+        if (!revealing.contains(item->objectName()) || !item->isEnabled()
+            || m_selected.contains(item->objectName()))
+            continue;
+        m_selected.insert(item->objectName());
+        QMetaObject::invokeMethod(item, "clicked");
+        return true;
+    }
+    return false;
+}
+
+void TestNumberFields::walk(QQuickItem *page, const std::function<void(const NumberField &)> &visit)
+{
+    m_selected.clear();
+    m_met.clear();
+    for (int steps = 0; steps < 1000; ++steps) {
+        (void)QQuickTest::qWaitForPolish(window(), stateTimeoutMs());
+        // The page's fields, and those of a dialog it opened.
+        bool visited = false;
+        for (const NumberField &field : numberFieldsUnder(window()->contentItem())) {
+            if (m_met.contains(field.key))
+                continue;
+            bool onPage = false;
+            for (QQuickItem *up = field.input; up && !onPage; up = up->parentItem())
+                onPage = up == page || up->inherits("QQuickOverlay");
+            if (!onPage)
+                continue;
+            m_met.insert(field.key);
+            visit(field);
+            visited = true;
+            break;
+        }
+        if (visited)
+            continue;
+        if (!selectNext(page))
+            return;
+    }
+    m_faults.append(QStringLiteral("(page): the walk did not come to an end"));
+}
+
+bool TestNumberFields::typeAndLeave(const NumberField &field, const QString &text)
+{
+    FocusScroller::bringIntoView(field.input);
+    field.input->forceActiveFocus(Qt::MouseFocusReason);
+    if (!waitForState([&field] { return field.input && field.input->hasActiveFocus(); }))
+        return false;
+    QMetaObject::invokeMethod(field.input, "selectAll");
+    for (const QChar c : text)
+        QTest::keyClick(window(), c.toLatin1());
+    QTest::keyClick(window(), Qt::Key_Tab);
+    return true;
+}
+
+QString TestNumberFields::outOfRange(const NumberField &field, double typed, double bound)
+{
+    const QString text = field.kind == NumberField::Hex
+            ? QStringLiteral("0x") + QString::number(qulonglong(typed), 16).toUpper()
+            : numberText(typed);
+    const QString before = field.input->property("text").toString();
+    if (!typeAndLeave(field, text))
+        return QStringLiteral("typing %1: the field did not take the keys").arg(text);
+    QQuickItem *note = noteOf(field.owner);
+    const auto said = [&] {
+        if (!field.input || !note || !note->isVisible() || field.input->hasActiveFocus())
+            return false;
+        const QString shown = field.input->property("text").toString();
+        const QString words = note->property("text").toString();
+        if (field.kind == NumberField::Hex)
+            return shown == before && words.startsWith(QLatin1String("Not saved: "));
+        return sameNumber(shownNumber(shown), bound)
+                && words.startsWith(QStringLiteral("Changed %1 to ").arg(text))
+                && words.contains(QLatin1String(" must be "));
+    };
+    if (waitForState(said))
+        return QString();
+    return QStringLiteral("typed %1 (the range %2 to %3): the field shows \"%4\", its note says \"%5\"")
+            .arg(text, numberText(field.minimum), numberText(field.maximum),
+                 field.input ? field.input->property("text").toString() : QStringLiteral("(gone)"),
+                 note && note->isVisible() ? note->property("text").toString() : QString());
+}
+
+void TestNumberFields::outOfRangeSaysSo_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const QString &key : pageKeys)
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+void TestNumberFields::outOfRangeSaysSo()
+{
+    QFETCH(QString, key);
+    QQuickItem *page = openPage(key);
+    QVERIFY(page);
+    m_faults.clear();
+    walk(page, [this](NumberField field) {
+        const bool high = std::abs(field.maximum) < openEnd;
+        const bool low = std::abs(field.minimum) < openEnd && field.kind != NumberField::Hex
+                && !field.minusSteps;
+        if (high) {
+            if (const QString fault = outOfRange(field, field.maximum + 1, field.maximum); !fault.isEmpty())
+                m_faults.append(field.key + QStringLiteral(", above its most: ") + fault);
+        }
+        readRange(field);
+        if (low && field.input) {
+            if (const QString fault = outOfRange(field, field.minimum - 1, field.minimum); !fault.isEmpty())
+                m_faults.append(field.key + QStringLiteral(", below its least: ") + fault);
+        }
+        if (high || low)
+            m_rangesTested.insert(QStringLiteral("%1 %2").arg(int(field.kind)).arg(field.key));
+    });
+    QVERIFY2(m_faults.isEmpty(), qPrintable(u'\n' + m_faults.join(u'\n')));
+}
+
+void TestNumberFields::clickOnTheTextGivesTheKeys_data()
+{
+    outOfRangeSaysSo_data();
+}
+
+// A click 3 px left of the + button, on the text's part of the box, then digits: they reach the
+// field.
+void TestNumberFields::clickOnTheTextGivesTheKeys()
+{
+    QFETCH(QString, key);
+    QQuickItem *page = openPage(key);
+    QVERIFY(page);
+    m_faults.clear();
+    walk(page, [this, page](const NumberField &field) {
+        if (field.kind != NumberField::Spin)
+            return;
+        QQuickItem *box = field.owner;
+        auto *up = box->property("up").value<QObject *>();
+        auto *plus = up ? up->property("indicator").value<QQuickItem *>() : nullptr;
+        if (!plus)
+            return;
+        m_spinsClicked.insert(field.key);
+        // Away from the keys first, so that the click is what gives them.
+        page->forceActiveFocus();
+        FocusScroller::bringIntoView(box);
+        if (!waitForState([box] { return standsStill(box); }))
+            return m_faults.append(field.key + QStringLiteral(": it never stood still"));
+        const QPointF at = box->mapToScene(QPointF(plus->x() - 3, box->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, at.toPoint());
+        const bool keys = waitForState([&field] { return field.input && field.input->hasActiveFocus(); });
+        QMetaObject::invokeMethod(field.input, "selectAll");
+        QTest::keyClick(window(), Qt::Key_1);
+        QTest::keyClick(window(), Qt::Key_2);
+        const QString shown = field.input ? field.input->property("text").toString() : QString();
+        if (!keys || !shown.contains(QLatin1String("12"))) {
+            QQuickItem *focus = window()->activeFocusItem();
+            m_faults.append(QStringLiteral("%1: a click 3 px left of its + button gave the keys to %2 %3, "
+                                           "and the digits typed after it left \"%4\"")
+                                    .arg(field.key,
+                                         focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing"),
+                                         focus ? focus->objectName() : QString(), shown));
+        }
+        // The typing is taken back.
+        if (field.input && field.input->hasActiveFocus())
+            QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+        page->forceActiveFocus();
+    });
+    QVERIFY2(m_faults.isEmpty(), qPrintable(u'\n' + m_faults.join(u'\n')));
+}
+
+void TestNumberFields::theWalksMetEveryKindOfField()
+{
+    // The walks reached fields of every kind, and the two the issues name.
+    QStringList tested = m_rangesTested.values();
+    tested.sort();
+    const QString all = tested.join(u'\n');
+    qInfo().noquote() << tested.size() << "fields tested:\n" << all;
+    for (const int kind : { NumberField::Config, NumberField::Hex, NumberField::Spin, NumberField::Page })
+        QVERIFY2(all.contains(QRegularExpression(QStringLiteral("^%1 ").arg(kind),
+                                                 QRegularExpression::MultilineOption)),
+                 qPrintable(QString::number(kind)));
+    QVERIFY2(all.contains(QLatin1String("decimalPlacesField")), qPrintable(all));
+    QVERIFY2(all.contains(QLatin1String("patternSize")), qPrintable(all));
+    for (const char *box : { "gearCount", "patternSize", "calibrationPoints", "odometerKilometres", "axisCells" }) {
+        bool clicked = false;
+        for (const QString &key : std::as_const(m_spinsClicked))
+            clicked = clicked || key.contains(QLatin1String(box));
+        QVERIFY2(clicked, box);
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestNumberFields>(argc, argv);
+}
+
+#include "tst_numberfields.moc"
