@@ -6,7 +6,9 @@
 // whole time to its swap (frameMs, the mean; worstFrameMs), and the frames that showed a place of
 // the list's content with no row on it (emptyFrames), looked for every 4 pixels down the list.
 // The argument is the list's cache of rows made ahead, in pixels: 0 makes every row in the frame
-// where it appears, as the window's lists did before; -1 keeps Qt Quick's own.
+// where it appears, as the window's lists did before; -1 keeps the list's own (counter cache).
+// The images a run shows stay decoded in Qt Quick's cache for the runs after it in the same
+// process: compare runs of the image library each in a process of its own (--benchmark_filter).
 
 #include "channelmanager.h"
 #include "colorpickertypes.h"
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -164,9 +167,14 @@ void scroll(benchmark::State &state, QQuickItem *list)
         state.SkipWithError("the list did not show");
         return;
     }
-    const int cache = int(state.range(0));
-    if (cache >= 0)
-        list->setProperty("cacheBuffer", cache);
+    // The list's own cache, as its page declares it, read before any run set another: a run
+    // before, in the same process, leaves its cache set on the list.
+    static QHash<QString, int> own;
+    const QString name = list->objectName();
+    if (!own.contains(name))
+        own.insert(name, list->property("cacheBuffer").toInt());
+    const int cache = state.range(0) >= 0 ? int(state.range(0)) : own.value(name);
+    list->setProperty("cacheBuffer", cache);
     QMetaObject::invokeMethod(list, "forceLayout");
     const qreal endY = list->property("originY").toReal() + list->property("contentHeight").toReal()
             - list->height();
@@ -201,6 +209,7 @@ void scroll(benchmark::State &state, QQuickItem *list)
     state.counters["worstFrameMs"] = worstFrameMs;
     state.counters["emptyFrames"] = empty;
     state.counters["rows"] = list->property("count").toInt();
+    state.counters["cache"] = cache;
 }
 
 void BM_ScrollValueChannelPicker(benchmark::State &state)
