@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>Nicht gespeichert: %1 darf höchstens %2 sein</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2492,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 in %2 geändert: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 abgelehnt, %2 beibehalten: %3</translation>
     </message>
 </context>
 <context>

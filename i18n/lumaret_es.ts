@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>No guardado: %1 debe ser como máximo %2</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2492,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 cambiado a %2: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 rechazado, se mantiene %2: %3</translation>
     </message>
 </context>
 <context>

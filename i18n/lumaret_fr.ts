@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>Non enregistré&#xa0;: %1 doit être au plus %2</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2492,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 changé en %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 refusé, %2 conservé&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>Non salvato: %1 deve essere al massimo %2</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2492,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 cambiato in %2: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 rifiutato, mantenuto %2: %3</translation>
     </message>
 </context>
 <context>

@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>保存されていません: %1 は %2 以下にしてください</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2495,6 +2488,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 を %2 に変更しました: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 は受け付けず、%2 のままにしました: %3</translation>
     </message>
 </context>
 <context>

@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>저장되지 않음: %1은(는) %2 이하여야 합니다</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2495,6 +2488,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1을(를) %2(으)로 변경함: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1을(를) 거부하고 %2을(를) 유지함: %3</translation>
     </message>
 </context>
 <context>

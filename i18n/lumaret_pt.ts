@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>Não salvo: %1 deve ser no máximo %2</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2492,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 alterado para %2: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 recusado, mantido %2: %3</translation>
     </message>
 </context>
 <context>

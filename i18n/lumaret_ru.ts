@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>Не сохранено: %1 должно быть не больше %2</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2503,6 +2496,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>%1 изменено на %2: %3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>%1 отклонено, оставлено %2: %3</translation>
     </message>
 </context>
 <context>

@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>ConfigHexField</name>
-    <message>
-        <source>Not saved: %1 must be at most %2</source>
-        <translation>未保存：%1 不得大于 %2</translation>
-    </message>
-</context>
-<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -2495,6 +2488,10 @@
     <message>
         <source>Changed %1 to %2: %3</source>
         <translation>已将 %1 改为 %2：%3</translation>
+    </message>
+    <message>
+        <source>Refused %1, kept %2: %3</source>
+        <translation>已拒绝 %1，保留 %2：%3</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import ColorPicker
 
 // One colour component from 0 to 1: a label, a number field and a slider over the component's
-// gradient.
+// gradient. A number typed is taken with Enter or as the field is left; one outside 0 to 1 is
+// refused, and the field's note says so in the words every number field of the application uses.
 Control {
     id: root
 
@@ -20,7 +21,73 @@ Control {
         root.valueModified(Math.min(1, Math.max(0, newValue)))
     }
 
-    onValueChanged: field.text = root.value.toFixed(3)
+    // What the user typed since the field last took a number, and the note on a number refused,
+    // shown while the field holds the value it kept.
+    property string typed
+    property string note
+    property real noteValue
+    // Above the rows after it while its note lies over them.
+    z: note !== "" ? 1 : 0
+
+    // Takes what was typed: a number within 0 to 1 is handed on; any other number is refused, and
+    // the note says so. False when nothing was taken of a text typed.
+    function take(): bool {
+        var typed = root.typed.trim()
+        var number = Number(typed)
+        var within = number >= 0 && number <= 1
+        root.typed = ""
+        field.text = root.value.toFixed(3)
+        root.noteValue = root.value
+        // The texts of Tavrel's NumberNotes, which this module, below Tavrel, cannot import.
+        root.note = typed === "" || isNaN(number) || within ? ""
+                : qsTranslate("NumberNotes", "Refused %1, kept %2: %3")
+                    .arg(typed).arg(root.value.toFixed(3))
+                    .arg(qsTranslate("NumberNotes", "%1 must be %2 to %3").arg(root.label).arg(0).arg(1))
+        if (typed !== "" && within)
+            root.modify(number)
+        return typed === "" || within
+    }
+
+    // The validator's fix-up of a number outside the range, as the field is left, arrives as an
+    // edit as well: the number typed stays the one the field judges.
+    function edited(text: string) {
+        var before = Number(root.typed.trim())
+        var fixUp = root.typed.trim() !== "" && !isNaN(before) && before !== Number(text)
+                && text === Math.min(1, Math.max(0, before)).toFixed(3)
+        root.typed = fixUp ? root.typed : text
+        root.note = fixUp ? root.note : ""
+    }
+
+    // Plus and Minus step the value; Enter takes what was typed. Whether the key was used.
+    function keyPressed(key: int, modifiers: int): bool {
+        var control = (modifiers & Qt.ControlModifier) !== 0
+        var shift = (modifiers & Qt.ShiftModifier) !== 0
+        var step = control && shift ? 0.001 : shift ? 0.01 : 0.1
+        if (key === Qt.Key_Plus || key === Qt.Key_Minus) {
+            root.typed = ""
+            root.modify(root.value + (key === Qt.Key_Plus ? step : -step))
+            return true
+        }
+        if (key !== Qt.Key_Return && key !== Qt.Key_Enter)
+            return false
+        if (root.take())
+            root.editFinished()
+        return true
+    }
+
+    function leftUntaken() {
+        if (field.activeFocus)
+            return
+        root.typed = ""
+        field.text = root.value.toFixed(3)
+    }
+
+    // A number typed anew, or another value from elsewhere, ends the note.
+    onValueChanged: {
+        field.text = root.value.toFixed(3)
+        if (Math.abs(root.value - root.noteValue) >= 0.0005)
+            root.note = ""
+    }
     Component.onCompleted: field.text = root.value.toFixed(3)
 
     contentItem: RowLayout {
@@ -50,34 +117,50 @@ Control {
                 border.width: field.activeFocus ? 2 : 1
             }
 
-            ToolTip.visible: hovered
+            ToolTip.visible: hovered && root.note === ""
             ToolTip.delay: 1500
             ToolTip.timeout: 3000
             ToolTip.text: qsTr("Use the Plus or Minus key to increase or decrease values.") + "\n"
                           + qsTr("Press Shift or Ctrl+Shift Key to more precise adjustments")
 
-            Keys.onPressed: (event) => {
-                if (event.key === Qt.Key_Plus || event.key === Qt.Key_Minus) {
-                    let step = 0.1
-                    if ((event.modifiers & Qt.ControlModifier) && (event.modifiers & Qt.ShiftModifier))
-                        step = 0.001
-                    else if (event.modifiers & Qt.ShiftModifier)
-                        step = 0.01
-                    root.modify(root.value + (event.key === Qt.Key_Plus ? step : -step))
-                    event.accepted = true
-                } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    if (field.acceptableInput) {
-                        root.modify(parseFloat(field.text))
-                        root.editFinished()
-                    }
-                    field.text = root.value.toFixed(3)
-                    event.accepted = true
-                }
-            }
-            // A typed value counts only once entered; leaving shows the value again.
+            onTextEdited: root.edited(field.text)
+            Keys.onPressed: (event) => { event.accepted = root.keyPressed(event.key, event.modifiers) }
+            // Leaving the field takes what was typed, as Enter does.
             onEditingFinished: {
-                field.text = root.value.toFixed(3)
+                root.take()
                 root.editFinished()
+            }
+            // A text left that the validator could not make a number of ("-") shows the value again.
+            // The field's own timer: where the field goes as it loses the keys, it goes with it.
+            onActiveFocusChanged: if (!field.activeFocus) afterLeaving.restart()
+            Timer {
+                id: afterLeaving
+                interval: 0
+                onTriggered: root.leftUntaken()
+            }
+
+            Rectangle {
+                objectName: "configNote"
+                visible: root.note !== ""
+                y: field.height + 2
+                width: Math.min(noteText.implicitWidth, 280) + 8
+                height: noteText.implicitHeight + 4
+                color: "#181818"
+                border.color: "#FF4040"
+                radius: 2
+                // What the walks and the tests read.
+                readonly property string text: root.note
+
+                Text {
+                    id: noteText
+                    x: 4
+                    y: 2
+                    width: Math.min(implicitWidth, 280)
+                    color: "#FF4040"
+                    font.pixelSize: 12
+                    wrapMode: Text.Wrap
+                    text: root.note
+                }
             }
         }
 

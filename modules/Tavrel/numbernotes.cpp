@@ -15,4 +15,9 @@ QString NumberNotes::changed(const QString &typed, const QString &taken, const Q
     return tr("Changed %1 to %2: %3").arg(typed, taken, why);
 }
 
+QString NumberNotes::refused(const QString &typed, const QString &kept, const QString &why)
+{
+    return tr("Refused %1, kept %2: %3").arg(typed, kept, why);
+}
+
 #include "moc_numbernotes.cpp"

@@ -1214,7 +1214,7 @@ void TestControls::typedValuesSayWhy_data()
     QTest::newRow("hexadecimal beyond the range")
             << "canBus" << QStringList { "busTabs.currentIndex=4" }
             << "canBuses[0].obd2Server.services[0].serviceId" << "1FF" << QVariant(0x22)
-            << "Not saved: Service ID (hex) must be at most 0xFF" << "0x33";
+            << "Refused 0x1FF, kept 0x22: Service ID (hex) must be 0x00 to 0xFF" << "0x33";
 }
 
 // A typed value the field does not take as it stands is taken in the form the field keeps, or the

@@ -1,6 +1,8 @@
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
+#include "delegateviews.h"
 #include "devicepresenter.h"
+#include "focusscroller.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "queuedinput.h"
@@ -12,7 +14,6 @@
 
 #include <algorithm>
 
-#include <QLineF>
 #include <QQuickItem>
 #include <QSize>
 #include <QTest>
@@ -31,18 +32,8 @@ QRectF extent(const QQuickItem *item)
     return QRectF(0, 0, item->width(), item->height());
 }
 
-using TestSupport::pageKeys;
-
-// A view that makes its delegates from a model: a list, a grid, a table.
-bool isView(const QQuickItem *item)
-{
-    return item->inherits("QQuickItemView") || item->inherits("QQuickTableView");
-}
-
-QQuickItem *contentOf(const QQuickItem *view)
-{
-    return view->property("contentItem").value<QQuickItem *>();
-}
+using TestSupport::contentOf;
+using TestSupport::isView;
 
 // The innermost view around an item.
 QQuickItem *viewAround(const QQuickItem *item)
@@ -85,15 +76,65 @@ QList<QQuickItem *> delegateStops(QQuickItem *view, const QRectF &window)
     return stops;
 }
 
-// The tab stop under the view's content standing at `place`, in the content's coordinates.
-QQuickItem *stopAt(QQuickItem *view, const QPointF &place)
+// The delegate the view made for a place of its model (a list's row, a table's cell row by row),
+// through the view's own lookup; null where it has made none.
+QQuickItem *delegateAt(QQuickItem *view, int place)
 {
-    for (QQuickItem *item : visibleItems(contentOf(view))) {
-        if (item->activeFocusOnTab() && item->isEnabled() && viewAround(item) == view
-            && QLineF(item->mapRectToItem(contentOf(view), extent(item)).center(), place).length() < 1)
-            return item;
+    QQuickItem *delegate = nullptr;
+    if (view->inherits("QQuickTableView")) {
+        const int columns = view->property("columns").toInt();
+        if (columns > 0)
+            QMetaObject::invokeMethod(view, "itemAtCell", Q_RETURN_ARG(QQuickItem *, delegate),
+                                      Q_ARG(QPoint, QPoint(place % columns, place / columns)));
+    } else {
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, place));
     }
-    return nullptr;
+    return delegate;
+}
+
+int modelSize(QQuickItem *view)
+{
+    return view->inherits("QQuickTableView") ? view->property("rows").toInt() * view->property("columns").toInt()
+                                             : view->property("count").toInt();
+}
+
+// The view's delegate that holds the item, null for none.
+QQuickItem *delegateHolding(QQuickItem *view, QQuickItem *item)
+{
+    QQuickItem *delegate = item;
+    while (delegate && delegate->parentItem() != contentOf(view))
+        delegate = delegate->parentItem();
+    return delegate;
+}
+
+// The place of the view's delegate in its model, -1 for one it does not hold made.
+int placeOf(QQuickItem *view, QQuickItem *delegate)
+{
+    for (int place = 0, size = modelSize(view); delegate && place < size; ++place) {
+        if (delegateAt(view, place) == delegate)
+            return place;
+    }
+    return -1;
+}
+
+// The controls Tab stops at within a delegate, in tree order.
+QList<QQuickItem *> stopsIn(QQuickItem *delegate)
+{
+    QList<QQuickItem *> stops;
+    for (QQuickItem *item : delegate ? visibleItems(delegate) : QList<QQuickItem *>()) {
+        if (item->activeFocusOnTab() && item->isEnabled())
+            stops.append(item);
+    }
+    return stops;
+}
+
+// The control Tab reaches after everything the item holds, in the window's own order.
+QQuickItem *stopAfter(QQuickItem *item)
+{
+    QQuickItem *next = item->nextItemInFocusChain(true);
+    for (int i = 0; next && within(next, item) && i < 100000; ++i)
+        next = next->nextItemInFocusChain(true);
+    return next && !within(next, item) ? next : nullptr;
 }
 
 // The items under root in the order Tab visits them: depth first, in the order of their children.
@@ -172,6 +213,9 @@ void TestKeysKept::initTestCase()
     config->modify(ConfigurationCommand::TableResize, controllers + QStringLiteral("[0].feedForwardTable"), QSize(3, 3));
     config->modify(ConfigurationCommand::TableResize, controllers + QStringLiteral("[0].pGainTable"), QSize(2, 2));
     QCOMPARE(config->size(controllers), 1);
+    // The shift lights' brightness by a table with cells, which shows it.
+    config->modify(ConfigurationCommand::Edit, QStringLiteral("shiftPattern.brightnessMode"), 1);
+    config->modify(ConfigurationCommand::TableResize, QStringLiteral("shiftPattern.brightnessScaleTable"), QSize(3, 3));
 }
 
 void TestKeysKept::cleanupTestCase()
@@ -253,14 +297,15 @@ void TestKeysKept::tableOfAnotherTabKeepsTheKeys()
 void TestKeysKept::everyViewKeepsTheKeys_data()
 {
     QTest::addColumn<QString>("key");
-    for (const QString &key : pageKeys)
+    for (const QString &key : TestSupport::pagesShowing(TestSupport::delegateViewsMadeAnew))
         QTest::newRow(qPrintable(key)) << key;
 }
 
-// On every page, in every tab, every view whose delegates hold a control keeps the keys in place
-// when it makes its delegates anew, as a new model has it do: the control that now stands where
-// the one with the keys stood takes them, once the view is laid out, and before a key that came
-// first: Tab goes from there to the control after it.
+// On every page that shows a view whose delegates hold controls, in every tab, each such view
+// keeps the keys in place when it makes its delegates anew, as a new model has it do: the same
+// control of its new delegate for the same place of the model takes them, once the view is laid
+// out, and before a key that came first: Tab goes from there to the next control in the model's
+// order. A page that shows no such view, or whose views could not be checked, fails.
 void TestKeysKept::everyViewKeepsTheKeys()
 {
     QFETCH(QString, key);
@@ -269,54 +314,79 @@ void TestKeysKept::everyViewKeepsTheKeys()
     auto *pages = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
     QVERIFY(pages);
     QStringList faults;
+    int checked = 0;
     TestSupport::inEveryTab(page, [&] {
         frame();
         QList<QPointer<QQuickItem>> views;
+        // A tab bar holds its buttons whole, and never makes them anew.
         for (QQuickItem *item : visibleItems(page)) {
-            if (isView(item))
+            if (isView(item) && !TestSupport::showsGivenItems(item))
                 views.append(item);
         }
         for (const QPointer<QQuickItem> &view : std::as_const(views)) {
             // First with the view laid out before the next key, then with Tab queued at once.
             for (const bool keyFirst : { false, true }) {
+                // Scrolled into the page's view, where its controls show.
+                if (view)
+                    FocusScroller::bringIntoView(view);
                 frame();
                 const QRectF area = pages->mapRectToScene(extent(pages));
                 const QList<QQuickItem *> stops = view && view->isVisible() ? delegateStops(view, area) : QList<QQuickItem *>();
-                if (stops.isEmpty())
+                const QString name = view ? TestSupport::viewName(key, view) : QString();
+                // The last control of the delegate shown at the latest place of the model: a
+                // control of another place, or another of the same place, is none of its own. The
+                // cells a table made for another table, which wait undrawn to be deleted, are none.
+                QQuickItem *holder = nullptr;
+                int place = -1;
+                for (QQuickItem *stop : stops) {
+                    const int at = placeOf(view, delegateHolding(view, stop));
+                    if (at >= 0 && at >= place) {
+                        holder = stop;
+                        place = at;
+                    }
+                }
+                if (!holder)
                     break;
-                QQuickItem *holder = stops.first();
-                const QString name = described(holder);
+                const int ordinal = int(stopsIn(delegateHolding(view, holder)).indexOf(holder));
                 holder->forceActiveFocus(Qt::TabFocusReason);
                 frame();
-                if (tabStopAround(window()->activeFocusItem()) != holder)
+                if (tabStopAround(window()->activeFocusItem()) != holder) {
+                    faults += QStringLiteral("%1: %2 did not take the keys").arg(name, described(holder));
                     break;
-                const QPointF place = holder->mapRectToItem(contentOf(view), extent(holder)).center();
+                }
                 const QVariant model = view->property("model");
                 view->setProperty("model", QVariant());
                 view->setProperty("model", model);
                 if (keyFirst)
                     TestSupport::QueuedInput(window()).key(Qt::Key_Tab);
                 frame();
-                QQuickItem *inPlace = stopAt(view, place);
-                if (!inPlace)
-                    break;
-                QQuickItem *wanted = keyFirst ? tabStopAround(inPlace->nextItemInFocusChain(true)) : inPlace;
+                // The same control of the new delegate for that place; with Tab, the next control
+                // of that delegate, of the next place's, or the control after the view.
+                const QList<QQuickItem *> inPlace = stopsIn(delegateAt(view, place));
+                QQuickItem *wanted = nullptr;
+                if (!keyFirst)
+                    wanted = inPlace.value(ordinal);
+                else if (ordinal + 1 < inPlace.size())
+                    wanted = inPlace.value(ordinal + 1);
+                else if (place + 1 < modelSize(view))
+                    wanted = stopsIn(delegateAt(view, place + 1)).value(0);
+                else
+                    wanted = stopAfter(view);
                 QQuickItem *focus = window()->activeFocusItem();
                 QQuickItem *got = focus ? tabStopAround(focus) : nullptr;
-                // Tab goes on within the view in the order it made its delegates in, which need
-                // not be the order they were made in before.
-                const bool onward = keyFirst && got && wanted && got != inPlace && within(got, contentOf(view))
-                        && within(wanted, contentOf(view)) && got->isVisible();
-                if (got != wanted && !onward) {
-                    faults += QStringLiteral("%1, its view made anew%2: the keys went to %3, not %4")
-                                      .arg(name, keyFirst ? QStringLiteral(" and Tab pressed at once") : QString(),
-                                           described(focus), described(wanted));
+                ++checked;
+                if (!wanted || got != wanted) {
+                    faults += QStringLiteral("%1, its view made anew%2, the keys on control %3 of place %4: they went to "
+                                             "%5, not %6")
+                                      .arg(name, keyFirst ? QStringLiteral(" and Tab pressed at once") : QString())
+                                      .arg(ordinal + 1).arg(place).arg(described(focus), described(wanted));
                 }
             }
         }
     });
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(key + QStringLiteral(":\n") + faults.join(u'\n')));
+    QVERIFY2(checked > 0, qPrintable(key + QStringLiteral(": no view of the page was checked")));
 }
 
 int main(int argc, char *argv[])

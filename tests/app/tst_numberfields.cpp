@@ -43,9 +43,10 @@ namespace {
 constexpr double openEnd = 1e15;
 
 // Buttons that show more number fields when pressed: a table's axes dialog, the live plots'
-// controls shown while paused.
+// controls shown while paused, a colour field's swatch that opens the colour dialog.
 const QStringList revealing = { QStringLiteral("configureAxesButton"),
-                                QStringLiteral("livePauseButton") };
+                                QStringLiteral("livePauseButton"),
+                                QStringLiteral("colourSwatch") };
 
 // A list index in a path stands for every element: a field is met once per page.
 QString shapeOf(const QString &path)
@@ -85,8 +86,12 @@ struct NumberField
     double minimum = -std::numeric_limits<double>::infinity();
     double maximum = std::numeric_limits<double>::infinity();
     int decimals = 0;
-    // The minus key steps the value within the range (a field with a key step).
+    // The minus key steps the value within the range (a field with a key step, the colour
+    // dialog's fields).
     bool minusSteps = false;
+    // A number outside the range is refused, the field keeping its value (typed in hexadecimal,
+    // the colour dialog's components), where the others take the bound.
+    bool refuses = false;
 };
 
 QQuickItem *enclosingSpinBox(QQuickItem *item)
@@ -96,6 +101,18 @@ QQuickItem *enclosingSpinBox(QQuickItem *item)
             return up;
     }
     return nullptr;
+}
+
+// What the nearest item from the field up calls its number ("Decimal Places", "R"): fields of
+// the same context tell one another apart by it.
+QString labelOf(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        const QVariant label = up->property("label");
+        if (label.typeId() == QMetaType::QString && !label.toString().isEmpty())
+            return label.toString();
+    }
+    return QString();
 }
 
 // The context a page's own field stands in: the path of the nearest item that names one.
@@ -130,6 +147,7 @@ void readRange(NumberField &field)
     switch (field.kind) {
     case NumberField::Hex:
         // Eight digits at most: a number past the largest of eight cannot be typed.
+        field.minimum = field.owner->property("minimum").toDouble();
         field.maximum = field.owner->property("maximum").toDouble();
         if (field.maximum >= double(0xFFFFFFFFu))
             field.maximum = std::numeric_limits<double>::infinity();
@@ -203,8 +221,9 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
                                 .arg(shapeOf(control->property("path").toString()))
                                 .arg(control->property("configType").toInt());
             if (name == QLatin1String("configHex")) {
-                // Typed in hexadecimal, without a sign: no number below its least can be typed.
+                // Typed in hexadecimal, without a sign: no number below 0 can be typed.
                 field.kind = NumberField::Hex;
+                field.refuses = true;
             } else {
                 if (!item->property("validator").value<QObject *>())
                     continue;
@@ -225,8 +244,11 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
                 continue;
             field.kind = NumberField::Page;
             field.owner = item;
-            field.key = QStringLiteral("input %1 %2").arg(name.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : name,
-                                                          contextOf(item));
+            field.key = QStringLiteral("input %1 %2 %3").arg(name.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : name,
+                                                             contextOf(item), labelOf(item));
+            // The colour dialog's components: the minus key steps them, and a number outside 0
+            // to 1 leaves the colour as it is.
+            field.minusSteps = field.refuses = name == QLatin1String("valueField");
         } else {
             continue;
         }
@@ -240,11 +262,12 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
 
 }
 
-/// Every number field of every page, walked through its tabs and the elements of its lists, in
-/// the whole application against the simulator: a number typed above its maximum or below its
-/// minimum is brought into the range (or, typed in hexadecimal, not saved) and the field's note
-/// says so, the same way on every page; and a click anywhere on the text of a field with + and -
-/// buttons gives it the keys.
+/// Every number field of every page and of the dialogs its buttons and colour swatches open,
+/// walked through its tabs (the dialogs' as well) and the elements of its lists, in the whole
+/// application against the simulator: a number typed above its maximum or below its minimum is
+/// brought into the range (or, typed in hexadecimal or into a colour's component, refused) and the
+/// field's note says so in the same words on every page and in every dialog; and a click anywhere
+/// on the text of a field with + and - buttons gives it the keys.
 class TestNumberFields : public QObject
 {
     Q_OBJECT
@@ -268,6 +291,8 @@ private:
     /// revealing buttons show, calling `visit` with the number fields not met before on the page.
     void walk(QQuickItem *page, const std::function<void(const NumberField &)> &visit);
     bool selectNext(QQuickItem *page);
+    /// Closes the dialogs open over the page.
+    void closePopups();
     /// Types the text into the field and leaves it with Tab.
     bool typeAndLeave(const NumberField &field, const QString &text);
     /// What the field did with a number typed outside its range; empty when it said so.
@@ -320,23 +345,31 @@ QQuickItem *TestNumberFields::openPage(const QString &key)
 {
     // Each page starts from the same configuration: a count typed past its most on one page
     // (256 axis cells) would slow every page after it.
-    // A dialog the last page opened closes first, as Escape closes it.
-    for (int i = 0; i < 3 && !TestSupport::openPopups(window()).isEmpty(); ++i) {
-        QQuickItem *popup = TestSupport::openPopups(window()).constLast();
-        QObject *owner = popup->parent();
-        if (owner)
-            QMetaObject::invokeMethod(owner, "close");
-        (void)waitForState([popup] { return !popup->isVisible(); });
-    }
+    closePopups();
     m_graph->pagePresenter->setPage(QStringLiteral("home"));
     m_app.mount(m_document);
     return m_app.showPage(key);
 }
 
+void TestNumberFields::closePopups()
+{
+    // As Escape closes them, topmost first.
+    for (int i = 0; i < 3 && !TestSupport::openPopups(window()).isEmpty(); ++i) {
+        QPointer<QQuickItem> popup = TestSupport::openPopups(window()).constLast();
+        QObject *owner = popup->parent();
+        if (owner)
+            QMetaObject::invokeMethod(owner, "close");
+        (void)waitForState([popup] { return !popup || !popup->isVisible(); });
+    }
+}
+
 bool TestNumberFields::selectNext(QQuickItem *page)
 {
-    // Tabs and the elements of lists, innermost first: each one is shown once.
+    // Tabs and the elements of lists, innermost first, those of a dialog open over the page
+    // (the colour dialog's RGB and HSV) before the page's: each one is shown once.
     QList<QQuickItem *> items = visibleItems(page);
+    for (QQuickItem *popup : TestSupport::openPopups(window()))
+        items.append(visibleItems(popup));
     std::reverse(items.begin(), items.end());
     for (QQuickItem *item : items) {
         QQuickItem *choice = nullptr;
@@ -379,16 +412,32 @@ bool TestNumberFields::selectNext(QQuickItem *page)
         QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(choice));
         return true;
     }
-    // Then what the revealing buttons show, each pressed once.
+    // Then what the revealing buttons show, each pressed once, a dialog the last one opened
+    // closed first.
+    QPointer<QQuickItem> reveals;
     for (QQuickItem *item : visibleItems(window()->contentItem())) {
-        if (!revealing.contains(item->objectName()) || !item->isEnabled()
-            || m_selected.contains(item->objectName()))
-            continue;
-        m_selected.insert(item->objectName());
-        QMetaObject::invokeMethod(item, "clicked");
-        return true;
+        if (revealing.contains(item->objectName()) && item->isEnabled()
+            && !m_selected.contains(item->objectName())) {
+            reveals = item;
+            break;
+        }
     }
-    return false;
+    if (!reveals)
+        return false;
+    m_selected.insert(reveals->objectName());
+    closePopups();
+    if (!reveals || !reveals->isVisible())
+        return true;
+    if (reveals->metaObject()->indexOfMethod("clicked()") >= 0) {
+        QMetaObject::invokeMethod(reveals, "clicked");
+    } else {
+        // A swatch is no button: it opens its dialog on a click.
+        FocusScroller::bringIntoView(reveals);
+        (void)waitForState([reveals] { return reveals && standsStill(reveals); });
+        if (reveals)
+            QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(reveals));
+    }
+    return true;
 }
 
 void TestNumberFields::walk(QQuickItem *page, const std::function<void(const NumberField &)> &visit)
@@ -447,8 +496,10 @@ QString TestNumberFields::outOfRange(const NumberField &field, double typed, dou
             return false;
         const QString shown = field.input->property("text").toString();
         const QString words = note->property("text").toString();
-        if (field.kind == NumberField::Hex)
-            return shown == before && words.startsWith(QLatin1String("Not saved: "));
+        if (field.refuses)
+            return shown == before
+                    && words.startsWith(QStringLiteral("Refused %1, kept %2: ").arg(text, before))
+                    && words.contains(QLatin1String(" must be "));
         return sameNumber(shownNumber(shown), bound)
                 && words.startsWith(QStringLiteral("Changed %1 to ").arg(text))
                 && words.contains(QLatin1String(" must be "));
@@ -476,8 +527,8 @@ void TestNumberFields::outOfRangeSaysSo()
     m_faults.clear();
     walk(page, [this](NumberField field) {
         const bool high = std::abs(field.maximum) < openEnd;
-        const bool low = std::abs(field.minimum) < openEnd && field.kind != NumberField::Hex
-                && !field.minusSteps;
+        const bool low = std::abs(field.minimum) < openEnd && !field.minusSteps
+                && (field.kind != NumberField::Hex || field.minimum > 0);
         if (high) {
             if (const QString fault = outOfRange(field, field.maximum + 1, field.maximum); !fault.isEmpty())
                 m_faults.append(field.key + QStringLiteral(", above its most: ") + fault);
@@ -556,6 +607,9 @@ void TestNumberFields::theWalksMetEveryKindOfField()
                  qPrintable(QString::number(kind)));
     QVERIFY2(all.contains(QLatin1String("decimalPlacesField")), qPrintable(all));
     QVERIFY2(all.contains(QLatin1String("patternSize")), qPrintable(all));
+    // The dialogs' fields: a table's axes, the colour dialog's both tabs.
+    for (const char *field : { "axisCells", "valueField  R", "valueField  H" })
+        QVERIFY2(all.contains(QLatin1String(field)), field);
     for (const char *box : { "gearCount", "patternSize", "calibrationPoints", "odometerKilometres", "axisCells" }) {
         bool clicked = false;
         for (const QString &key : std::as_const(m_spinsClicked))

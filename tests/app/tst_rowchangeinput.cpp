@@ -51,6 +51,66 @@ api::DashFunctionConfig sampleDocument()
     return config;
 }
 
+// Every list whose titles or tabs choose what its editor shows, as the walk meets them on the
+// pages of the sample document: one that drops out of the walk (no longer found, or no longer
+// choosing) fails the test, and a new one is named here to be walked on purpose.
+const QStringList listsToMeet = {
+    QStringLiteral("userChannels › userChannels.channels"),
+    QStringLiteral("userEvents › userChannels.events"),
+    QStringLiteral("userEnumEditor › userEnums.enums"),
+    QStringLiteral("enumAssociations › enumAssociations.associations"),
+    QStringLiteral("canBus › canBuses[3].receiveGroups"),
+    QStringLiteral("canBus › canBuses[0].receiveGroups"),
+    QStringLiteral("canBus › canBuses[0].receiveGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[2].receiveGroups"),
+    QStringLiteral("canBus › canBuses[3].receiveGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[0].transmitGroups"),
+    QStringLiteral("canBus › canBuses[2].transmitGroups"),
+    QStringLiteral("canBus › canBuses[3].transmitGroups"),
+    QStringLiteral("canBus › canBuses[0].obd2Client.services"),
+    QStringLiteral("canBus › canBuses[2].obd2Client.services"),
+    QStringLiteral("canBus › canBuses[3].obd2Client.services"),
+    QStringLiteral("canBus › canBuses[0].obd2Server.services"),
+    QStringLiteral("canBus › canBuses[2].obd2Server.services"),
+    QStringLiteral("canBus › canBuses[3].obd2Server.services"),
+    QStringLiteral("canBus › canBuses[1].receiveGroups"),
+    QStringLiteral("canBus › canBuses[0].transmitGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[1].transmitGroups"),
+    QStringLiteral("canBus › canBuses[3].transmitGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[0].obd2Client.services[0].pidDecoding"),
+    QStringLiteral("canBus › canBuses[1].obd2Client.services"),
+    QStringLiteral("canBus › canBuses[3].obd2Client.services[0].pidDecoding"),
+    QStringLiteral("canBus › canBuses[1].obd2Server.services"),
+    QStringLiteral("canBus › canBuses[1].receiveGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[2].receiveGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[1].transmitGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[2].transmitGroups[0].configs"),
+    QStringLiteral("canBus › canBuses[1].obd2Client.services[0].pidDecoding"),
+    QStringLiteral("canBus › canBuses[2].obd2Client.services[0].pidDecoding"),
+    QStringLiteral("linBusConfig › lin.schedule"),
+    QStringLiteral("frequencyInputs › analog.frequencyConfigs"),
+    QStringLiteral("analogInputs › analog.voltageConfigs"),
+    QStringLiteral("virtualInputs › virtualInputs.groups"),
+    QStringLiteral("logging › logging.groups"),
+    QStringLiteral("alarmSetup › alarms.alarms"),
+    QStringLiteral("countersSetup › channelIncrements"),
+    QStringLiteral("timersConfig › genericTimers"),
+    QStringLiteral("conditionalLogic › conditions.conditionTypes.groups"),
+    QStringLiteral("conditionalLogic › conditions.conditionTypes.groups[0].conditionSets"),
+    QStringLiteral("switchesConfig › switches"),
+    QStringLiteral("pidControlConfig › pidControllers.controllers"),
+    QStringLiteral("trackSetupView › location.locations"),
+    QStringLiteral("trackSetupView › location.locations[0].lines"),
+    QStringLiteral("trackSetupView › location.locations[0].zones"),
+    QStringLiteral("mathConfig › math.groups"),
+    QStringLiteral("tables › tableChannels.tableChannels"),
+    QStringLiteral("textCommunicationSetup › textCommunication.quickMessages"),
+    QStringLiteral("displayScreenSetup › screens.screenConfigs"),
+    QStringLiteral("displayScreenSetup › screens.screenConfigs[0].gaugeConfigs"),
+    QStringLiteral("displayLayersSetup › screens.layers"),
+    QStringLiteral("displayOverlaySetup › screens.overlays"),
+};
+
 // Whether the whole item shows inside the window and every clipping item around it, so that a
 // click at its middle reaches it.
 bool inView(QQuickItem *item)
@@ -422,7 +482,19 @@ void TestRowChangeInput::clickAfterARowChangeLandsWhereAimed()
         });
     }
     std::printf("%s\n", qPrintable(QStringLiteral("Lists met: ") + met.join(QStringLiteral(", "))));
-    QVERIFY2(!met.isEmpty(), "no page showed a list whose titles choose what its editor shows");
+    QStringList missed;
+    for (const QString &list : listsToMeet) {
+        if (!met.contains(list))
+            missed << list;
+    }
+    QStringList unnamed;
+    for (const QString &list : std::as_const(met)) {
+        if (!listsToMeet.contains(list))
+            unnamed << list;
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("Lists the walk did not meet: ") + missed.join(QStringLiteral(", "))));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("Lists met that the test does not name: ")
+                                           + unnamed.join(QStringLiteral(", "))));
     for (const QString &fault : faults)
         std::printf("FAULT %s\n", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));

@@ -3,6 +3,7 @@
 #include "focusscroller.h"
 #include "keyskeeper.h"
 #include "quickinternals.h"
+#include "viewtaborder.h"
 #include "wheellatch.h"
 
 #include <QKeyEvent>
@@ -134,6 +135,8 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
     // in the lost one's place before the key is handled.
     if (m_keysKeeper)
         m_keysKeeper->restore();
+    // Where the key takes the keys is the user's doing.
+    const KeysKeeper::KeyHandled handled(m_keysKeeper);
     // In a popup, the undo keys that a text field would take with no typing of its own to take
     // back are the popup's, as on its background.
     QQuickItem *focus = activeFocusItem();
@@ -143,6 +146,9 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
         if (event->isAccepted())
             return;
     }
+    // Tab through a view's delegates goes in its model's order, not in the order it made them.
+    if (ViewTabOrder::moveKeys(this, event))
+        return;
     QQuickView::keyPressEvent(event);
     // The scene takes the keys back from the content item only after the events already queued:
     // a key typed while the window was busy, right after the click that closed a popup, would be

@@ -14,9 +14,10 @@ class WheelLatch;
 /// no item of the scene took, has the scene take the keys back from its content item when a key
 /// finds them there, tells the scene once its first frame is on screen, scrolls what the keys
 /// move to into view (FocusScroller), keeps the keys in their place when a view makes the
-/// delegate that held them anew (KeysKeeper), lays out what the scene changed before it hands on
-/// the next click or key, keeps a turn of the wheel on the view that took its first notch
-/// (WheelLatch), and hands the keys no item of a popup took to the scene's root item.
+/// delegate that held them anew (KeysKeeper), has Tab go through a view's delegates in its
+/// model's order (ViewTabOrder), lays out what the scene changed before it hands on the next
+/// click or key, keeps a turn of the wheel on the view that took its first notch (WheelLatch),
+/// and hands the keys no item of a popup took to the scene's root item.
 class TvQuickView : public QQuickView
 {
     Q_OBJECT

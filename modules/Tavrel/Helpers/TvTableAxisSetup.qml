@@ -180,6 +180,7 @@ Dialog {
                     }
                 }
                 TvListView {
+                    objectName: "breakpointList"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
                     clip: true

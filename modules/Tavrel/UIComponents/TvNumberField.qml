@@ -52,7 +52,13 @@ TvTextField {
         field.showCurrent()
     }
     // A text left that names no number shows the value again, once leaving took what it could.
-    onActiveFocusChanged: if (!field.activeFocus) Qt.callLater(field.leftUntaken)
+    // The field's own timer: in a row a view drops as the keys leave it, it goes with the row.
+    onActiveFocusChanged: if (!field.activeFocus) afterLeaving.restart()
+    Timer {
+        id: afterLeaving
+        interval: 0
+        onTriggered: field.leftUntaken()
+    }
     function leftUntaken() {
         if (field.activeFocus)
             return

@@ -81,7 +81,13 @@ SpinBox {
         return box.takenFrom(text)
     }
     // The box may take a typed number that comes to the value it held: nothing is modified then.
-    onActiveFocusChanged: if (!activeFocus) Qt.callLater(box.tellWhatWasTaken)
+    // The box's own timer: in a row a view drops as the keys leave it, it goes with the row.
+    onActiveFocusChanged: if (!activeFocus) afterLeaving.restart()
+    Timer {
+        id: afterLeaving
+        interval: 0
+        onTriggered: box.tellWhatWasTaken()
+    }
 
     // Takes a number typed and not taken yet, as leaving the box does, so that a button beside the
     // box acts on what the box shows.

@@ -150,6 +150,36 @@ Item {
             compare(finished.count, 1)
         }
 
+        // A number typed is taken with Enter or as the field is left with Tab; one outside 0 to 1
+        // is refused either way, the colour kept, and the field's note says so in the words of
+        // every number field.
+        function test_typedNumberTakenOrRefusedWithANote_data() {
+            return [
+                { tag: "within, Enter", typed: "0.25", key: Qt.Key_Return, alpha: "0.250", note: "" },
+                { tag: "within, Tab", typed: "0.25", key: Qt.Key_Tab, alpha: "0.250", note: "" },
+                { tag: "above, Enter", typed: "1.5", key: Qt.Key_Return, alpha: "0.600",
+                  note: "Refused 1.5, kept 0.600: A must be 0 to 1" },
+                { tag: "above, Tab", typed: "1.5", key: Qt.Key_Tab, alpha: "0.600",
+                  note: "Refused 1.5, kept 0.600: A must be 0 to 1" },
+            ]
+        }
+
+        function test_typedNumberTakenOrRefusedWithANote(data) {
+            picker.color = Qt.rgba(0.2, 0.4, 0.6, 0.6)
+            const alpha = valueField("rgbSliders", 3)
+            const note = find(alpha, "configNote")
+            verify(note)
+            typeInto(alpha, data.typed)
+            keyClick(data.key)
+            compare(picker.color.a.toFixed(3), data.alpha)
+            compare(alpha.text, data.alpha)
+            compare(note.text, data.note)
+            compare(note.visible, data.note !== "")
+            // The next number typed ends the note.
+            typeInto(alpha, "0.5")
+            compare(note.visible, false)
+        }
+
         function test_hsvRowsWriteTheColour() {
             find(picker.contentItem, "modeTabs").currentIndex = 1
             picker.color = Qt.hsva(0.5, 1, 1, 1)

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QMetaObject>
+#include <QModelIndex>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QVariant>
 
 class QObject;
 class QQuickItem;
@@ -36,5 +43,55 @@ bool endMenuModeAfterClosing(QQuickItem *bar, QObject *menu);
 /// makes another one when its model or delegate is set, to be followed anew. The connection ends
 /// the following; none where `view` is no such view or Qt Quick's state is not reached.
 QMetaObject::Connection forgetRowsTakenAway(QQuickItem *view, QObject *context);
+
+/// The views that make their delegates from a model as they come into view: a list or a grid,
+/// whose delegates are its rows, and a table, whose delegates are its cells. Qt Quick declares
+/// their C++ classes only among its private headers: where its state is reached they are called
+/// through those classes, elsewhere through the same methods and properties their QML types
+/// document. A place is a column and a row, as a table names its cells; a list's rows are in
+/// column 0.
+enum class ViewKind { None, Rows, Cells };
+
+/// Which kind of view the item is.
+ViewKind viewKind(const QQuickItem *item);
+
+/// The item the view makes its delegates under.
+QQuickItem *viewContent(QQuickItem *view);
+
+/// The view's model in columns and rows; a list has one column.
+QSize viewExtent(QQuickItem *view);
+
+/// The places whose delegates the view may hold made: the columns and rows a table has loaded,
+/// every row of a list (whose made rows are in one run of them).
+QRect viewMadeRange(QQuickItem *view);
+
+/// The delegate the view holds made for a place, or null.
+QQuickItem *viewDelegateAt(QQuickItem *view, QPoint cell);
+
+/// A list's current row, whose delegate it keeps made out of view, and that delegate; -1 and null
+/// for a table or a list without one.
+int viewCurrentRow(QQuickItem *view);
+QQuickItem *viewCurrentDelegate(QQuickItem *view);
+
+/// Moves the view at once, as little as it must, to show the place, and lays it out there.
+void viewShow(QQuickItem *view, QPoint cell);
+
+/// Lays the view out now, as its next layout pass would.
+void viewLayOut(QQuickItem *view);
+
+/// The view's model, as it was given.
+QVariant viewModel(QQuickItem *view);
+
+/// Calls `changed`, with `context` alive, whenever the view is given another model (or none).
+QMetaObject::Connection whenViewModelChanges(QQuickItem *view, QObject *context, const std::function<void()> &changed);
+
+/// A table's model index for a place, and the place of an index; invalid for a list, whose rows
+/// are its model's.
+QModelIndex viewModelIndex(QQuickItem *view, QPoint cell);
+QPoint viewCellAtIndex(QQuickItem *view, const QModelIndex &index);
+
+/// Calls `dropping`, with `context` alive, as a view drops the delegate it made, before the
+/// handlers of the delegate's file go with it: the delegate's Component.onDestruction.
+QMetaObject::Connection whenDropping(QQuickItem *delegate, QObject *context, const std::function<void()> &dropping);
 
 }

@@ -6,6 +6,10 @@
 #include <QtQmlModels/private/qqmlobjectmodel_p.h>
 #include <QtQuick/private/qquickitemview_p.h>
 #include <QtQuick/private/qquickitemview_p_p.h>
+#include <QtQml/QQmlComponent>
+#include <QtQml/qqml.h>
+#include <QtQml/private/qqmlcomponentattached_p.h>
+#include <QtQuick/private/qquicktableview_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QPointer>
@@ -25,6 +29,16 @@ bool anyMenuShows(QQuickMenuBar *bar)
             return true;
     }
     return false;
+}
+
+QQuickTableView *asTable(QQuickItem *view)
+{
+    return qobject_cast<QQuickTableView *>(view);
+}
+
+QQuickItemView *asList(QQuickItem *view)
+{
+    return qobject_cast<QQuickItemView *>(view);
 }
 
 }
@@ -81,6 +95,125 @@ QMetaObject::Connection forgetRowsTakenAway(QQuickItem *item, QObject *context)
         if (waited >= state->model->count() || state->model->incubationStatus(waited) != QQmlIncubator::Loading)
             state->requestedIndex = -1;
     });
+}
+
+ViewKind viewKind(const QQuickItem *item)
+{
+    if (qobject_cast<const QQuickTableView *>(item))
+        return ViewKind::Cells;
+    return qobject_cast<const QQuickItemView *>(item) ? ViewKind::Rows : ViewKind::None;
+}
+
+QQuickItem *viewContent(QQuickItem *view)
+{
+    auto *flickable = qobject_cast<QQuickFlickable *>(view);
+    return flickable ? flickable->contentItem() : nullptr;
+}
+
+QSize viewExtent(QQuickItem *view)
+{
+    if (QQuickTableView *table = asTable(view))
+        return { table->columns(), table->rows() };
+    if (QQuickItemView *list = asList(view))
+        return { 1, list->count() };
+    return { 0, 0 };
+}
+
+QRect viewMadeRange(QQuickItem *view)
+{
+    if (QQuickTableView *table = asTable(view)) {
+        if (table->leftColumn() < 0 || table->topRow() < 0)
+            return {};
+        return QRect(QPoint(table->leftColumn(), table->topRow()), QPoint(table->rightColumn(), table->bottomRow()));
+    }
+    if (QQuickItemView *list = asList(view))
+        return QRect(0, 0, 1, list->count());
+    return {};
+}
+
+QQuickItem *viewDelegateAt(QQuickItem *view, QPoint cell)
+{
+    if (QQuickTableView *table = asTable(view))
+        return table->itemAtCell(cell);
+    if (QQuickItemView *list = asList(view))
+        return cell.x() == 0 ? list->itemAtIndex(cell.y()) : nullptr;
+    return nullptr;
+}
+
+int viewCurrentRow(QQuickItem *view)
+{
+    QQuickItemView *list = asList(view);
+    return list ? list->currentIndex() : -1;
+}
+
+QQuickItem *viewCurrentDelegate(QQuickItem *view)
+{
+    QQuickItemView *list = asList(view);
+    return list ? list->currentItem() : nullptr;
+}
+
+void viewShow(QQuickItem *view, QPoint cell)
+{
+    if (QQuickTableView *table = asTable(view)) {
+        // At once: moved in steps, the view would go on moving after the keys reached the cell,
+        // and drop it again.
+        const bool animates = table->animate();
+        table->setAnimate(false);
+        table->positionViewAtCell(cell, QQuickTableView::Contain);
+        table->forceLayout();
+        table->setAnimate(animates);
+    } else if (QQuickItemView *list = asList(view)) {
+        list->positionViewAtIndex(cell.y(), QQuickItemView::Contain);
+        list->forceLayout();
+    }
+}
+
+void viewLayOut(QQuickItem *view)
+{
+    if (QQuickTableView *table = asTable(view))
+        table->forceLayout();
+    else if (QQuickItemView *list = asList(view))
+        list->forceLayout();
+}
+
+QVariant viewModel(QQuickItem *view)
+{
+    if (QQuickTableView *table = asTable(view))
+        return table->model();
+    if (QQuickItemView *list = asList(view))
+        return list->model();
+    return {};
+}
+
+QMetaObject::Connection whenViewModelChanges(QQuickItem *view, QObject *context, const std::function<void()> &changed)
+{
+    if (QQuickTableView *table = asTable(view))
+        return QObject::connect(table, &QQuickTableView::modelChanged, context, changed);
+    if (QQuickItemView *list = asList(view))
+        return QObject::connect(list, &QQuickItemView::modelChanged, context, changed);
+    return {};
+}
+
+QModelIndex viewModelIndex(QQuickItem *view, QPoint cell)
+{
+    QQuickTableView *table = asTable(view);
+    return table ? table->modelIndex(cell) : QModelIndex();
+}
+
+QPoint viewCellAtIndex(QQuickItem *view, const QModelIndex &index)
+{
+    QQuickTableView *table = asTable(view);
+    return table ? table->cellAtIndex(index) : QPoint(-1, -1);
+}
+
+QMetaObject::Connection whenDropping(QQuickItem *delegate, QObject *context, const std::function<void()> &dropping)
+{
+    // Only an object made from a QML file has its file's handlers, and a Component.onDestruction.
+    if (!delegate || !qmlContext(delegate))
+        return {};
+    auto *attached = qobject_cast<QQmlComponentAttached *>(qmlAttachedPropertiesObject<QQmlComponent>(delegate));
+    return attached ? QObject::connect(attached, &QQmlComponentAttached::destruction, context, dropping)
+                    : QMetaObject::Connection();
 }
 
 }
