@@ -22,65 +22,72 @@ Control {
     implicitHeight: swatchSize
     implicitWidth: 200
 
-    contentItem: ListView {
-        id: list
-        // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-        cacheBuffer: 0
-        orientation: ListView.Horizontal
-        spacing: 2
+    // A strip of the few swatches the history holds, all made at once, that scrolls sideways.
+    contentItem: Flickable {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: ColorHistoryModel
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: swatches.width
+        contentHeight: height
 
-        delegate: Item {
-            id: entry
+        Row {
+            id: swatches
+            spacing: 2
 
-            required property int index
-            required property color colorRole
+            Repeater {
+                model: ColorHistoryModel
 
-            width: root.swatchSize
-            height: root.swatchSize
+                delegate: Item {
+                    id: entry
 
-            Image {
-                anchors.fill: parent
-                source: "assets/alphaBackground.png"
-                fillMode: Image.Tile
-                visible: entry.colorRole.a < 1
-            }
+                    required property int index
+                    required property color colorRole
 
-            Rectangle {
-                anchors.fill: parent
-                color: entry.colorRole
+                    width: root.swatchSize
+                    height: root.swatchSize
 
-                Drag.dragType: Drag.Automatic
-                Drag.supportedActions: Qt.CopyAction
-                Drag.proposedAction: Qt.CopyAction
-                Drag.mimeData: { "application/x-color": entry.colorRole.toString() }
-                Drag.active: dragHandler.active
-            }
+                    Image {
+                        anchors.fill: parent
+                        source: "assets/alphaBackground.png"
+                        fillMode: Image.Tile
+                        visible: entry.colorRole.a < 1
+                    }
 
-            DragHandler {
-                id: dragHandler
-                target: null
-            }
+                    Rectangle {
+                        anchors.fill: parent
+                        color: entry.colorRole
 
-            TapHandler {
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onTapped: (eventPoint, button) => {
-                    if (button === Qt.RightButton)
-                        root.rightClicked(entry.index)
-                    else
-                        root.backend.currentColor = entry.colorRole
+                        Drag.dragType: Drag.Automatic
+                        Drag.supportedActions: Qt.CopyAction
+                        Drag.proposedAction: Qt.CopyAction
+                        Drag.mimeData: { "application/x-color": entry.colorRole.toString() }
+                        Drag.active: dragHandler.active
+                    }
+
+                    DragHandler {
+                        id: dragHandler
+                        target: null
+                    }
+
+                    TapHandler {
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onTapped: (eventPoint, button) => {
+                            if (button === Qt.RightButton)
+                                root.rightClicked(entry.index)
+                            else
+                                root.backend.currentColor = entry.colorRole
+                        }
+                    }
+
+                    HoverHandler {
+                        id: hover
+                    }
+
+                    ToolTip.visible: hover.hovered
+                    ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+                    ToolTip.text: entry.colorRole.toString()
                 }
             }
-
-            HoverHandler {
-                id: hover
-            }
-
-            ToolTip.visible: hover.hovered
-            ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
-            ToolTip.text: entry.colorRole.toString()
         }
     }
 

@@ -144,11 +144,12 @@ void ProxyModel::updateSorting()
         sort(-1); // back to the source's order
         return;
     }
-    // The order is decided in lessThan; asking for the same column again would not re-sort.
+    // The order is decided in lessThan; asking for the same column again would not re-sort. Back
+    // to the source's order first, then sorted: each a sort the views take as rows that moved,
+    // where laying the whole model out anew (invalidate) has them drop their rows.
     if (sortColumn() == 0)
-        invalidate();
-    else
-        sort(0, Qt::AscendingOrder);
+        sort(-1);
+    sort(0, Qt::AscendingOrder);
 }
 
 QList<Sorter *> ProxyModel::sortersByPriority() const

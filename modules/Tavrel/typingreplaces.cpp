@@ -1,6 +1,7 @@
 #include "typingreplaces.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QQuickItem>
 
@@ -31,20 +32,37 @@ bool TypingReplaces::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        // After the press that gave the focus has placed the cursor.
-        m_pending = true;
-        QMetaObject::invokeMethod(this, &TypingReplaces::selectPending, Qt::QueuedConnection);
+        m_taken = false;
+        selectAfterPress();
+        break;
+    case QEvent::MouseButtonPress:
+        // A click on a cell that took its value, as on one that had no focus.
+        if (m_taken) {
+            m_taken = false;
+            selectAfterPress();
+        }
         break;
     case QEvent::FocusOut:
         m_pending = false;
+        m_taken = false;
         break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         selectPending();
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        m_taken = key == Qt::Key_Return || key == Qt::Key_Enter;
         break;
+    }
     default:
         break;
     }
     return false;
+}
+
+void TypingReplaces::selectAfterPress()
+{
+    // After the press has placed the cursor.
+    m_pending = true;
+    QMetaObject::invokeMethod(this, &TypingReplaces::selectPending, Qt::QueuedConnection);
 }
 
 void TypingReplaces::selectPending()

@@ -48,11 +48,9 @@ TvPage {
             placeholderText: qsTr("Search")
         }
 
-        ListView {
+        TvListView {
             id: details
             objectName: "detailsList"
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -18,11 +18,15 @@ TvPage {
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight)
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: TvScrollBar { }
+        ScrollBar.vertical: TvScrollBar {
+            id: bodyBar
+        }
 
+        // Clear of the scroll bar while the page scrolls: the log tool bar's last button stands at
+        // the right edge.
         ColumnLayout {
             id: column
-            width: body.width
+            width: body.width - (bodyBar.visible ? bodyBar.width : 0)
             height: body.contentHeight
             spacing: Style.dimensionSpacing * 4
 

@@ -134,11 +134,9 @@ TvPage {
             Layout.fillHeight: true
             spacing: Style.dimensionSpacing * 4
 
-            ListView {
+            TvListView {
                 id: trackList
                 objectName: "trackList"
-                // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-                cacheBuffer: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true

@@ -42,11 +42,9 @@ Rectangle {
             }
         }
 
-        ListView {
+        TvListView {
             id: channelList
             objectName: "liveChannelList"
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

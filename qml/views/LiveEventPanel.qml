@@ -50,11 +50,9 @@ Rectangle {
             }
         }
 
-        ListView {
+        TvListView {
             id: eventList
             objectName: "liveEventList"
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -91,11 +91,9 @@ Item {
             color: Style.colorAppBackground
             border.color: Style.colorBorder
 
-            ListView {
+            TvListView {
                 id: outputList
                 objectName: "serialOutput"
-                // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-                cacheBuffer: 0
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true

@@ -61,9 +61,10 @@ using TestSupport::WindowFixture;
 
 namespace {
 
-// Beside the sample configuration: a receive and a transmit data set on the first CAN bus, each
-// with a message and a signal, an OBD-II service of 16-bit PIDs, a LIN frame with a big-endian
-// signal, a track with a line, a user enumeration association and a logging group.
+// Beside the sample configuration: a receive and a transmit data set on the first CAN bus (in
+// place of the sample's), each with a message and its signals, an OBD-II service of 16-bit PIDs,
+// a LIN frame with a big-endian signal, a track with a line, a user enumeration association and a
+// logging group.
 const char *const busJson = R"({
   "receiveGroups": [ { "name": "Engine", "note": "From the engine unit", "configs": [
     { "canId": 256, "name": "Engine speed", "signalConfigs": [
@@ -105,6 +106,10 @@ std::shared_ptr<api::DashFunctionConfig> controlsDocument()
     api::CanBus bus;
     if (!google::protobuf::util::JsonStringToMessage(busJson, &bus).ok())
         return nullptr;
+    // In place of the sample's own data sets, whose messages and signals the paths below would
+    // name first.
+    document->mutable_canbuses(0)->clear_receivegroups();
+    document->mutable_canbuses(0)->clear_transmitgroups();
     document->mutable_canbuses(0)->MergeFrom(bus);
     return document;
 }

@@ -3,9 +3,11 @@
 // map (tiles from the configured server, line ends dragged, positions picked, zoom), lists
 // reordered by dragging their titles and cut, live channels dropped onto channel pickers, the
 // time plots of the PID, maths, IMU and virtual input pages, the pick lists' search, how every
-// list view makes its rows, and a fast turn of the wheel over every list in a page that scrolls.
+// list view keeps the rows it makes ahead of those it shows while its model changes, and a fast
+// turn of the wheel over every list in a page that scrolls.
 
 #include "bossmodelfilter.h"
+#include "heldincubation.h"
 #include "colorpickertypes.h"
 #include "communications.h"
 #include "configurationpresenter.h"
@@ -15,10 +17,13 @@
 #include "gputimeplot.h"
 #include "maptilecache.h"
 #include "maptileservice.h"
+#include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "rowsahead.h"
+#include "sampleconfig.h"
 #include "statewait.h"
 #include "statuspresenter.h"
 #include "trackmap.h"
@@ -64,33 +69,49 @@ QVariantMap named(const QString &name)
     return { { QStringLiteral("name"), name } };
 }
 
-// Whether every list or grid view a QML text declares sets its cacheBuffer to 0 at its own level.
-bool everyViewMakesItsRowsInView(const QString &text)
+// What a QML text declares of Qt's own list and grid views, which make their rows without the
+// window's account of them (TvListView, TvGridView), and of a cache of rows made ahead set apart
+// from Qt's.
+QStringList viewsOfQtsOwn(const QString &text)
 {
-    static const QRegularExpression view(QStringLiteral("\\b(ListView|GridView)\\s*\\{"));
-    static const QRegularExpression none(QStringLiteral("^\\s*cacheBuffer:\\s*0\\s*$"));
-    for (auto it = view.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        int depth = 1;
-        bool found = false;
-        QString line;
-        for (qsizetype i = match.capturedEnd(); i < text.size() && depth > 0; ++i) {
-            const QChar c = text.at(i);
-            if (c == u'{')
-                ++depth;
-            else if (c == u'}')
-                --depth;
-            if (c == u'\n') {
-                found = found || none.match(line).hasMatch();
-                line.clear();
-            } else if (depth == 1) {
-                line.append(c);
-            }
+    static const QRegularExpression view(QStringLiteral("(?<![A-Za-z])(ListView|GridView)\\s*\\{"));
+    static const QRegularExpression cache(QStringLiteral("\\bcacheBuffer\\s*:"));
+    QStringList found;
+    for (auto it = view.globalMatch(text); it.hasNext();)
+        found.append(QStringLiteral("a %1 of Qt's own").arg(it.next().captured(1)));
+    if (cache.match(text).hasMatch())
+        found.append(QStringLiteral("a cache of rows of its own"));
+    return found;
+}
+
+// The sample configuration with each of its lists, and each list of their first elements,
+// holding `count` elements: lists longer than their views show.
+void lengthenLists(google::protobuf::Message &message, int count, int depth)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Reflection *reflection = message.GetReflection();
+    const google::protobuf::Descriptor *type = message.GetDescriptor();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (!field->is_repeated()) {
+            if (reflection->HasField(message, field))
+                lengthenLists(*reflection->MutableMessage(&message, field), count, depth);
+            continue;
         }
-        if (!found)
-            return false;
+        const int held = reflection->FieldSize(message, field);
+        // The display has its four buses, each a tab of the CAN page, however many lists they hold.
+        if (held == 0 || field->name() == "canBuses") {
+            if (held > 0 && depth > 0)
+                lengthenLists(*reflection->MutableRepeatedMessage(&message, field, 0), count, depth - 1);
+            continue;
+        }
+        for (int j = held; j < count; ++j)
+            reflection->AddMessage(&message, field)->CopyFrom(reflection->GetRepeatedMessage(message, field, j % held));
+        if (depth > 0)
+            lengthenLists(*reflection->MutableRepeatedMessage(&message, field, 0), count, depth - 1);
     }
-    return true;
 }
 
 }
@@ -114,7 +135,8 @@ private slots:
     void pagePlotsFollowTheFields_data();
     void pagePlotsFollowTheFields();
     void everyPickListFiltersAsEachKeyComes();
-    void everyListMakesItsRowsAsTheyComeIntoView();
+    void everyListKeepsQtsCacheOfRows();
+    void rowsMadeAheadOutliveTheirModelsChanging();
     void aWheelOverAListScrollsItToItsEnd();
 
 private:
@@ -639,57 +661,177 @@ void TestPageExtras::everyPickListFiltersAsEachKeyComes()
              qPrintable(QStringLiteral("No pick list of %1 was met").arg(missed.join(", "))));
 }
 
-// Every list and grid view of the window's own files makes its rows as they come into view, none
-// ahead between frames: the models are read anew as their data changes, and a row still being
-// made for a place the model no longer has cannot be taken back ("DelegateModel::cancel: index
-// out range"). The views met on the pages are read as made; those of dialogs not shown there as
-// their files declare them.
-void TestPageExtras::everyListMakesItsRowsAsTheyComeIntoView()
+// Every list and grid view of the window keeps Qt Quick's cache of the rows it makes ahead of
+// those it shows, between frames, and follows its model's changes of rows while it makes them
+// (TvListView, TvGridView: RowsAhead). The views met on the pages are read as made; the files of
+// the others (dialogs not shown there) declare no view of Qt's own and no cache of their own.
+void TestPageExtras::everyListKeepsQtsCacheOfRows()
 {
-    QHash<QString, QString> declared;
-    QDirIterator files(QStringLiteral(":/"), { QStringLiteral("*.qml") }, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString name = files.next();
-        // Qt's own controls (a choice list's popup) are not the window's.
-        if (name.startsWith(QLatin1String(":/qt-project.org/")))
+    QQmlComponent plain(m_app.window()->engine());
+    plain.setData("import QtQuick\nListView {}\n", QUrl());
+    const std::unique_ptr<QObject> qtList(plain.create());
+    QVERIFY(qtList);
+    const int qtCache = qtList->property("cacheBuffer").toInt();
+    QVERIFY(qtCache > 0);
+
+    QStringList faults;
+    int files = 0;
+    QDirIterator declared(QStringLiteral(":/"), { QStringLiteral("*.qml") }, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (declared.hasNext()) {
+        const QString name = declared.next();
+        // Qt's own controls (a choice list's popup) are not the window's; the window's own views
+        // are TvListView and TvGridView.
+        const QString file = QFileInfo(name).fileName();
+        if (name.startsWith(QLatin1String(":/qt-project.org/")) || file == QLatin1String("TvListView.qml")
+            || file == QLatin1String("TvGridView.qml"))
             continue;
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        if (text.contains(QLatin1String("ListView {")) || text.contains(QLatin1String("GridView {")))
-            declared.insert(QFileInfo(name).fileName(), text);
+        QFile text(name);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        ++files;
+        for (const QString &fault : viewsOfQtsOwn(QString::fromUtf8(text.readAll())))
+            faults.append(QStringLiteral("%1 declares %2").arg(name, fault));
     }
-    QVERIFY2(declared.size() >= 10, qPrintable(QStringList(declared.keys()).join(", ")));
+    QVERIFY2(files >= 100, qPrintable(QString::number(files)));
 
     QSet<QString> met;
-    QStringList ahead;
     for (const QString &key : TestSupport::pageKeys) {
         QVERIFY2(showPage(key), qPrintable(key));
         const QList<QQuickItem *> items = m_app.window()->rootObject()->findChildren<QQuickItem *>();
-        for (const QQuickItem *item : items) {
+        for (QQuickItem *item : items) {
             if (!item->inherits("QQuickItemView"))
                 continue;
             const QQmlContext *context = qmlContext(item);
             const QUrl url = context ? context->baseUrl() : QUrl();
             if (url.path().startsWith(QLatin1String("/qt-project.org/")))
                 continue;
-            const QString file = url.fileName();
-            const int buffer = item->property("cacheBuffer").toInt();
-            if (!met.contains(file) && buffer != 0)
-                ahead.append(QStringLiteral("%1 (met on %2) makes %3 pixels of rows ahead")
-                                     .arg(file, key)
-                                     .arg(buffer));
-            met.insert(file);
+            const QString place = url.fileName() + u' ' + item->objectName();
+            if (met.contains(place))
+                continue;
+            met.insert(place);
+            const int cache = item->property("cacheBuffer").toInt();
+            if (cache != qtCache)
+                faults.append(QStringLiteral("%1 (met on %2) makes %3 pixels of rows ahead, not Qt's %4")
+                                      .arg(place, key).arg(cache).arg(qtCache));
+            const auto *followed = qobject_cast<RowsAhead *>(qmlAttachedPropertiesObject<RowsAhead>(item, false));
+            if (!followed || !followed->enabled())
+                faults.append(QStringLiteral("%1 (met on %2) does not follow its model's rows").arg(place, key));
         }
     }
     QVERIFY2(met.size() >= 10, qPrintable(QStringList(met.values()).join(", ")));
-    for (auto it = declared.cbegin(); it != declared.cend(); ++it) {
-        if (!met.contains(it.key()) && !everyViewMakesItsRowsInView(it.value()))
-            ahead.append(QStringLiteral("%1 declares a view that makes rows ahead").arg(it.key()));
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+// While the lists of every page, in every tab, are making rows ahead of those they show, their
+// models change their rows: the searches narrowed to nothing, a channel picker's among them, the
+// document replaced by one with short lists, then the page left. The rows being made are taken
+// back where the models have them, never at a place they no longer have ("DelegateModel::cancel:
+// index out range", which fails the test).
+void TestPageExtras::rowsMadeAheadOutliveTheirModelsChanging()
+{
+    // The simulator's configuration with every section of the sample that it lacks: lists on
+    // every page.
+    api::DashFunctionConfig longLists = DefaultDevice::functionConfig();
+    TestSupport::addLackingSections(longLists, *TestSupport::sampleFunctionConfig());
+    lengthenLists(longLists, 60, 1);
+    const auto longDocument = std::make_shared<api::DashFunctionConfig>(longLists);
+    const std::shared_ptr<google::protobuf::Message> shortDocument = TestSupport::sampleFunctionConfig();
+    QQmlEngine *engine = m_app.window()->engine();
+    QStringList madeAhead;
+
+    // The views of the page, and of the pick list open over it.
+    const auto viewsOf = [this](QQuickItem *page) {
+        QList<QQuickItem *> views;
+        QList<QQuickItem *> roots { page };
+        for (QQuickItem *layer : m_app.window()->contentItem()->childItems()) {
+            if (layer->inherits("QQuickOverlay"))
+                roots.append(layer);
+        }
+        for (QQuickItem *root : std::as_const(roots)) {
+            for (QQuickItem *item : visibleItems(root)) {
+                if (item->inherits("QQuickItemView"))
+                    views.append(item);
+            }
+        }
+        return views;
+    };
+    // Rows being made ahead in every view that holds more rows than it shows: each view shown from
+    // a row inside it, another each time (at a row it has made ahead already it makes none), and
+    // what it makes ahead held back.
+    int round = 0;
+    const auto holdRowsAhead = [&](QQuickItem *page, const QString &where, TestSupport::HeldIncubation &held) {
+        bool longer = false;
+        ++round;
+        for (QQuickItem *view : viewsOf(page)) {
+            const int count = view->property("count").toInt();
+            if (count < 2)
+                continue;
+            const bool vertical = view->property("orientation").toInt() != Qt::Horizontal
+                    || view->inherits("QQuickGridView");
+            const qreal shown = vertical ? view->height() : view->width();
+            // Laid out with the rows it has now, then moved.
+            QMetaObject::invokeMethod(view, "forceLayout");
+            QMetaObject::invokeMethod(view, "positionViewAtIndex",
+                                      Q_ARG(int, count * (round % 3 + 1) / 4), Q_ARG(int, 0));
+            QMetaObject::invokeMethod(view, "forceLayout");
+            const qreal content = view->property(vertical ? "contentHeight" : "contentWidth").toReal();
+            if (content > shown * 2) {
+                longer = true;
+                madeAhead.append(where + QStringLiteral(" › ") + view->objectName());
+            }
+        }
+        return !longer || TestSupport::waitForState([&] { return held.incubatingObjectCount() > 0; });
+    };
+    // The searches of the views narrowed to nothing, as typed; and back to the whole list.
+    const auto search = [&](QQuickItem *page, const QString &pattern) {
+        for (QQuickItem *view : viewsOf(page)) {
+            if (auto *filter = qobject_cast<BossModelFilter *>(view->property("model").value<QObject *>()))
+                filter->set_pattern(pattern);
+        }
+    };
+
+    for (const QString &key : TestSupport::pageKeys) {
+        qInfo("Rows made ahead on %s", qPrintable(key));
+        m_app.mount(longDocument);
+        QQuickItem *page = showPage(key);
+        QVERIFY2(page, qPrintable(key));
+        bool reached = true;
+        TestSupport::inEveryTab(page, [&] {
+            // A channel picker's list open, as the Alarms' Value Channel picker.
+            for (QQuickItem *face : TestSupport::itemsNamed(page, QStringLiteral("channelPickerFace"))) {
+                QObject *popup = face->parentItem()
+                        ? face->parentItem()->findChild<QObject *>(QStringLiteral("channelPickerPopup"))
+                        : nullptr;
+                if (popup && face->isEnabled() && QMetaObject::invokeMethod(popup, "open")) {
+                    WAIT_VERIFY(popup->property("opened").toBool());
+                    break;
+                }
+            }
+            QQuickTest::qWaitForPolish(m_app.window(), stateTimeoutMs());
+            {
+                TestSupport::HeldIncubation held(engine);
+                reached = holdRowsAhead(page, key, held) && reached;
+                search(page, QStringLiteral("zzzz"));
+                m_app.mount(shortDocument);
+                QTest::keyClick(m_app.window(), Qt::Key_Escape);
+            }
+            search(page, QString());
+            m_app.mount(longDocument);
+            QQuickTest::qWaitForPolish(m_app.window(), stateTimeoutMs());
+        });
+        // The page left while its lists make rows ahead of a document that took them away.
+        TestSupport::HeldIncubation held(engine);
+        reached = holdRowsAhead(page, key, held) && reached;
+        m_app.mount(shortDocument);
+        QVERIFY2(showPage(key == QLatin1String("home") ? QStringLiteral("details") : QStringLiteral("home")),
+                 qPrintable(key));
+        QVERIFY2(reached, qPrintable(key + QStringLiteral(": a list longer than it shows made no rows ahead")));
     }
-    ahead.sort();
-    QVERIFY2(ahead.isEmpty(), qPrintable(ahead.join(QStringLiteral("; "))));
+    madeAhead.removeDuplicates();
+    std::printf("%s\n", qPrintable(QStringLiteral("Lists that made rows ahead: ") + madeAhead.join(QStringLiteral(", "))));
+    // The catalogue's pickers and lists, the list editors' titles and tabs, among them.
+    QVERIFY2(madeAhead.size() >= 10, qPrintable(madeAhead.join(QStringLiteral(", "))));
 }
 
 namespace {

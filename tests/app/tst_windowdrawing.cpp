@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <QColor>
@@ -25,6 +26,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
@@ -179,6 +181,165 @@ QQuickItem *labelOf(QQuickItem *control)
     return nullptr;
 }
 
+// Whether a control is a row of a list or grid view: as wide as the view, under its scroll bar
+// by design; its own texts keep clear of the bar.
+bool isRowOfAView(QQuickItem *control)
+{
+    QQuickItem *content = control->parentItem();
+    return content && content->parentItem() && content->parentItem()->inherits("QQuickItemView")
+            && content == content->parentItem()->property("contentItem").value<QQuickItem *>();
+}
+
+// The texts a control shows: its own where it is a field, else the texts inside it that belong
+// to no control within it.
+QList<QQuickItem *> textsOf(QQuickItem *control)
+{
+    if (control->inherits("QQuickTextInput") || control->inherits("QQuickTextEdit"))
+        return { control };
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending = control->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible() || item->opacity() == 0 || isControl(item))
+            continue;
+        if ((item->inherits("QQuickText") || item->inherits("QQuickTextInput"))
+            && !item->property("text").toString().trimmed().isEmpty())
+            found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+// Where a text item draws its text in the scene; a field's text is cut to the field, which scrolls
+// a text longer than itself.
+QRectF textInScene(QQuickItem *text)
+{
+    QRectF ink = TestSupport::textInk(text, text->property("effectiveHorizontalAlignment").toInt());
+    if (text->inherits("QQuickTextInput") || text->inherits("QQuickTextEdit"))
+        ink = ink.intersected(extent(text));
+    return text->mapRectToScene(ink);
+}
+
+// A scroll bar that shows, with the flickable it scrolls, where it can scroll.
+struct Bar
+{
+    QQuickItem *bar;
+    QQuickItem *flickable;
+    Qt::Orientation orientation;
+};
+
+QList<Bar> scrollBarsUnder(QQuickItem *root)
+{
+    QList<Bar> bars;
+    for (QQuickItem *item : visibleItems(root)) {
+        if (!item->inherits("QQuickScrollBar") || item->opacity() == 0
+            || item->property("size").toReal() >= 1.0)
+            continue;
+        QQuickItem *flickable = item->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        if (flickable)
+            bars.append({ item, flickable, Qt::Orientation(item->property("orientation").toInt()) });
+    }
+    return bars;
+}
+
+bool isUnder(QQuickItem *item, QQuickItem *ancestor)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// How far two rectangles overlap along one direction.
+qreal overlap(const QRectF &a, const QRectF &b, Qt::Orientation along)
+{
+    return along == Qt::Horizontal ? std::min(a.right(), b.right()) - std::max(a.left(), b.left())
+                                   : std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+}
+
+// The flickable nearest to an item, up to `last`, that scrolls it in this direction; null where
+// none does.
+QQuickItem *scrollerOf(QQuickItem *item, QQuickItem *last, Qt::Orientation orientation)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (TestSupport::scrolls(up, orientation))
+            return up;
+        if (up == last)
+            break;
+    }
+    return nullptr;
+}
+
+// What a scroll bar covers of the controls of its flickable. A bar covers a strip along one edge:
+// a control that reaches into the strip across it lies under the bar wherever the user scrolls
+// along it. A flickable that scrolls the control across the strip moves it out from under the
+// bar, but for where it stops at its end: a control there that reaches into the strip lies under
+// it, and so do the last rows of a view that reaches into it. A row of a view is as wide as the
+// view, under its bar by design: its texts keep clear of the bar.
+QStringList underScrollBars(const QList<Placed> &placed, const QList<Bar> &bars)
+{
+    QStringList faults;
+    for (const Bar &b : bars) {
+        // The direction across the strip: sideways for a vertical bar.
+        const Qt::Orientation across = b.orientation == Qt::Vertical ? Qt::Horizontal : Qt::Vertical;
+        const QRectF strip = b.bar->mapRectToScene(extent(b.bar));
+        const QString where = QStringLiteral("the %1 scroll bar of %2 (%3)")
+                                      .arg(b.orientation == Qt::Vertical ? QStringLiteral("vertical")
+                                                                         : QStringLiteral("horizontal"),
+                                           described(b.flickable), shown(strip));
+        for (const Placed &p : placed) {
+            if (!isUnder(p.control, b.flickable) || isUnder(p.control, b.bar))
+                continue;
+            QQuickItem *scroller = scrollerOf(p.control, b.flickable, across);
+            if (scroller && scroller->inherits("QQuickItemView")) {
+                if (overlap(scroller->mapRectToScene(extent(scroller)), strip, across) > 0.5)
+                    faults += QStringLiteral("the last rows of %1 lie under %2").arg(described(scroller), where);
+                continue;
+            }
+            // Where the scroller stops at its end, the control stands this much further along.
+            qreal shift = 0;
+            QRectF scrolled;
+            if (scroller) {
+                const bool sideways = across == Qt::Horizontal;
+                const qreal position = scroller->property(sideways ? "contentX" : "contentY").toReal();
+                const qreal end = scroller->property(sideways ? "originX" : "originY").toReal()
+                        + scroller->property(sideways ? "contentWidth" : "contentHeight").toReal()
+                        - (sideways ? scroller->width() : scroller->height());
+                shift = position - end;
+                scrolled = scroller->mapRectToScene(extent(scroller));
+            }
+            QList<QRectF> parts;
+            if (isRowOfAView(p.control)) {
+                for (QQuickItem *text : textsOf(p.control))
+                    parts.append(textInScene(text));
+            } else {
+                parts.append(p.control->mapRectToScene(extent(p.control)));
+            }
+            for (QRectF part : std::as_const(parts)) {
+                part = part.intersected(p.room);
+                if (part.isEmpty())
+                    continue;
+                if (scroller) {
+                    part.translate(across == Qt::Horizontal ? QPointF(shift, 0) : QPointF(0, shift));
+                    if (overlap(part, scrolled, across) <= 0.5)
+                        continue;
+                }
+                if (overlap(part, strip, across) > 0.5) {
+                    faults += QStringLiteral("%1 at %2 lies under %3%4")
+                                      .arg(described(p.control), shown(part), where,
+                                           scroller ? QStringLiteral(" where %1 stops at its end").arg(described(scroller))
+                                                    : QString());
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 // Whether every channel of two colours differs by no more than `tolerance`.
 bool near(const QColor &a, const QColor &b, int tolerance)
 {
@@ -221,6 +382,13 @@ private:
     bool dragDrawerTo(qreal wanted);
     /// A fresh frame drawn, with what is laid out for it.
     QImage frame();
+    /// Chooses an element in each list of the page that shows none chosen, down to the lists of
+    /// the elements chosen; whether any was chosen.
+    bool chooseInEveryList(QQuickItem *page);
+    /// Calls `visit` with an element of each list of the page chosen: the one a list shows, or its
+    /// first where it shows none; in a list whose titles stand under headings (a screen's gauges
+    /// by their type), the first of each heading in turn, which each show an editor of their own.
+    void inEveryChoice(QQuickItem *page, const std::function<void()> &visit);
     QQuickItem *find(const char *objectName) const
     {
         return qobject_cast<QQuickItem *>(m_app.find(objectName));
@@ -295,58 +463,142 @@ bool TestWindowDrawing::dragDrawerTo(qreal wanted)
     return there;
 }
 
-void TestWindowDrawing::everyControlWithinReach_data()
+bool TestWindowDrawing::chooseInEveryList(QQuickItem *page)
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<bool>("widest");
-    for (const bool widest : { true, false }) {
-        for (const QString &key : pageKeys) {
-            QTest::addRow("%s, drawer at its %s", qPrintable(key), widest ? "widest" : "narrowest")
-                    << key << widest;
+    bool chose = false;
+    // Each choice may show lists of its own: chosen in turn, down a few levels.
+    for (int level = 0; level < 6; ++level) {
+        bool more = false;
+        for (QQuickItem *item : visibleItems(page)) {
+            QQuickItem *editor = choosesElements(item) ? listEditorOf(item) : nullptr;
+            if (editor && editor->property("count").toInt() > 0 && editor->property("currentIndex").toInt() < 0) {
+                editor->setProperty("currentIndex", 0);
+                more = true;
+            }
+            // A track file chosen shows its record beside the list.
+            if (item->objectName() == QLatin1String("trackList") && item->property("count").toInt() > 0
+                && page->property("selectedPath").toString().isEmpty()) {
+                QMetaObject::invokeMethod(item, "positionViewAtBeginning");
+                QQuickItem *row = nullptr;
+                if (!TestSupport::waitForState([item] { return standsStill(item); }))
+                    continue;
+                QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
+                if (row) {
+                    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
+                                      row->mapToScene(QPointF(16, row->height() / 2)).toPoint());
+                    more = true;
+                }
+            }
         }
+        if (!more)
+            break;
+        chose = true;
+        QQuickTest::qWaitForPolish(m_graph->view.get(), TestSupport::stateTimeoutMs());
+    }
+    return chose;
+}
+
+void TestWindowDrawing::inEveryChoice(QQuickItem *page, const std::function<void()> &visit)
+{
+    chooseInEveryList(page);
+    visit();
+    QList<QPointer<QQuickItem>> grouped;
+    for (QQuickItem *item : visibleItems(page)) {
+        QQuickItem *editor = choosesElements(item) ? listEditorOf(item) : nullptr;
+        if (editor && !editor->property("groupBy").toString().isEmpty())
+            grouped.append(editor);
+    }
+    for (const QPointer<QQuickItem> &editor : std::as_const(grouped)) {
+        if (!editor)
+            continue;
+        const QString listPath = editor->property("listPath").toString();
+        const QString field = editor->property("groupBy").toString();
+        const auto type = ConfigurationPresenter::ConfigType(editor->property("configType").toInt());
+        const int before = editor->property("currentIndex").toInt();
+        QVariantList seen { m_graph->config->read(QStringLiteral("%1[%2].%3").arg(listPath).arg(before).arg(field), type) };
+        for (int row = 0; row < editor->property("count").toInt() && editor; ++row) {
+            const QVariant group = m_graph->config->read(QStringLiteral("%1[%2].%3").arg(listPath).arg(row).arg(field), type);
+            if (seen.contains(group))
+                continue;
+            seen.append(group);
+            editor->setProperty("currentIndex", row);
+            QQuickTest::qWaitForPolish(m_graph->view.get(), TestSupport::stateTimeoutMs());
+            chooseInEveryList(page);
+            visit();
+        }
+        if (editor)
+            editor->setProperty("currentIndex", before);
     }
 }
 
-// Every control of every page, in every tab, lies inside the page area and whatever clips it, or
-// where a view around it scrolls it into sight, at the widest and the narrowest drawer (and so
-// at the narrowest and widest page); the drawer's and the window's own controls too.
+void TestWindowDrawing::everyControlWithinReach_data()
+{
+    QTest::addColumn<QString>("key");
+    // The drawer's width, its strip included.
+    QTest::addColumn<qreal>("drawer");
+    // At its widest and narrowest, and between them, where the page's lists had room for their
+    // titles beside an element's editor but not for the editor's fields.
+    for (const qreal drawer : { drawerWidth(true), qreal(486), drawerWidth(false) }) {
+        for (const QString &key : pageKeys)
+            QTest::addRow("%s, drawer %g px wide", qPrintable(key), drawer) << key << drawer;
+    }
+}
+
+// Every control of every page, in every tab and with an element of each list chosen (and so
+// every editor a choice shows), lies inside the page area and whatever clips it, or where a view
+// around it scrolls it into sight, with its texts; and none lies under a scroll bar that covers
+// it: at the widest and the narrowest drawer (and so at the narrowest and widest page) and
+// between; the drawer's and the window's own controls too.
 void TestWindowDrawing::everyControlWithinReach()
 {
     QFETCH(QString, key);
-    QFETCH(bool, widest);
-    QQuickItem *drawer = find("liveDrawer");
-    QVERIFY(drawer);
-    const qreal width = drawerWidth(widest);
-    QVERIFY2(dragDrawerTo(width), qPrintable(QStringLiteral("the drawer is %1 wide, not %2")
-                                                    .arg(drawer->width()).arg(width)));
-    QCOMPARE(m_graph->settings->liveDrawerWidth(), width);
+    QFETCH(qreal, drawer);
+    QQuickItem *drawerItem = find("liveDrawer");
+    QVERIFY(drawerItem);
+    QVERIFY2(dragDrawerTo(drawer), qPrintable(QStringLiteral("the drawer is %1 wide, not %2")
+                                                     .arg(drawerItem->width()).arg(drawer)));
+    QCOMPARE(m_graph->settings->liveDrawerWidth(), drawer);
 
     QQuickItem *page = m_app.showPage(key);
     QVERIFY2(page, qPrintable(key));
     QQuickItem *pages = find("pageLoader");
     QQuickItem *content = m_graph->view->contentItem();
     QStringList faults;
+    const auto clipperName = [](const Placed &p) {
+        if (!p.clipper)
+            return QStringLiteral("the page area");
+        return p.clipper->objectName().isEmpty() ? QString::fromLatin1(p.clipper->metaObject()->className())
+                                                 : p.clipper->objectName();
+    };
     TestSupport::inEveryTab(page, [&] {
-        frame();
-        const QRectF pageArea = pages->mapRectToScene(extent(pages));
-        const QRectF window = content->mapRectToScene(extent(content));
-        QList<Placed> placed = placedControls(page, pageArea);
-        placed += placedControls(content, window, Room::Reachable, pages);
-        for (const Placed &p : std::as_const(placed)) {
-            const QRectF rect = p.control->mapRectToScene(extent(p.control));
-            const QRectF seen = rect.intersected(p.room);
-            if (seen.width() < rect.width() - 1 || seen.height() < rect.height() - 1) {
-                faults += QStringLiteral("%1 at %2 shows only %3 (cut by %4)")
-                                  .arg(described(p.control), shown(rect), shown(seen),
-                                       p.clipper ? (p.clipper->objectName().isEmpty()
-                                                            ? QString::fromLatin1(p.clipper->metaObject()->className())
-                                                            : p.clipper->objectName())
-                                                 : QStringLiteral("the page area"));
+        inEveryChoice(page, [&] {
+            frame();
+            const QRectF pageArea = pages->mapRectToScene(extent(pages));
+            const QRectF window = content->mapRectToScene(extent(content));
+            QList<Placed> placed = placedControls(page, pageArea);
+            placed += placedControls(content, window, Room::Reachable, pages);
+            for (const Placed &p : std::as_const(placed)) {
+                const QRectF rect = p.control->mapRectToScene(extent(p.control));
+                const QRectF seen = rect.intersected(p.room);
+                if (seen.width() < rect.width() - 1 || seen.height() < rect.height() - 1) {
+                    faults += QStringLiteral("%1 at %2 shows only %3 (cut by %4)")
+                                      .arg(described(p.control), shown(rect), shown(seen), clipperName(p));
+                    continue;
+                }
+                for (QQuickItem *text : textsOf(p.control)) {
+                    const QRectF ink = textInScene(text);
+                    const QRectF inkSeen = ink.intersected(p.room);
+                    if (ink.isValid() && (inkSeen.width() < ink.width() - 1 || inkSeen.height() < ink.height() - 1))
+                        faults += QStringLiteral("%1: its text \"%2\" at %3 shows only %4 (cut by %5)")
+                                          .arg(described(p.control), text->property("text").toString().left(40),
+                                               shown(ink), shown(inkSeen), clipperName(p));
+                }
             }
-        }
+            faults += underScrollBars(placed, scrollBarsUnder(content));
+        });
     });
     faults.removeDuplicates();
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 with the drawer %2 px wide:\n").arg(key).arg(width)
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 with the drawer %2 px wide:\n").arg(key).arg(drawer)
                                           + faults.join(u'\n')));
 }
 
@@ -515,7 +767,14 @@ void TestWindowDrawing::buttonsDrawnAlike()
 
 void TestWindowDrawing::fieldsLevelWithTheirLabels_data()
 {
-    everyControlWithinReach_data();
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("widest");
+    for (const bool widest : { true, false }) {
+        for (const QString &key : pageKeys) {
+            QTest::addRow("%s, drawer at its %s", qPrintable(key), widest ? "widest" : "narrowest")
+                    << key << widest;
+        }
+    }
 }
 
 // Every control of one line on every page, in every tab, stands level with the text that labels

@@ -72,8 +72,11 @@ private slots:
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         model.setChannels(&list);
-        QCOMPARE(reset.size(), 1);
+        // Put in as a row: a view keeps the rows it made.
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(inserted.size(), 1);
         QCOMPARE(model.rowCount(), 1);
 
         const QModelIndex i = model.index(0, 0);
@@ -164,6 +167,58 @@ private slots:
         PersistentFilter noSourcePersistent;
         QCOMPARE(noSource.rowCount(), 0);
         QCOMPARE(noSourcePersistent.rowCount(), 0);
+    }
+
+    void rebuiltCatalogueChangesRows_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("announced");
+
+        QTest::newRow("more channels") << 3 << 5 << "insert 3-4, change 0-2";
+        QTest::newRow("fewer channels") << 5 << 2 << "remove 2-4, change 0-1";
+        QTest::newRow("as many") << 4 << 4 << "change 0-3";
+        QTest::newRow("none left") << 4 << 0 << "remove 0-3";
+    }
+
+    // The catalogue rebuilds its list, then tells the model: the rows at the end are taken out or
+    // put in, the others changed, never all of them dropped at once; the filters over it follow.
+    void rebuiltCatalogueChangesRows()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, announced);
+
+        const auto channels = [this](int count, const QString &prefix) {
+            QList<ChannelDefinition> list;
+            for (int i = 0; i < count; ++i)
+                list.append(record(TavrelId::make(10 + i, 0, true), prefix + QString::number(i)));
+            return list;
+        };
+        QList<ChannelDefinition> list = channels(before, QStringLiteral("Old "));
+        ChannelListModel model;
+        ChannelOnlyFilter filter;
+        filter.setSourceModel(&model);
+        model.setChannels(&list);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList log;
+        connect(&model, &QAbstractItemModel::modelReset, this, [&] { log << QStringLiteral("reset"); });
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex &, int f, int l) { log << QStringLiteral("insert %1-%2").arg(f).arg(l); });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [&](const QModelIndex &, int f, int l) { log << QStringLiteral("remove %1-%2").arg(f).arg(l); });
+        connect(&model, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &f, const QModelIndex &l) {
+            log << QStringLiteral("change %1-%2").arg(f.row()).arg(l.row());
+        });
+
+        list = channels(after, QStringLiteral("New "));
+        model.setChannels(&list);
+        QCOMPARE(log.join(QStringLiteral(", ")), announced);
+        QCOMPARE(names(model), names(filter));
+        QCOMPARE(model.rowCount(), after);
+        if (after > 0)
+            QCOMPARE(model.index(after - 1, 0).data(ChannelRoles::Name).toString(),
+                     QStringLiteral("New %1").arg(after - 1));
     }
 
     void rowChangesReachTheFilters()

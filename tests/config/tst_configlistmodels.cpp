@@ -11,6 +11,7 @@
 #include "constants.pb.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
+#include "modelmirror.h"
 #include "protofill.h"
 #include "sampleconfig.h"
 
@@ -87,7 +88,7 @@ private slots:
     void answersInsertsAndRemovals();
     void answersValueChanges_data();
     void answersValueChanges();
-    void changeAboveResets();
+    void changeAboveChangesRows();
     void mountAndClear();
 
     void channelRolesFromTheId();
@@ -222,15 +223,18 @@ void TestConfigListModels::resolutionStates_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("rows");
+    // Whether views are told to drop their rows: only a list of another kind of element, whose
+    // roles they learn at a reset, does; one that is not there takes its rows out.
+    QTest::addColumn<bool>("reset");
 
-    QTest::newRow("a list") << "alarms.alarms" << true << 3;
-    QTest::newRow("a list inside an element") << "alarms.alarms[1].conditions" << true << 2;
-    QTest::newRow("negative index above") << "screens.screenConfigs[-1].gaugeConfigs" << true << 2;
-    QTest::newRow("a field that is no list") << "brightnessControl.singleModeBrightness" << true << 0;
-    QTest::newRow("a missing field") << "alarms.nothing" << false << 0;
-    QTest::newRow("a path that does not resolve") << "alarms.alarms[7].conditions" << false << 0;
-    QTest::newRow("an element path") << "alarms.alarms[1]" << false << 0;
-    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("a list") << "alarms.alarms" << true << 3 << false;
+    QTest::newRow("a list inside an element") << "alarms.alarms[1].conditions" << true << 2 << true;
+    QTest::newRow("negative index above") << "screens.screenConfigs[-1].gaugeConfigs" << true << 2 << true;
+    QTest::newRow("a field that is no list") << "brightnessControl.singleModeBrightness" << true << 0 << true;
+    QTest::newRow("a missing field") << "alarms.nothing" << false << 0 << false;
+    QTest::newRow("a path that does not resolve") << "alarms.alarms[7].conditions" << false << 0 << false;
+    QTest::newRow("an element path") << "alarms.alarms[1]" << false << 0 << false;
+    QTest::newRow("empty") << "" << false << 0 << false;
 }
 
 void TestConfigListModels::resolutionStates()
@@ -238,15 +242,18 @@ void TestConfigListModels::resolutionStates()
     QFETCH(QString, path);
     QFETCH(bool, valid);
     QFETCH(int, rows);
+    QFETCH(bool, reset);
 
     auto model = bound<ConfigListModel>("alarms.alarms");
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    TestSupport::ModelMirror mirror(model.get());
     model->set_path(path);
     QCOMPARE(model->valid(), valid);
     QCOMPARE(model->rowCount(), rows);
     QCOMPARE(model->length(), rows);
-    // Views drop their rows whatever the outcome.
-    QCOMPARE(resets.count(), path == "alarms.alarms" ? 0 : 1);
+    QCOMPARE(resets.count(), reset ? 1 : 0);
+    // What views were told adds up to the rows the model holds.
+    QCOMPARE(mirror.difference(), QString());
 }
 
 void TestConfigListModels::answersInsertsAndRemovals()
@@ -324,33 +331,37 @@ void TestConfigListModels::answersValueChanges()
     QCOMPARE(log.take(), expected);
 }
 
-void TestConfigListModels::changeAboveResets()
+void TestConfigListModels::changeAboveChangesRows()
 {
     auto gauges = bound<ConfigListModel>("screens.screenConfigs[1].gaugeConfigs");
     ModelLog log(gauges.get());
+    TestSupport::ModelMirror mirror(gauges.get());
     QCOMPARE(gauges->index(0).data(gauges->roleNames().key("type")), QVariant(api::MultiImage));
 
-    // Another screen comes to stand at index 1: the model shows its gauges.
+    // Another screen comes to stand at index 1: the model shows its gauges, in the rows it has.
     m_config->modify(Cmd::Move, "screens.screenConfigs[2]", 1);
-    QCOMPARE(log.take(), QStringList({ "reset" }));
+    QCOMPARE(log.take(), QStringList({ "changed 0 1 []" }));
     QCOMPARE(gauges->rowCount(), 2);
     QCOMPARE(gauges->index(1).data(gauges->roleNames().key("type")), QVariant(api::Text));
+    QCOMPARE(mirror.difference(), QString());
 
-    // The element holding the list goes: views hear of the reset before anything is removed.
-    QSignalSpy aboutToReset(gauges.get(), &QAbstractItemModel::modelAboutToBeReset);
-    int announcedAtBegin = -1;
-    const auto atBegin = connect(m_config->root(), &ConfigRoot::beginRemoveRows, gauges.get(),
-                                 [&] { announcedAtBegin = int(aboutToReset.count()); });
+    // The element holding the list goes: from the change's begin the model reads nothing of it.
+    QVariant readAtBegin = QStringLiteral("not read");
+    const auto atBegin = connect(m_config->root(), &ConfigRoot::beginRemoveRows, gauges.get(), [&] {
+        readAtBegin = gauges->index(0).data(gauges->roleNames().key("type"));
+    });
     m_config->modify(Cmd::Remove, "screens.screenConfigs[1]");
     disconnect(atBegin);
-    QCOMPARE(announcedAtBegin, 1);
-    QCOMPARE(log.take(), QStringList({ "reset" }));
+    QCOMPARE(readAtBegin, QVariant());
+    QCOMPARE(log.take(), QStringList({ "changed 0 1 []" }));
     QCOMPARE(gauges->index(0).data(gauges->roleNames().key("type")), QVariant(api::MultiImage));
     QCOMPARE(gauges->rowCount(), 2);
+    QCOMPARE(mirror.difference(), QString());
 
     m_config->modify(Cmd::Remove, "screens.screenConfigs[1]");
     QVERIFY(!gauges->valid());
     QCOMPARE(gauges->rowCount(), 0);
+    QCOMPARE(log.take(), QStringList({ "removed 0 1", "length 0" }));
     // An invalid model ignores the root until its path, root or document changes.
     m_config->modify(Cmd::Append, "screens.screenConfigs");
     m_config->modify(Cmd::Append, "screens.screenConfigs");
@@ -358,11 +369,12 @@ void TestConfigListModels::changeAboveResets()
     gauges->set_path("screens.screenConfigs[0].gaugeConfigs");
     QVERIFY(gauges->valid());
     QCOMPARE(gauges->rowCount(), 3);
+    QCOMPARE(log.take(), QStringList({ "inserted 0 2", "length 3" }));
 
-    // A change of the parent message re-resolves.
-    log.take();
+    // A change of the parent message finds the list again, in the rows it has.
     m_config->notifyDataChanged(m_config->root(), "screens");
-    QCOMPARE(log.take(), QStringList({ "reset" }));
+    QCOMPARE(log.take(), QStringList({ "changed 0 2 []" }));
+    QCOMPARE(mirror.difference(), QString());
 }
 
 void TestConfigListModels::mountAndClear()
@@ -567,8 +579,11 @@ void TestConfigListModels::fieldListPathStates()
     auto model = bound<ConfigFieldListModel>("telemetryProvider.fastChannels");
     QCOMPARE(model->rowCount(), 1);
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    TestSupport::ModelMirror mirror(model.get());
     model->set_path(path);
-    QCOMPARE(resets.count(), 1);
+    // Another field changes the rows; views keep theirs.
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(mirror.difference(), QString());
     QCOMPARE(model->valid(), valid);
     QCOMPARE(model->rowCount(), rows);
 }
@@ -582,19 +597,19 @@ void TestConfigListModels::fieldListReresolvesAfterChangesAbove()
     ModelLog log(second.get());
     QCOMPARE(second->index(1).data(), QVariant(7.0));
 
-    // A table resize above the header list changes its length without row signals.
+    // A table resize above the header list changes its length without row signals of the
+    // document: the model puts in the rows that came.
     m_config->modify(Cmd::TableResize, "tableChannels.tableChannels[1].table", QSize(3, 5));
-    QCOMPARE(log.take(), QStringList({ "reset" }));
+    QCOMPARE(log.take(), QStringList({ "inserted 2 4", "changed 0 1 []" }));
     QCOMPARE(second->rowCount(), 5);
 
     // The element holding the list leaves: the model lets go of it before it is freed.
-    QSignalSpy aboutToReset(second.get(), &QAbstractItemModel::modelAboutToBeReset);
-    int announcedAtBegin = -1;
+    QVariant readAtBegin = QStringLiteral("not read");
     connect(m_config->root(), &ConfigRoot::beginRemoveRows, second.get(),
-            [&] { announcedAtBegin = int(aboutToReset.count()); });
+            [&] { readAtBegin = second->index(0).data(); });
     m_config->modify(Cmd::Remove, "tableChannels.tableChannels[0]");
-    QCOMPARE(announcedAtBegin, 1);
-    QCOMPARE(log.take(), QStringList({ "reset" }));
+    QCOMPARE(readAtBegin, QVariant());
+    QCOMPARE(log.take(), QStringList({ "removed 0 4" }));
     QVERIFY(!second->valid());
     QCOMPARE(second->rowCount(), 0);
     // The one that was first now reads the table that moved up.

@@ -154,7 +154,8 @@ private slots:
                                         QStringLiteral("Home Circuit") }, { lambda0, 1.0 },
                                         { gear, 15.0 }, { rpm, 3500.4 }, { maf, 12.0 },
                                         { battery, 13.756 } }));
-        QCOMPARE(log.take(), QStringList { "reset" });
+        // Put in as rows: a view keeps the rows it made.
+        QCOMPARE(log.take(), QStringList { "insert 0-6" });
         QVERIFY(model.isStatusTimerActive());
 
         // By base id, then by the whole id.
@@ -190,9 +191,10 @@ private slots:
         QCOMPARE(cell(rpm, "value").toString(), QStringLiteral("4000"));
 
         // The user's units for one channel: that row's value and units.
+        // A new channel is put in where it stands, the rows around it kept.
         const TavrelId oil = Fixture::fixed(1201);
         model.updateValues(3, batchOf({ { oil, 350.0 } }));
-        log.take();
+        QCOMPARE(log.take(), QStringList({ "insert 4-4", "changed 0-7 [257,261]" }));
         fx.channels.setUnitOverride(1201, QStringLiteral("bar"));
         QCOMPARE(log.take(), QStringList { "changed 4-4 [257,258]" });
         QCOMPARE(model.index(4).data(LiveDataListModel::UnitsRole).toString(),
@@ -201,7 +203,7 @@ private slots:
                  QStringLiteral("3.50"));
 
         model.clear();
-        QCOMPARE(log.take(), QStringList { "reset" });
+        QCOMPARE(log.take(), QStringList { "remove 0-7" });
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(model.allChannelIds().isEmpty());
         QVERIFY(model.channelIds().isEmpty());
@@ -626,8 +628,9 @@ private slots:
         QAbstractItemModelTester tester(&model);
         ModelLog log(&model);
         emit fx.channels.channelPropertiesChanged();
+        // Nothing to take out: nothing announced.
         model.clear();
-        QCOMPARE(log.take(), QStringList { "reset" });
+        QCOMPARE(log.take(), QStringList());
 
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         model.updateEvents(0, batchOf({ { Fixture::event(3001), 92.4 } }));
@@ -638,6 +641,10 @@ private slots:
         emit fx.channels.channelPropertiesChanged();
         QCOMPARE(log.take(), QStringList { "changed 0-0 [257,256,258]" });
         QCOMPARE(model.roleNames().value(LiveEventListModel::TimeStampRole), "timeStamp");
+        // Taken out as rows.
+        model.clear();
+        QCOMPARE(log.take(), QStringList { "remove 0-0" });
+        QCOMPARE(model.rowCount(), 0);
     }
 
     void supportedPidsOfTheMasks_data()

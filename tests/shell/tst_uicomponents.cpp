@@ -1,4 +1,5 @@
 #include "messagehandler.h"
+#include "rowsahead.h"
 #include "statuspresenter.h"
 #include "toastmanager.h"
 
@@ -83,6 +84,9 @@ void TestUiComponents::initTestCase()
 {
     m_engine.addImportPath(QStringLiteral("qrc:/modules"));
     qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
+    // The lists of the components follow their models' rows.
+    qmlRegisterUncreatableType<RowsAhead>("Tavrel", 1, 0, "RowsAhead",
+                                          QStringLiteral("RowsAhead is an attached property"));
 }
 
 void TestUiComponents::init()

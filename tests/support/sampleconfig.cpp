@@ -75,7 +75,16 @@ const char *const sampleJson = R"({
     "table": { "columnCount": 3, "rowCount": 2, "columnHeaders": [ 1000, 3000, 6000 ],
                "rowHeaders": [ 1, 2 ],
                "rows": [ { "columns": [ 100, 150, 200 ] }, { "columns": [ 110, 160, 210 ] } ] } } ] },
-  "canBuses": [ { "name": "CAN 1", "address": "can0", "type": "Socket" },
+  "canBuses": [ { "name": "CAN 1", "address": "can0", "type": "Socket",
+    "receiveGroups": [ { "name": "Engine", "uniqueIdentifier": "sample-engine", "configs": [
+      { "canId": 256, "name": "Engine 1", "canIdMask": 2047, "signalConfigs": [
+        { "channelId": 16777316, "bitStart": 0, "length": 16, "factor": 1 },
+        { "channelId": 16778317, "bitStart": 16, "length": 8, "factor": 1, "offset": -40 },
+        { "bitStart": 24, "length": 8, "factor": 0.1, "dbcSignalName": "OilPress", "dbcUnits": "bar" } ] },
+      { "canId": 257, "name": "Engine 2", "canIdMask": 2047 } ] } ],
+    "transmitGroups": [ { "name": "Dash out", "uniqueIdentifier": "sample-dash-out", "configs": [
+      { "canId": 768, "name": "Dash status", "length": 8, "signalConfigs": [
+        { "channelId": 16777316, "bitStart": 0, "length": 16, "factor": 1 } ] } ] } ] },
                 { "name": "CAN 2", "address": "can1", "type": "Socket" } ],
   "switches": [ { "inputChannel": 1, "outputChannel": 268435459 } ]
 })";

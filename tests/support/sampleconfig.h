@@ -15,7 +15,8 @@ namespace TestSupport {
 /// A display configuration as a user's would look: alarms with conditions, screens with dial,
 /// status, multi-image and value gauges, layers, user channels and events, constant channel
 /// values, brightness control, analog inputs with calibration tables, telemetry channel lists,
-/// a table channel and CAN buses. A new document on every call.
+/// a table channel and CAN buses, the first with received and transmitted data sets whose messages
+/// hold signals (one read from a DBC file). A new document on every call.
 std::shared_ptr<google::protobuf::Message> sampleFunctionConfig();
 
 /// Copies into config each section (message field) of sample that config lacks: a list that is

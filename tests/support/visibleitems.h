@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 
@@ -71,21 +72,24 @@ inline QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
 }
 
 /// Calls `visit` on the page as it shows, then in each tab of each of its tab bars in turn, down
-/// to tabs within tabs, as a user clicks them; each bar is left on the tab it showed.
+/// to tabs within tabs, as a user clicks them; each bar is left on the tab it showed. A visit may
+/// change what the page shows: a bar it took away is passed over, and one whose tabs it changed is
+/// walked as it stands.
 inline void inEveryTab(QQuickItem *page, const std::function<void()> &visit, int depth = 0)
 {
     visit();
     if (depth == 3)
         return;
-    QList<QQuickItem *> bars;
+    QList<QPointer<QQuickItem>> bars;
     for (QQuickItem *item : visibleItems(page)) {
         if (item->inherits("QQuickTabBar"))
             bars.append(item);
     }
-    for (QQuickItem *bar : bars) {
-        const int count = bar->property("count").toInt();
+    for (const QPointer<QQuickItem> &bar : std::as_const(bars)) {
+        if (!bar)
+            continue;
         const int before = bar->property("currentIndex").toInt();
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; bar && i < bar->property("count").toInt(); ++i) {
             QQuickItem *button = nullptr;
             QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, i));
             if (!button || i == before)
@@ -95,7 +99,8 @@ inline void inEveryTab(QQuickItem *page, const std::function<void()> &visit, int
             QCoreApplication::processEvents();
             inEveryTab(page, visit, depth + 1);
         }
-        bar->setProperty("currentIndex", before);
+        if (bar)
+            bar->setProperty("currentIndex", before);
     }
 }
 

@@ -102,9 +102,34 @@ Item {
         return list.groupBy !== "" ? grouped.mapToSource(viewRow) : viewRow
     }
 
+    // The least width of an editor: what its fields take at their least. A layout's least width
+    // has no change signal of its own: it is read again whenever the width the editor would like
+    // changes.
+    function leastWidthOf(editor: Item): real {
+        if (!editor)
+            return 0
+        editor.implicitWidth
+        return Math.max(0, editor.Layout.minimumWidth)
+    }
+    readonly property real detailMinimumWidth: list.leastWidthOf(detailLoader.item as Item)
+    // The width the titles and the editor take side by side, the editor at its least.
+    readonly property real besideWidth: list.paneWidth + (list.paneWidthKey !== "" ? 16 : Style.dimensionSpacing * 3)
+                                        + list.detailMinimumWidth
+    // Whether the list is too narrow for the titles and the editor side by side.
+    readonly property bool narrow: list.width > 0 && list.width < list.besideWidth
+    // What `narrow` is once the layout pass that changed it has ended. As a page lays out, the
+    // list's width changes more than once in one pass (at first it is the list's least), and a
+    // grid whose columns change in the middle of its own pass leaves its cells where they stood.
+    property bool narrowLaidOut: false
+    function layOutNarrow() {
+        list.narrowLaidOut = list.narrow
+    }
+    onNarrowChanged: Qt.callLater(list.layOutNarrow)
     // The detail layout with the selected element's editor under the titles instead of beside
-    // them, for a place too narrow for both side by side.
-    property bool stacked: false
+    // them, where the list is too narrow for both side by side.
+    property bool stacked: list.narrowLaidOut
+    // The list gives way down to its editor's least width, which stands under the titles there.
+    Layout.minimumWidth: list.layout === "detail" ? list.detailMinimumWidth : 0
     // The height of the titles pane when stacked: it scrolls beyond.
     property real stackedTitlesHeight: 160
 
@@ -560,17 +585,13 @@ Item {
                     text: list.fixedCount ? qsTr("The display has none.") : qsTr("None")
                 }
 
-                ListView {
+                TvListView {
                     id: titles
                     objectName: "elementList"
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
                     model: list.layout !== "detail" ? null : list.groupBy !== "" ? grouped : model
-                    // Rows are made as they come into view, not ahead between frames: the
-                    // model is read anew at each change of the list, and a row still being
-                    // made for a place the list no longer has could not be taken back.
-                    cacheBuffer: 0
                     currentIndex: list.viewRow(list.currentIndex)
                     section.property: list.groupBy
                     section.delegate: list.groupBy !== "" ? groupHeading : null
@@ -734,6 +755,7 @@ Item {
                 id: detailLoader
                 objectName: "elementEditor"
                 Layout.fillWidth: true
+                Layout.minimumWidth: list.detailMinimumWidth
                 // As tall as the editor wants: stretched to the list's height, a layout would
                 // spread its rows apart.
                 Layout.preferredHeight: item ? (item as Item).implicitHeight : 0

@@ -104,7 +104,7 @@ ColumnLayout {
                 color: Style.colorBorder
             }
 
-            ListView {
+            TvListView {
                 id: tabs
                 objectName: "elementTabs"
                 anchors.fill: parent
@@ -112,10 +112,6 @@ ColumnLayout {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: model
-                // Rows are made as they come into view, not ahead between frames: the
-                // model is read anew at each change of the list, and a row still being
-                // made for a place the list no longer has could not be taken back.
-                cacheBuffer: 0
                 currentIndex: tabbed.currentIndex
                 // The current tab is kept in view, as a tab bar keeps it.
                 highlightMoveDuration: 0

@@ -37,7 +37,7 @@ ColumnLayout {
         border.width: list.activeFocus ? 2 : 1
         border.color: list.activeFocus ? Style.colorFocusHint : Style.colorBorder
 
-        ListView {
+        TvListView {
             id: list
             objectName: "catalogueList"
             activeFocusOnTab: count > 0
@@ -50,8 +50,6 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 2
             clip: true
-            // Rows made ahead of time wait over the first row until the next layout places them.
-            cacheBuffer: 0
             model: BossModelFilter {
                 id: filter
                 sourceModel: catalogue.mode === "event" ? Published.channelManager.allEvents : Published.channelManager.allChannels

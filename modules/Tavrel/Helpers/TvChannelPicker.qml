@@ -22,6 +22,8 @@ Item {
     signal picked(var channelId)
 
     readonly property bool none: channelId === undefined || channelId === null || channelId === 0
+    // Whether the list of the catalogue has opened once.
+    property bool listed: false
 
     implicitWidth: 220
     implicitHeight: 28
@@ -121,6 +123,7 @@ Item {
 
         // The list opens on the whole catalogue, not on the last search.
         onAboutToShow: {
+            picker.listed = true
             search.text = ""
             list.currentIndex = -1
         }
@@ -169,18 +172,18 @@ Item {
                 onClicked: picker.choose(0)
             }
 
-            ListView {
+            TvListView {
                 id: list
                 objectName: "channelList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                // Rows are made as they come into view, not ahead between frames: the list empties
-                // as the popup closes, and a row still being made then could not be taken back.
-                cacheBuffer: 0
                 model: BossModelFilter {
                     id: filter
-                    sourceModel: popup.visible ? (picker.mode === "event" ? Published.channelManager.allEvents
+                    // The catalogue from the first time the list opens on, kept as it closes: a
+                    // list left without it dropped all its rows at once, the ones it was still
+                    // making too. A picker never opened filters nothing.
+                    sourceModel: picker.listed ? (picker.mode === "event" ? Published.channelManager.allEvents
                                                                           : Published.channelManager.allChannels)
                                                : null
                     filterTextRoleName: "name"

@@ -179,10 +179,8 @@ Dialog {
                                                   Number(step.text), Number(maximum.text))
                     }
                 }
-                ListView {
+                TvListView {
                     objectName: "breakpointList"
-                    // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-                    cacheBuffer: 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
                     clip: true

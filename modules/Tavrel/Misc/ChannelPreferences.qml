@@ -132,11 +132,15 @@ FocusScope {
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.horizontal: TvScrollBar { }
+            ScrollBar.horizontal: TvScrollBar {
+                id: tableBar
+            }
 
+            // Clear of the scroll bar while the table scrolls sideways: the list's last row ends
+            // above it.
             ColumnLayout {
                 width: tableScroll.contentWidth
-                height: tableScroll.height
+                height: tableScroll.height - (tableBar.visible ? tableBar.height : 0)
                 spacing: Style.dimensionSpacing * 2
 
                 // Headings, with the two filter fields under the columns they narrow.
@@ -206,16 +210,13 @@ FocusScope {
                     }
                 }
 
-                ListView {
+                TvListView {
                     id: channelList
                     objectName: "channelPreferencesList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
                     visible: root.catalogue.ready
-                    // Rows are made as they scroll into sight: a row made ahead of time waits at the top of
-                    // the list, over the first row, until the next layout places it.
-                    cacheBuffer: 0
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: TvScrollBar { }
 

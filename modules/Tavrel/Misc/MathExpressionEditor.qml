@@ -224,11 +224,9 @@ ColumnLayout {
                         border.color: Style.colorBorder
                         radius: 2
                     }
-                    contentItem: ListView {
+                    contentItem: TvListView {
                         id: completionList
                         objectName: "completionList"
-                        // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-                        cacheBuffer: 0
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: expressionInput.candidates

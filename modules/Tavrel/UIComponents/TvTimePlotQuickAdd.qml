@@ -29,10 +29,8 @@ TvPopup {
             selectByMouse: true
         }
 
-        ListView {
+        TvListView {
             objectName: "channelList"
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.preferredWidth: 360
             Layout.preferredHeight: 220

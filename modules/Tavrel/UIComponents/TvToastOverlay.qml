@@ -186,9 +186,7 @@ Item {
             onClicked: overlay.clearLog()
         }
 
-        ListView {
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
+        TvListView {
             anchors.top: clearButton.bottom
             anchors.left: parent.left
             anchors.right: parent.right

@@ -87,11 +87,9 @@ Item {
                 color: Style.colorForegroundDisabled
             }
 
-            ListView {
+            TvListView {
                 id: list
                 objectName: "fileList"
-                // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-                cacheBuffer: 0
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true

@@ -200,11 +200,9 @@ FocusScope {
             visible: root.presenter.refreshing
         }
 
-        ListView {
+        TvListView {
             id: list
             objectName: "logList"
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

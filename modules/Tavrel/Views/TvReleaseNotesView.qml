@@ -55,11 +55,9 @@ Item {
             text: view.errorString
         }
 
-        ListView {
+        TvListView {
             id: list
             objectName: "releaseNotesList"
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !view.loading && view.errorString === ""

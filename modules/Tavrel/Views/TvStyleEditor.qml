@@ -44,11 +44,9 @@ Item {
             Item { Layout.fillWidth: true }
         }
 
-        GridView {
+        TvGridView {
             id: grid
             objectName: "styleColors"
-            // Rows are made as they come into view, not ahead (ARCHITECTURE.md).
-            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

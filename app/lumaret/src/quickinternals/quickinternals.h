@@ -13,11 +13,11 @@ class QObject;
 class QQuickItem;
 class QQuickWindow;
 
-/// What the window's input handling reads or changes of Qt Quick's own state, which Qt offers no
-/// public way to: every use of Qt's private classes by the window's input and keys is here, and
-/// nowhere else. Built over them only where the Qt version they were written for is found
-/// (`LUMARET_QUICK_INTERNALS`, CMakeLists.txt of this folder); on another Qt each call leaves
-/// things as that Qt does, and the window leans on its own behaviour there.
+/// What the window's input handling and its views read or change of Qt Quick's own state, which Qt
+/// offers no public way to: every use of Qt's private classes by the window's input, keys and
+/// views is here, and nowhere else. Built over them only where the Qt version they were written
+/// for is found (`LUMARET_QUICK_INTERNALS`, CMakeLists.txt of this folder); on another Qt each call
+/// leaves things as that Qt does, and the window leans on its own behaviour there.
 namespace QuickInternals {
 
 /// Whether this build reaches Qt Quick's state: false where it was built without it.
@@ -33,6 +33,16 @@ void layOutPending(QQuickWindow *window);
 /// bar of the version it was written for stays in that mode, and the pointer passing over another
 /// title then opens that title's menu. True when the bar left the mode here.
 bool endMenuModeAfterClosing(QQuickItem *bar, QObject *menu);
+
+/// Has a list or grid view (`view`, a ListView or GridView) wait for no row its model took away
+/// while the view was making it ahead of those it shows: Qt Quick of the version this was written
+/// for goes on waiting for such a row, leaves the rows after it unmade until another is made, and
+/// when it later drops its rows (its model replaced, the view destroyed) asks the model to take
+/// back a row at a place the model no longer has ("DelegateModel::cancel: index out range").
+/// Follows the model the view makes its rows from now, for as long as `context` lives; the view
+/// makes another one when its model or delegate is set, to be followed anew. The connection ends
+/// the following; none where `view` is no such view or Qt Quick's state is not reached.
+QMetaObject::Connection forgetRowsTakenAway(QQuickItem *view, QObject *context);
 
 /// The views that make their delegates from a model as they come into view: a list or a grid,
 /// whose delegates are its rows, and a table, whose delegates are its cells. Qt Quick declares

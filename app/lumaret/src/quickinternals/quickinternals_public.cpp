@@ -1,6 +1,7 @@
 // Built where Qt Quick's own state is not reached (another Qt version, or its private headers
-// missing): the window hands its input on, and the menu bar leaves its menu mode, as that Qt does;
-// the views are called through the methods and properties their QML types document.
+// missing): the window hands its input on, the menu bar leaves its menu mode, and the list views
+// make their rows, as that Qt does; the views are called through the methods and properties
+// their QML types document.
 #include "quickinternals.h"
 
 #include <QMetaMethod>
@@ -83,6 +84,11 @@ void layOutPending(QQuickWindow *)
 bool endMenuModeAfterClosing(QQuickItem *, QObject *)
 {
     return false;
+}
+
+QMetaObject::Connection forgetRowsTakenAway(QQuickItem *, QObject *)
+{
+    return {};
 }
 
 ViewKind viewKind(const QQuickItem *item)

@@ -2,12 +2,17 @@
 // version and its private headers are found (CMakeLists.txt of this folder).
 #include "quickinternals.h"
 
+#include <QtQmlModels/private/qqmlchangeset_p.h>
+#include <QtQmlModels/private/qqmlobjectmodel_p.h>
+#include <QtQuick/private/qquickitemview_p.h>
+#include <QtQuick/private/qquickitemview_p_p.h>
 #include <QtQml/QQmlComponent>
 #include <QtQml/qqml.h>
 #include <QtQml/private/qqmlcomponentattached_p.h>
-#include <QtQuick/private/qquickitemview_p.h>
 #include <QtQuick/private/qquicktableview_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+
+#include <QPointer>
 #include <QtQuickTemplates2/private/qquickmenu_p.h>
 #include <QtQuickTemplates2/private/qquickmenubar_p.h>
 #include <QtQuickTemplates2/private/qquickmenubar_p_p.h>
@@ -67,6 +72,29 @@ bool endMenuModeAfterClosing(QQuickItem *item, QObject *menu)
     // as the pointer leaves it.
     state->popupMode = false;
     return true;
+}
+
+QMetaObject::Connection forgetRowsTakenAway(QQuickItem *item, QObject *context)
+{
+    auto *view = qobject_cast<QQuickItemView *>(item);
+    QQmlInstanceModel *model = view ? QQuickItemViewPrivate::get(view)->model : nullptr;
+    if (!model)
+        return {};
+    // Connected after the view, which has taken the change in when this looks at it.
+    return QObject::connect(model, &QQmlInstanceModel::modelUpdated, context,
+                            [view = QPointer<QQuickItemView>(view)](const QQmlChangeSet &changes, bool reset) {
+        // A view that makes all its rows anew waits for none.
+        if (reset || changes.removes().isEmpty() || !view)
+            return;
+        QQuickItemViewPrivate *state = QQuickItemViewPrivate::get(view);
+        const int waited = state->requestedIndex;
+        if (waited < 0 || !state->model)
+            return;
+        // The model dropped the row it was making with the place it held; another row may stand
+        // there now, made or not.
+        if (waited >= state->model->count() || state->model->incubationStatus(waited) != QQmlIncubator::Loading)
+            state->requestedIndex = -1;
+    });
 }
 
 ViewKind viewKind(const QQuickItem *item)

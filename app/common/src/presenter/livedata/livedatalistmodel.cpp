@@ -36,9 +36,10 @@ LiveDataListModel::LiveDataListModel(ChannelManager *manager, QObject *parent,
     });
 }
 
-int LiveDataListModel::rowCount(const QModelIndex &) const
+int LiveDataListModel::rowCount(const QModelIndex &parent) const
 {
-    return int(m_channels.size());
+    // The rows announced: a batch's new channels are held before their rows are put in.
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant LiveDataListModel::data(const QModelIndex &index, int role) const
@@ -117,19 +118,44 @@ void LiveDataListModel::updateValues(qulonglong, const LiveValues &values)
     if (!m_statusTimer->isActive() && !m_channels.isEmpty())
         m_statusTimer->start();
 
-    if (m_channels.size() != oldCount) {
-        beginResetModel();
-        m_rows.clear();
-        m_rows.reserve(m_channels.size());
-        for (const Channel &channel : std::as_const(m_channels))
-            m_rows.append(channel.id);
-        std::stable_sort(m_rows.begin(), m_rows.end());
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [](TavrelId a, TavrelId b) { return a.baseId() < b.baseId(); });
-        endResetModel();
-    } else if (!m_rows.isEmpty()) {
+    if (m_channels.size() != oldCount)
+        insertNewRows();
+    else if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1), { ValueRole, StatusRole });
+}
+
+void LiveDataListModel::insertNewRows()
+{
+    QList<TavrelId> sorted;
+    sorted.reserve(m_channels.size());
+    for (const Channel &channel : std::as_const(m_channels))
+        sorted.append(channel.id);
+    std::stable_sort(sorted.begin(), sorted.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](TavrelId a, TavrelId b) { return a.baseId() < b.baseId(); });
+    // The channels shown stay in their order among the new ones: each run of new channels is put
+    // in where it stands, the rows around it kept.
+    const int before = int(m_rows.size());
+    int row = 0;
+    for (qsizetype next = 0; next < sorted.size();) {
+        if (row < m_rows.size() && m_rows.at(row) == sorted.at(next)) {
+            ++row;
+            ++next;
+            continue;
+        }
+        qsizetype end = next;
+        while (end < sorted.size() && !(row < m_rows.size() && m_rows.at(row) == sorted.at(end)))
+            ++end;
+        beginInsertRows(QModelIndex(), row, row + int(end - next) - 1);
+        for (qsizetype k = next; k < end; ++k)
+            m_rows.insert(row + (k - next), sorted.at(k));
+        endInsertRows();
+        row += int(end - next);
+        next = end;
     }
+    // The values of the channels shown before came with the new ones.
+    if (before > 0)
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), { ValueRole, StatusRole });
 }
 
 void LiveDataListModel::scanChannelStatus()
@@ -172,12 +198,16 @@ void LiveDataListModel::setStatusAgingPaused(bool paused)
 
 void LiveDataListModel::clear()
 {
-    beginResetModel();
     m_statusTimer->stop();
+    // Taken out as rows: a view keeps its own, and drops those it was still making with them.
+    const bool removing = !m_rows.isEmpty();
+    if (removing)
+        beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
     m_channels.clear();
     m_slots.clear();
     m_rows.clear();
-    endResetModel();
+    if (removing)
+        endRemoveRows();
 }
 
 QList<TavrelId> LiveDataListModel::allChannelIds() const

@@ -50,6 +50,8 @@ private slots:
     void scanChannelStatus();
 
 private:
+    /// Puts in the rows of the channels that came since the last batch, each in its place.
+    void insertNewRows();
     int statusAt(TavrelId id, qint64 nowMs) const;
 
     // What the list holds of one channel: kept together, so that a value costs one look-up.

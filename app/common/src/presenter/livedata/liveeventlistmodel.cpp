@@ -54,9 +54,12 @@ QHash<int, QByteArray> LiveEventListModel::roleNames() const
 
 void LiveEventListModel::clear()
 {
-    beginResetModel();
+    if (m_rows.isEmpty())
+        return;
+    // Taken out as rows: a view keeps its own, and drops those it was still making with them.
+    beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
     m_rows.clear();
-    endResetModel();
+    endRemoveRows();
 }
 
 void LiveEventListModel::updateEvents(qulonglong, const LiveValues &events)

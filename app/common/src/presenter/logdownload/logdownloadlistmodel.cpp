@@ -124,9 +124,9 @@ QHash<int, QByteArray> LogDownloadListModel::roleNames() const
 
 void LogDownloadListModel::setLogs(const QList<LogEntry> &logs)
 {
-    beginResetModel();
-    m_logs = logs;
-    endResetModel();
+    RowChanges::replaceRows(*this, m_logs, logs,
+                            [](const LogEntry &a, const LogEntry &b) { return a.name == b.name; },
+                            [](const LogEntry &a, const LogEntry &b) { return a == b; });
 }
 
 void LogDownloadListModel::setSyncStatus(const QString &name, const QString &status)

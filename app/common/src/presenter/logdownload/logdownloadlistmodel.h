@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rowchanges.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -21,14 +23,18 @@ struct LogEntry
     qint64 received = 0;
     qint64 total = 0;
     double progress = 0.0;
+
+    friend bool operator==(const LogEntry &, const LogEntry &) = default;
 };
 
 /// The display's log files for the log download page, in the order the display listed them. The
 /// start time, duration and prefix come from the name, read again for every query; the start's
-/// date and time are written in the language the user chose.
+/// date and time are written in the language the user chose. A new listing changes the rows of the
+/// logs that came or went, and those of the logs it kept whose entries changed.
 class LogDownloadListModel : public QAbstractListModel
 {
     Q_OBJECT
+    friend struct RowChanges;
 
 public:
     enum Role {

@@ -9,9 +9,10 @@ ChannelListModel::ChannelListModel(QObject *parent) : QAbstractListModel(parent)
 
 void ChannelListModel::setChannels(const QList<ChannelDefinition> *channels)
 {
-    beginResetModel();
-    m_channels = channels;
-    endResetModel();
+    RowChanges::resizeRows(*this, m_rows, channels ? int(channels->size()) : 0, [this, channels] {
+        m_channels = channels;
+        m_rows = channels ? int(channels->size()) : 0;
+    });
 }
 
 void ChannelListModel::notifyRowChanged(int row)
@@ -22,14 +23,12 @@ void ChannelListModel::notifyRowChanged(int row)
 
 int ChannelListModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_channels)
-        return 0;
-    return int(m_channels->size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 QVariant ChannelListModel::data(const QModelIndex &index, int role) const
 {
-    if (!m_channels || !index.isValid() || index.row() >= m_channels->size())
+    if (!m_channels || !index.isValid() || index.row() >= m_rows || index.row() >= m_channels->size())
         return {};
     const ChannelDefinition &c = m_channels->at(index.row());
     const TavrelId id(c.id);

@@ -6,7 +6,7 @@ AccessLevelFilter::AccessLevelFilter(AccessPresenter *access, QObject *parent)
     : QSortFilterProxyModel(parent), m_access(access)
 {
     setFilterRole(AccessLevelRole);
-    connect(m_access, &AccessPresenter::levelChanged, this, [this] { invalidate(); });
+    connect(m_access, &AccessPresenter::levelChanged, this, [this] { invalidateFilter(); });
 }
 
 bool AccessLevelFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -39,9 +39,12 @@ void SerialConsoleLineModel::appendLine(const QString &text, int direction)
 
 void SerialConsoleLineModel::clear()
 {
-    beginResetModel();
+    if (m_rows.isEmpty())
+        return;
+    // Taken out as rows: a view keeps its own, and drops those it was still making with them.
+    beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
     m_rows.clear();
-    endResetModel();
+    endRemoveRows();
 }
 
 #include "moc_serialconsolelinemodel.cpp"

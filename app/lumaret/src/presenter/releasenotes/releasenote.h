@@ -10,4 +10,6 @@ struct ReleaseNote
     QString publishedAt; ///< "14 Mar 2025", or the service's text when that is no date
     QString releaseNotes; ///< Markdown
     QString knownIssues; ///< Markdown
+
+    friend bool operator==(const ReleaseNote &, const ReleaseNote &) = default;
 };

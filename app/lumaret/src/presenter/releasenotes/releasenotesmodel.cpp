@@ -4,9 +4,9 @@ ReleaseNotesModel::ReleaseNotesModel(QObject *parent) : QAbstractListModel(paren
 
 void ReleaseNotesModel::setNotes(QList<ReleaseNote> notes)
 {
-    beginResetModel();
-    m_notes.swap(notes);
-    endResetModel();
+    RowChanges::replaceRows(*this, m_notes, std::move(notes),
+                            [](const ReleaseNote &a, const ReleaseNote &b) { return a.version == b.version; },
+                            [](const ReleaseNote &a, const ReleaseNote &b) { return a == b; });
 }
 
 int ReleaseNotesModel::rowCount(const QModelIndex &parent) const

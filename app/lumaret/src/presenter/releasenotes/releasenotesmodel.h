@@ -1,15 +1,17 @@
 #pragma once
 
 #include "releasenote.h"
+#include "rowchanges.h"
 
 #include <QAbstractListModel>
 #include <QList>
 
 /// The releases of the history, newest first as the service lists them, for the release-notes
-/// view.
+/// view. A new history changes the rows of the releases that came, went or changed.
 class ReleaseNotesModel : public QAbstractListModel
 {
     Q_OBJECT
+    friend struct RowChanges;
 
 public:
     enum Role {
@@ -22,7 +24,7 @@ public:
 
     explicit ReleaseNotesModel(QObject *parent = nullptr);
 
-    /// Replaces the whole list.
+    /// Replaces the whole list, as rows.
     void setNotes(QList<ReleaseNote> notes);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

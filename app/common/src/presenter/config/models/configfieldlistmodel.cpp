@@ -62,8 +62,13 @@ bool ConfigFieldListModel::set_path(const QString &path)
 
 int ConfigFieldListModel::rowCount(const QModelIndex &parent) const
 {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ConfigFieldListModel::heldRows() const
+{
     // fieldSize gives 0 for a singular field, which has no elements to list.
-    if (parent.isValid() || !m_message || !m_field || !m_reflection)
+    if (!m_message || !m_field || !m_reflection)
         return 0;
     return fieldSize(*m_message, m_field);
 }
@@ -71,17 +76,16 @@ int ConfigFieldListModel::rowCount(const QModelIndex &parent) const
 QVariant ConfigFieldListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || role != Qt::DisplayRole ||
-        !m_message || !m_field)
+        !m_message || !m_field || index.row() >= heldRows())
         return {};
     return toQmlValue(elementToVariant(*m_message, m_field, index.row()));
 }
 
-void ConfigFieldListModel::beginPendingReset()
+void ConfigFieldListModel::beginPendingResolve()
 {
-    if (m_resetPending)
+    if (m_resolvePending)
         return;
-    beginResetModel();
-    m_resetPending = true;
+    m_resolvePending = true;
     // What the pointers lead to may go with the change.
     m_message = nullptr;
     m_field = nullptr;
@@ -90,7 +94,9 @@ void ConfigFieldListModel::beginPendingReset()
 
 void ConfigFieldListModel::resolve()
 {
-    beginPendingReset();
+    m_message = nullptr;
+    m_field = nullptr;
+    m_reflection = nullptr;
     const Message *document = m_root ? m_root->message() : nullptr;
     if (!m_path.isEmpty() && document) {
         const PathParts parts = splitPath(m_path);
@@ -101,8 +107,9 @@ void ConfigFieldListModel::resolve()
             m_field = findField(*message, parts.segment);
         }
     }
-    m_resetPending = false;
-    endResetModel();
+    m_resolvePending = false;
+    const int rows = heldRows();
+    RowChanges::resizeRows(*this, m_rows, rows, [this, rows] { m_rows = rows; });
     const bool valid = m_field != nullptr;
     if (m_valid != valid) {
         m_valid = valid;
@@ -121,16 +128,18 @@ void ConfigFieldListModel::rootBeginInsertRows(const QString &path, int first, i
         qInfo() << "ConfigFieldListModel::rootBeginInsertRows" << first << last;
         beginInsertRows(QModelIndex(), first, last);
     } else if (m_root && (isAbove(path) || (path == m_path && m_field))) {
-        beginPendingReset();
+        beginPendingResolve();
     }
 }
 
 void ConfigFieldListModel::rootEndInsertRows(const QString &path)
 {
-    if (m_resetPending)
+    if (m_resolvePending) {
         resolve();
-    else if (path == m_path && m_field)
+    } else if (path == m_path && m_field) {
+        m_rows = heldRows();
         endInsertRows();
+    }
 }
 
 void ConfigFieldListModel::rootBeginRemoveRows(const QString &path, int first, int last)
@@ -138,15 +147,17 @@ void ConfigFieldListModel::rootBeginRemoveRows(const QString &path, int first, i
     if (path == m_path && m_field)
         beginRemoveRows(QModelIndex(), first, last);
     else if (m_root && isAbove(path))
-        beginPendingReset();
+        beginPendingResolve();
 }
 
 void ConfigFieldListModel::rootEndRemoveRows(const QString &path)
 {
-    if (path == m_path && m_field)
+    if (path == m_path && m_field) {
+        m_rows = heldRows();
         endRemoveRows();
-    else if (m_resetPending)
+    } else if (m_resolvePending) {
         resolve();
+    }
 }
 
 void ConfigFieldListModel::rootDataChanged(const QString &path)

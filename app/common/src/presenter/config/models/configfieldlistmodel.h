@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configroot.h"
+#include "rowchanges.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -13,10 +14,12 @@ class Reflection;
 }
 
 /// The values of one repeated field of a configuration document (numbers or texts) as a plain
-/// list whose one role is the display role.
+/// list whose one role is the display role. Another field, or the field in another document,
+/// changes its rows.
 class ConfigFieldListModel : public QAbstractListModel
 {
     Q_OBJECT
+    friend struct RowChanges;
     Q_PROPERTY(ConfigRoot *root READ root WRITE setRoot NOTIFY rootChanged)
     Q_PROPERTY(QString path READ path WRITE set_path NOTIFY pathChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
@@ -50,8 +53,10 @@ private slots:
 
 private:
     void resolve();
-    void beginPendingReset();
+    void beginPendingResolve();
     bool isAbove(const QString &path) const;
+    /// The values the document holds at the path as resolved now.
+    int heldRows() const;
 
     QString m_path;
     bool m_valid = false;
@@ -59,6 +64,8 @@ private:
     const google::protobuf::FieldDescriptor *m_field = nullptr;
     const google::protobuf::Reflection *m_reflection = nullptr;
     QPointer<ConfigRoot> m_root;
-    // A row change above the path has begun: views were told of a reset, which the end completes.
-    bool m_resetPending = false;
+    // The rows views were told of: the document may hold others while a change goes on.
+    int m_rows = 0;
+    // A row change above the path has begun: the field is found again when it ends.
+    bool m_resolvePending = false;
 };

@@ -75,9 +75,12 @@ bool ConfigListModel::set_path(const QString &path)
 int ConfigListModel::rowCount(const QModelIndex &parent) const
 {
     // A flat list: no element has children.
-    if (parent.isValid() || !m_message || !m_field)
-        return 0;
-    return fieldSize(*m_message, m_field);
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ConfigListModel::heldRows() const
+{
+    return m_message && m_field ? fieldSize(*m_message, m_field) : 0;
 }
 
 QVariant ConfigListModel::data(const QModelIndex &index, int role) const
@@ -93,7 +96,7 @@ QVariant ConfigListModel::fieldData(int row, int role) const
         return {};
     if (role == PathRole)
         return m_path + u'[' + QString::number(row) + u']';
-    if (row >= rowCount())
+    if (row >= rowCount() || row >= heldRows())
         return {};
     if (role == ModelDataRole)
         return elementToVariant(*m_message, m_field, row);
@@ -122,7 +125,7 @@ QVariant ConfigListModel::readRoleField(int row, const RoleField &roleField) con
 
 QVariant ConfigListModel::value(const QString &role, int row) const
 {
-    if (!isMessageList(m_field) || !m_message || row < 0 || row >= rowCount())
+    if (!isMessageList(m_field) || !m_message || row < 0 || row >= rowCount() || row >= heldRows())
         return {};
     const Message &element = m_reflection->GetRepeatedMessage(*m_message, m_field, row);
     const FieldDescriptor *field = findField(element, role);
@@ -204,19 +207,18 @@ void ConfigListModel::clearResolution()
     m_absent = false;
 }
 
-void ConfigListModel::beginPendingReset()
+void ConfigListModel::beginPendingResolve()
 {
-    if (m_resetPending)
+    if (m_resolvePending)
         return;
-    beginResetModel();
-    m_resetPending = true;
+    m_resolvePending = true;
     // What the pointers lead to may go with the change.
     clearResolution();
 }
 
 void ConfigListModel::resolve()
 {
-    beginPendingReset();
+    clearResolution();
     const Message *document = m_root ? m_root->message() : nullptr;
     if (!m_path.isEmpty() && document) {
         const PathParts parts = splitPath(m_path);
@@ -228,9 +230,21 @@ void ConfigListModel::resolve()
             m_absent = isDefaultInstance(*message);
         }
     }
-    buildRoleTable();
-    m_resetPending = false;
-    endResetModel();
+    m_resolvePending = false;
+    const QHash<int, QByteArray> rolesBefore = m_roleNames;
+    // A list that is not there (its holder gone, no document) shows no rows under the roles it
+    // had, so that its rows come back as rows where a list of its kind is there again.
+    if (m_field)
+        buildRoleTable();
+    const int rows = heldRows();
+    if (m_roleNames != rolesBefore) {
+        // Views learn roles only at a reset: a list of another kind of element.
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    } else {
+        RowChanges::resizeRows(*this, m_rows, rows, [this, rows] { m_rows = rows; });
+    }
     setLength(rowCount());
     setValid(m_field != nullptr);
 }
@@ -273,16 +287,17 @@ void ConfigListModel::beginRows(const QString &path, int first, int last, bool i
         else
             beginRemoveRows(QModelIndex(), first, last);
     } else if (relation == SamePath || (relation >= ParentPath && relation <= HigherPath)) {
-        beginPendingReset();
+        beginPendingResolve();
     }
 }
 
 void ConfigListModel::endRows(const QString &path, bool inserting)
 {
     const int relation = rowSignalRelation(path);
-    if (relation == SamePath && m_resetPending) {
+    if (relation == SamePath && m_resolvePending) {
         resolve();
     } else if (relation == SamePath) {
+        m_rows = heldRows();
         if (inserting)
             endInsertRows();
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configroot.h"
+#include "rowchanges.h"
 
 #include <QAbstractListModel>
 #include <QByteArray>
@@ -18,9 +19,12 @@ class Reflection;
 
 /// A list model over one repeated field of a configuration document, bound by path to a root and
 /// kept current by the root's row and value signals. Read-only: edits go through the presenter.
+/// Another list of the same kind (another path, another document) changes its rows; a list of
+/// another kind resets it, which tells views its roles.
 class ConfigListModel : public QAbstractListModel
 {
     Q_OBJECT
+    friend struct RowChanges;
     Q_PROPERTY(QString path READ path WRITE set_path NOTIFY pathChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
@@ -84,7 +88,9 @@ private:
     };
 
     void resolve();
-    void beginPendingReset();
+    void beginPendingResolve();
+    /// The elements the document holds at the path as resolved now.
+    int heldRows() const;
     void clearResolution();
     void buildRoleTable();
     int classify(const QString &path) const;
@@ -111,6 +117,8 @@ private:
     QHash<int, RoleField> m_roleFields;
     QHash<QByteArray, int> m_rolesByName;
     QPointer<ConfigRoot> m_root;
-    // A change above the path has begun: views were told of a reset, which the end completes.
-    bool m_resetPending = false;
+    // The rows views were told of: the document may hold others while a change goes on.
+    int m_rows = 0;
+    // A change above the path has begun: the list is found again when it ends.
+    bool m_resolvePending = false;
 };
