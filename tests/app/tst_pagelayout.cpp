@@ -18,7 +18,6 @@
 #include <vector>
 
 #include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
@@ -251,10 +250,6 @@ private slots:
     void syncStateFitsTheBar();
 
 private:
-    /// A frame drawn with what is queued taken in, until the views have made every row they make
-    /// ahead of those they show (between frames), and one more that lays out the last of them:
-    /// a row just made stands unlaid until the next frame. Whether the rows were made in time.
-    bool settle();
     /// Switches the window to a language as the language menu does, with the built catalogues
     /// (the program reads them beside its executable, which the test's is not).
     void useLanguage(const QString &code);
@@ -307,18 +302,6 @@ void TestPageLayout::cleanupTestCase()
     QVERIFY(m_app.stop());
 }
 
-bool TestPageLayout::settle()
-{
-    QQmlIncubationController *making = m_graph->view->engine()->incubationController();
-    const bool made = TestSupport::waitForState([&] {
-        m_graph->view->grabWindow();
-        QCoreApplication::processEvents();
-        return !making || making->incubatingObjectCount() == 0;
-    });
-    m_graph->view->grabWindow();
-    return made;
-}
-
 void TestPageLayout::useLanguage(const QString &code)
 {
     if (code == m_language)
@@ -362,7 +345,7 @@ void TestPageLayout::everyPageReadsWhole()
     QVERIFY2(page, qPrintable(key));
     // Laid out once a frame is drawn; the drawer open beside the page.
     QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get(), stateTimeoutMs()));
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
     QObject *drawer = m_app.find("liveDrawer");
     QVERIFY(drawer->property("width").toReal() >= 350);
 
@@ -385,7 +368,7 @@ void TestPageLayout::setDrawerOpen(bool open)
     WAIT_COMPARE(drawer->property("closed").toBool(), !open);
     if (open)
         WAIT_VERIFY(drawer->property("width").toReal() >= 350);
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
 }
 
 QQuickItem *TestPageLayout::scrollAreaOf(QQuickItem *page)
@@ -447,12 +430,12 @@ void TestPageLayout::pageFitsItsWidth()
     setDrawerOpen(drawerOpen);
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
     if (key == QLatin1String("virtualInputs"))
         WAIT_VERIFY(TestSupport::itemNamed(page, QStringLiteral("virtualInputList")));
     else
         WAIT_VERIFY(TestSupport::itemNamed(page, QStringLiteral("lineList")));
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
 
     auto *area = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
     QVERIFY(area);
@@ -496,7 +479,7 @@ void TestPageLayout::screenEditorShowsCanvasWithSettings()
     QQuickItem *settings = nullptr;
     WAIT_VERIFY((slider = TestSupport::itemNamed(page, QStringLiteral("testSlider"))));
     WAIT_VERIFY((settings = TestSupport::itemNamed(page, QStringLiteral("gaugeProperties"))));
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
 
     // Scrolled as a user scrolls to the canvas: its top at the view's top.
     QQuickItem *scroll = scrollAreaOf(page);
@@ -505,7 +488,7 @@ void TestPageLayout::screenEditorShowsCanvasWithSettings()
     const qreal most = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
     scroll->setProperty("contentY",
                         std::clamp(canvas->mapToItem(content, QPointF(0, 0)).y() - 8, 0.0, most));
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
 
     const QRectF view = viewOf(page);
     const auto text = [](const QRectF &r) {
@@ -551,7 +534,7 @@ void TestPageLayout::screenTabFollowsReadFromDisplay()
     QQuickItem *screens = TestSupport::itemNamed(page, QStringLiteral("screenTabs"));
     QVERIFY(screens);
     scrollAreaOf(page)->setProperty("contentY", 0);
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
     const auto tabButtons = [tabs] {
         QList<QQuickItem *> buttons;
         for (QQuickItem *item : TestSupport::visibleItems(tabs)) {
@@ -573,7 +556,7 @@ void TestPageLayout::screenTabFollowsReadFromDisplay()
     m_graph->device->readConfiguration();
     WAIT_VERIFY(mounted.count() > 0);
     WAIT_VERIFY(m_graph->device->sync());
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
     const int shown = screens->property("currentIndex").toInt();
     QVERIFY(shown >= 0);
     WAIT_COMPARE(tabs->property("currentIndex").toInt(), shown);
@@ -645,7 +628,7 @@ void TestPageLayout::syncStateFitsTheBar()
     auto *icon = qobject_cast<QQuickItem *>(m_app.find("syncIcon"));
     QVERIFY(state && icon);
     WAIT_VERIFY(icon->isVisible());
-    QVERIFY(settle());
+    QVERIFY(m_app.settle());
     QVERIFY(!state->property("text").toString().isEmpty());
     QVERIFY2(!state->property("truncated").toBool(), qPrintable(state->property("text").toString()));
     QQuickItem *content = m_graph->view->contentItem();

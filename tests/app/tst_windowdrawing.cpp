@@ -425,8 +425,11 @@ void TestWindowDrawing::cleanupTestCase()
 
 QImage TestWindowDrawing::frame()
 {
-    // What is queued first, then a frame laid out and drawn: the items stand where it shows them.
+    // What is queued first and the rows the views make ahead, then a frame laid out and drawn:
+    // the items stand where it shows them, and no row just made lies unlaid over another.
     QCoreApplication::processEvents();
+    if (!m_app.settle())
+        QTest::qFail("the views did not finish making their rows ahead", __FILE__, __LINE__);
     return m_graph->view->grabWindow().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -23,6 +23,8 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSettings>
@@ -201,6 +203,22 @@ public:
     {
         window()->requestActivate();
         return QTest::qWaitForWindowActive(window(), stateTimeoutMs());
+    }
+
+    /// Frames drawn with what is queued taken in, until the views have made every row they make
+    /// ahead of those they show (between frames), and one more that lays out the last of them: a
+    /// row just made stands unlaid, over its neighbours, until the next frame. Whether the rows
+    /// were made in time.
+    bool settle() const
+    {
+        QQmlIncubationController *making = window()->engine()->incubationController();
+        const bool made = waitForState([&] {
+            window()->grabWindow();
+            QCoreApplication::processEvents();
+            return !making || making->incubatingObjectCount() == 0;
+        });
+        window()->grabWindow();
+        return made;
     }
 
     /// Shows a page by its key as the menu does; the page once it is laid out.
