@@ -9,6 +9,7 @@
 // that chooses the files in the dialog. The row's time is the whole Add from there, until every
 // file is stored or refused and the rows in sight show their pictures.
 
+#include "benchwindow.h"
 #include "colorpickertypes.h"
 #include "craftedassets.h"
 #include "filecollection.h"
@@ -313,48 +314,12 @@ BENCHMARK(BM_AddFontCollectionOfOneDirectory)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-
-    QProcess xvfb;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        for (int n = 90; n <= 120; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
-                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            xvfb.start(QStringLiteral("Xvfb"),
-                       { QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp") });
-            qputenv("DISPLAY", QByteArray(":") + QByteArray::number(n));
-            QElapsedTimer waited;
-            waited.start();
-            while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && waited.elapsed() < 10000)
-                QThread::msleep(20);
-            break;
-        }
-    }
-    qunsetenv("QT_QPA_PLATFORM");
+    BenchWindow::Environment environment;
 
     qml_register_types_ColorPicker();
     QApplication application(argc, argv);
     SceneGraphBackend::apply();
-    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationName(QStringLiteral("Lumaret"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
-        settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
-                          QStringLiteral("http://127.0.0.1:9/updates"));
-        settings.setValue(QStringLiteral("services/documentationUrl"),
-                          QStringLiteral("http://127.0.0.1:9/docs/"));
-        settings.setValue(QStringLiteral("services/mapTileUrl"),
-                          QStringLiteral("http://127.0.0.1:9/tiles/{z}/{x}/{y}.png"));
-    }
+    BenchWindow::Environment::configureApplication();
     QTemporaryDir files;
     disk = &files;
 
@@ -373,9 +338,6 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     graph.reset();
-    if (xvfb.state() != QProcess::NotRunning) {
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
-    }
+    environment.stopServer();
     return 0;
 }

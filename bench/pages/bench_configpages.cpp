@@ -11,6 +11,7 @@
 // its own: it checks the whole screens section, which later opens find kept. And a thousand moves
 // of the pointer queued over the busiest pages, each behind a layout the one before left waiting.
 
+#include "benchwindow.h"
 #include "../config/largedocument.h"
 #include "colorpickertypes.h"
 #include "configurationpresenter.h"
@@ -504,51 +505,14 @@ BENCHMARK(BM_OpenAlarmsBySize)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)
 
 int main(int argc, char *argv[])
 {
-    // Settings and files in a home of its own; nothing reached beyond this machine.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-
-    // On the desktop's X server, or on a private one.
-    QProcess xvfb;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        for (int n = 90; n <= 120; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
-                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            xvfb.start(QStringLiteral("Xvfb"), { QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                                                  QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-            qputenv("DISPLAY", QByteArray(":") + QByteArray::number(n));
-            QElapsedTimer waited;
-            waited.start();
-            while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && waited.elapsed() < 10000)
-                QThread::msleep(20);
-            break;
-        }
-    }
-    qunsetenv("QT_QPA_PLATFORM");
+    BenchWindow::Environment environment;
 
     qml_register_types_ColorPicker();
     QApplication application(argc, argv);
     // The scene graph the application itself would draw with here: OpenGL through QRhi on a GPU,
     // the software one where OpenGL is a software rasteriser.
     SceneGraphBackend::apply();
-    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationName(QStringLiteral("Lumaret"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
-        settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
-                          QStringLiteral("http://127.0.0.1:9/updates"));
-        settings.setValue(QStringLiteral("services/documentationUrl"),
-                          QStringLiteral("http://127.0.0.1:9/docs/"));
-        settings.setValue(QStringLiteral("services/mapTileUrl"),
-                          QStringLiteral("http://127.0.0.1:9/tiles/{z}/{x}/{y}.png"));
-    }
+    BenchWindow::Environment::configureApplication();
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(appData);
@@ -564,9 +528,6 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     graph.reset();
-    if (xvfb.state() != QProcess::NotRunning) {
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
-    }
+    environment.stopServer();
     return 0;
 }
