@@ -6,6 +6,7 @@
 #include "pagekeys.h"
 #include "sampleconfig.h"
 #include "statewait.h"
+#include "tableeditors.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -185,16 +186,9 @@ void TestFieldsScrolledAway::initTestCase()
     QVERIFY(m_app.startConnectedApplication());
     m_graph->view->resize(windowSize);
     WAIT_COMPARE(m_graph->view->size(), windowSize);
-    // A configuration as a user's would look, with a PID controller, a table channel and the
-    // shift lights' brightness by table, so that every table editor shows, each at 11 by 11.
-    m_app.mount(TestSupport::sampleFunctionConfig());
+    // Every table editor shown, each at 11 by 11.
+    QVERIFY(TestSupport::mountEveryTableEditor(m_app));
     ConfigurationPresenter *config = m_graph->config.get();
-    for (const char *list : { "pidControllers.controllers", "tableChannels.tableChannels" }) {
-        if (config->size(QLatin1String(list)) == 0)
-            config->modify(ConfigurationCommand::Append, QLatin1String(list), QVariantMap { { "name", "Boost" } });
-        QCOMPARE_GE(config->size(QLatin1String(list)), 1);
-    }
-    config->modify(ConfigurationCommand::Edit, QStringLiteral("shiftPattern.brightnessMode"), 1);
     for (const char *table : tablePaths) {
         const QString path = QLatin1String(table);
         config->modify(ConfigurationCommand::TableResize, path, QSize(side, side));

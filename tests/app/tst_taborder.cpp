@@ -7,6 +7,7 @@
 #include "queuedinput.h"
 #include "sampleconfig.h"
 #include "statewait.h"
+#include "tableeditors.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -366,16 +367,9 @@ void TestTabOrder::initTestCase()
     QVERIFY(m_app.startConnectedApplication());
     m_graph->view->resize(windowSize);
     WAIT_COMPARE(m_graph->view->size(), windowSize);
-    // A configuration as a user's would look, with a PID controller, a table channel and the
-    // shift lights' brightness by table, so that every table editor shows.
-    m_app.mount(TestSupport::sampleFunctionConfig());
+    // Every table editor shown.
+    QVERIFY(TestSupport::mountEveryTableEditor(m_app));
     ConfigurationPresenter *config = m_graph->config.get();
-    for (const char *list : { "pidControllers.controllers", "tableChannels.tableChannels" }) {
-        if (config->size(QLatin1String(list)) == 0)
-            config->modify(ConfigurationCommand::Append, QLatin1String(list), QVariantMap { { "name", "Boost" } });
-        QCOMPARE_GE(config->size(QLatin1String(list)), 1);
-    }
-    config->modify(ConfigurationCommand::Edit, QStringLiteral("shiftPattern.brightnessMode"), 1);
     for (const TableShown &table : tablesShown)
         config->modify(ConfigurationCommand::TableResize, QLatin1String(table.path), QSize(side, side));
 }
