@@ -117,15 +117,7 @@ std::shared_ptr<google::protobuf::Message> documentOfSize(size_t bytes, bool fau
 // Runs events until the window has swapped a frame.
 bool waitForFrame()
 {
-    QEventLoop loop;
-    bool swapped = false;
-    const auto connection = QObject::connect(graph->view.get(), &QQuickWindow::frameSwapped, &loop,
-                                             [&] { swapped = true; loop.quit(); });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    graph->view->update();
-    loop.exec();
-    QObject::disconnect(connection);
-    return swapped;
+    return BenchWindow::waitForFrame(graph->view.get());
 }
 
 void mount(const std::shared_ptr<google::protobuf::Message> &document)

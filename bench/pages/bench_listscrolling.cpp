@@ -73,15 +73,7 @@ std::shared_ptr<google::protobuf::Message> alarmsDocument()
 // Runs events until the window has swapped a frame.
 bool waitForFrame()
 {
-    QEventLoop loop;
-    bool swapped = false;
-    const auto connection = QObject::connect(graph->view.get(), &QQuickWindow::frameSwapped, &loop,
-                                             [&] { swapped = true; loop.quit(); });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    graph->view->update();
-    loop.exec();
-    QObject::disconnect(connection);
-    return swapped;
+    return BenchWindow::waitForFrame(graph->view.get());
 }
 
 QQuickItem *currentPage()

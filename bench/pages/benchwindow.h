@@ -4,11 +4,14 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QEventLoop>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 // What a benchmark of the window sets up around its application: settings and files in a home of
 // its own, the desktop's X server or a private one, and settings that reach nothing beyond this
@@ -84,5 +87,21 @@ private:
     QTemporaryDir m_home;
     QProcess m_xvfb;
 };
+
+/// Runs events until the window has swapped a frame; whether it did within ten seconds.
+inline bool waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
+}
 
 } // namespace BenchWindow
