@@ -456,7 +456,7 @@ void TestDisplayFiles::bellKeepsEveryNameAWriteLeaves_data()
     QTest::newRow("removal refused")
             << Left::RemovalRefused
             << "Writing the configuration to the display failed. The display did not remove "
-               "fonts/f.ttf, images/a.png, images/b.png: refused";
+               "fonts/f.ttf, images/a.png, images/b.png, laptiming/t.trk: refused";
 }
 
 // The banner's line names two files; the bell's list, where a notice stays, names every one a
@@ -498,7 +498,7 @@ void TestDisplayFiles::bellKeepsEveryNameAWriteLeaves()
         break;
     }
     case Left::RemovalRefused:
-        for (const QString &name : three)
+        for (const QString &name : three + QStringList { "laptiming/t.trk" })
             QVERIFY(files.removeFileFromDevice(name));
         sim.injectFault(QStringLiteral("RemoveFiles"),
                         { grpc::StatusCode::UNAVAILABLE, QStringLiteral("refused"), 0, 1 });
