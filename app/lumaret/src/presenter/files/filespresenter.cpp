@@ -619,11 +619,12 @@ void FilesPresenter::displayFilesListed(const QHash<QString, QString> &listed,
         // the user removed here was removed against the copy seen before.
         QHash<QString, QString> seen = whole ? QHash<QString, QString>() : m_displaySeen.hashes;
         for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
-            const bool removedHere = m_removedHere.contains(it.key());
-            if (whole ? !removedHere : !removedHere && !cached.contains(it.key()))
-                seen.insert(it.key(), it.value());
-            else if (whole && m_displaySeen.hashes.contains(it.key()))
-                seen.insert(it.key(), m_displaySeen.hashes.value(it.key()));
+            const QString &name = it.key();
+            const bool copyRead = whole || !cached.contains(name);
+            if (!m_removedHere.contains(name) && copyRead)
+                seen.insert(name, it.value());
+            else if (whole && m_displaySeen.hashes.contains(name))
+                seen.insert(name, m_displaySeen.hashes.value(name));
         }
         m_displaySeen.hashes = seen;
         m_displaySeen.whole = m_displaySeen.whole || whole;
