@@ -6830,6 +6830,10 @@
         <translation>Auf dem Display belassen, hier nicht gelesen: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>Auf dem Display belassen, dort seit dem Lesen geändert: %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>Die Datei %1 des Displays wurde nicht gelesen: sie ist %2 groß, mehr als eine Übertragung fasst (%3).</translation>
     </message>

@@ -6830,6 +6830,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6830,6 +6830,10 @@
         <translation>Se mantiene en el display, no leído aquí: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>Se mantiene en el display, cambiado allí desde que se leyó: %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>No se leyó el archivo %1 del display: ocupa %2, más de lo que cabe en una transferencia (%3).</translation>
     </message>

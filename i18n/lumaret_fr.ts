@@ -6830,6 +6830,10 @@
         <translation>Laissé sur l&apos;afficheur, non lu ici : %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>Laissé sur l&apos;afficheur, modifié là-bas depuis sa lecture : %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>Le fichier %1 de l&apos;afficheur n&apos;a pas été lu : il fait %2, plus qu&apos;un transfert ne contient (%3).</translation>
     </message>

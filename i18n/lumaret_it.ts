@@ -6830,6 +6830,10 @@
         <translation>Lasciato sul display, non letto qui: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>Lasciato sul display, modificato lì dopo la lettura: %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>Il file %1 del display non è stato letto: è di %2, più di quanto contenga un trasferimento (%3).</translation>
     </message>

@@ -6826,6 +6826,10 @@
         <translation>ここで読み込んでいないため、ディスプレイに残しました: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>読み込んだ後にディスプレイ側で変更されたため、ディスプレイに残しました: %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>ディスプレイのファイル %1 は読み込みませんでした: サイズが %2 あり、1 回の転送の上限 (%3) を超えています。</translation>
     </message>

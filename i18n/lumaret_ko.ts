@@ -6826,6 +6826,10 @@
         <translation>여기서 읽지 않아 디스플레이에 남겼습니다: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>읽은 뒤 디스플레이에서 바뀌어 디스플레이에 남겼습니다: %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>디스플레이의 파일 %1을(를) 읽지 않았습니다: 크기가 %2로, 한 번의 전송 한도(%3)를 넘습니다.</translation>
     </message>

@@ -6830,6 +6830,10 @@
         <translation>Mantido no display, não lido aqui: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>Mantido no display, alterado lá desde que foi lido: %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>O ficheiro %1 do display não foi lido: tem %2, mais do que uma transferência comporta (%3).</translation>
     </message>

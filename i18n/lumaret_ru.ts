@@ -6834,6 +6834,10 @@
         <translation>Оставлено на дисплее, здесь не прочитано: %1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>Оставлено на дисплее, изменено там после чтения: %1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>Файл дисплея %1 не прочитан: его размер %2, больше, чем вмещает одна передача (%3).</translation>
     </message>

@@ -6826,6 +6826,10 @@
         <translation>已保留在显示屏上，未在此读取：%1</translation>
     </message>
     <message>
+        <source>Kept on the display, changed there since it was read: %1</source>
+        <translation>已保留在显示屏上，读取后已在显示屏上更改：%1</translation>
+    </message>
+    <message>
         <source>The display&apos;s file %1 was not read: it is %2, more than one transfer carries (%3).</source>
         <translation>未读取显示屏的文件 %1：其大小为 %2，超过单次传输的上限（%3）。</translation>
     </message>

@@ -22,6 +22,7 @@
 
 #include <memory>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFileDialog>
 #include <QBuffer>
@@ -545,6 +546,14 @@ void TestDevicePages::displayListsShowEveryFile()
             || !m_sim.requests(QStringLiteral("RemoveFiles")).last().summary.contains(u"late"));
     WAIT_VERIFY(log.userNotices().contains(QStringLiteral(
             "Kept on the display, not read here: fonts/late.ttf, images/late.png and 2 more")));
+    // The bell's list names them all.
+    auto *bell = find("toastOverlay")->property("notificationLog").value<QAbstractItemModel *>();
+    QVERIFY(bell);
+    const int message = bell->roleNames().key("message");
+    const QString every = QStringLiteral(
+            "Kept on the display, not read here: fonts/late.ttf, images/late.png, "
+            "laptiming/late.trk, media/late.mp4");
+    WAIT_VERIFY(!bell->match(bell->index(0, 0), message, every, 1, Qt::MatchExactly).isEmpty());
 
     for (const Late &late : lates) {
         const QString bare = late.name.section(u'/', 1);

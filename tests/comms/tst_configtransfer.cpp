@@ -608,8 +608,9 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay_data()
 }
 
 // A read that does not bring a file leaves the cache without it; the next write must not take
-// it for a file the user removed. A read that stops leaves the cache as it was, so the write
-// sends the user's own version of a file the display changed.
+// it for a file the user removed. A read that stops leaves the cache as it was, and the copy of
+// a file the display changed since the last whole read was never read here: the write leaves it
+// there, and names it.
 void TestConfigTransfer::unfetchedFilesStayOnDisplay()
 {
     QFETCH(QString, fault);
@@ -658,16 +659,20 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay()
     const QMap<QString, QByteArray> cached = collections.cache();
 
     // The display comes back to normal; the user writes the configuration on screen. The
-    // display keeps every file, in the version the cache holds.
+    // display keeps every file, in its own version.
     harness.sim.clearFaults();
     harness.sim.setDownloadReply(DownloadReply::Normal);
     harness.sim.clearRequests();
+    LogCapture log;
     write(harness, harness.sim.functionConfig(), &collections.files);
-    QMap<QString, QByteArray> written = onDisplay;
-    if (!reason.isEmpty())
-        written.insert(QStringLiteral("images/logo.png"), before.value("images/logo.png"));
+    const QMap<QString, QByteArray> written = onDisplay;
     QCOMPARE(harness.sim.files(), written);
     QCOMPARE(harness.sim.requestCount(QStringLiteral("RemoveFiles")), 0);
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("UploadFiles")), 0);
+    QCOMPARE(log.userNotices().filter(QStringLiteral("changed there")),
+             reason.isEmpty() ? QStringList()
+                              : QStringList { "Kept on the display, changed there since it was "
+                                              "read: images/logo.png" });
     QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")), QVariantList { true });
 
     // The read asked for one file per call and said which file it did not get.

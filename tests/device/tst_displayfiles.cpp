@@ -1,8 +1,10 @@
 // A write removes from the display only what the user removed here: a file the device's files held
 // (a read brought it, it was added here or came with an archive) and no longer hold. A display
 // file that came from elsewhere, or whose copy never reached this computer, stays and is named,
-// and the display's lists show it, marked as having no copy here. Through the device presenter,
-// against the display simulator over loopback; "elsewhere" is another client of the simulator.
+// and the display's lists show it, marked as having no copy here. A write replaces or removes a
+// display file only while its copy there is the one last read or written here: one changed there
+// since stays, and is named. Through the device presenter, against the display simulator over
+// loopback; "elsewhere" is another client of the simulator.
 
 #include "assetsamples.h"
 #include "channelmanager.h"
@@ -18,6 +20,7 @@
 #include "rawtar.h"
 #include "services.grpc.pb.h"
 #include "statewait.h"
+#include "toastmanager.h"
 
 #include <chrono>
 #include <google/protobuf/empty.pb.h>
@@ -127,9 +130,9 @@ bool writeArchive(const QString &path, const Files &files)
     return Packager::packFile(path, tar + TestSupport::rawTarEnd());
 }
 
-QStringList keptNotRead(const LogCapture &log)
+QStringList keptOnDisplay(const LogCapture &log)
 {
-    return log.userNotices().filter(QStringLiteral("Kept on the display, not read here"));
+    return log.userNotices().filter(QStringLiteral("Kept on the display"));
 }
 
 enum class Way {
@@ -140,6 +143,11 @@ enum class Way {
     RemovedAsUnusedFont,
     RemovedWithoutCopy,
     RemovedBeforeAReadThatStopped,
+    ChangedElsewhere,
+    RemovedHereThenChangedElsewhere,
+    ChangedHere,
+    ChangedHereAndElsewhere,
+    AddedHereWhileAddedElsewhere,
 };
 
 const Files &displayFiles()
@@ -165,6 +173,8 @@ private slots:
     void writeRemovesOnlyWhatWasRemovedHere_data();
     void writeRemovesOnlyWhatWasRemovedHere();
     void listsShowEveryFileTheDisplayHolds();
+    void bellKeepsEveryNameAWriteLeaves_data();
+    void bellKeepsEveryNameAWriteLeaves();
 };
 
 void TestDisplayFiles::writeRemovesOnlyWhatWasRemovedHere_data()
@@ -172,33 +182,60 @@ void TestDisplayFiles::writeRemovesOnlyWhatWasRemovedHere_data()
     QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("late"); // the file that reaches the display from elsewhere
     QTest::addColumn<QStringList>("removed"); // by the last write
-    QTest::addColumn<QStringList>("kept"); // named by the last write as not read here
+    QTest::addColumn<QStringList>("kept"); // named by the last write as kept on the display
+    QTest::addColumn<QStringList>("notHere"); // the display's pictures without a copy here
 
     const QString late = QStringLiteral("images/late.png");
     const QStringList lateKept { "Kept on the display, not read here: images/late.png" };
+    const QStringList lateNotHere { "late.png" };
     QTest::newRow("uploaded from elsewhere after a read")
-            << Way::UploadedAfterRead << late << QStringList() << lateKept;
+            << Way::UploadedAfterRead << late << QStringList() << lateKept << lateNotHere;
     // The archive's set takes the place of every file the read brought.
     QTest::newRow("uploaded from elsewhere after an archive opened")
             << Way::UploadedAfterArchive << late
             << QStringList { "fonts/f.ttf", "images/a.png", "images/b.png", "laptiming/t.trk",
                              "media/m.mp4" }
-            << lateKept;
+            << lateKept << lateNotHere;
     // The user's removal was written; the same name coming back later is another file.
     QTest::newRow("uploaded from elsewhere after the user removed that name")
             << Way::UploadedAfterUserRemovedIt << "images/a.png" << QStringList()
-            << QStringList { "Kept on the display, not read here: images/a.png" };
+            << QStringList { "Kept on the display, not read here: images/a.png" }
+            << QStringList { "a.png" };
     QTest::newRow("removed on a page") << Way::RemovedOnPage << late
-                                       << QStringList { "images/b.png" } << lateKept;
-    QTest::newRow("removed as an unused font")
-            << Way::RemovedAsUnusedFont << late << QStringList { "fonts/f.ttf" } << lateKept;
+                                       << QStringList { "images/b.png" } << lateKept
+                                       << lateNotHere;
+    QTest::newRow("removed as an unused font") << Way::RemovedAsUnusedFont << late
+                                               << QStringList { "fonts/f.ttf" } << lateKept
+                                               << lateNotHere;
     // Shown in the display's list without a copy here, and removed from it.
     QTest::newRow("removed from the list without a copy here")
             << Way::RemovedWithoutCopy << late << QStringList { "images/late.png" }
-            << QStringList();
+            << QStringList() << QStringList();
     QTest::newRow("removed before a read that stopped")
             << Way::RemovedBeforeAReadThatStopped << late << QStringList { "images/a.png" }
-            << lateKept;
+            << lateKept << lateNotHere;
+
+    // Another copy of a file read here reaches the display from elsewhere: the write neither
+    // sends the copy here over it nor removes it, whatever the user did here meanwhile
+    // without reading it. What the user changed against the copy read is sent as before.
+    const QStringList changedKept { "Kept on the display, changed there since it was read: "
+                                    "images/a.png" };
+    QTest::newRow("changed elsewhere after a read")
+            << Way::ChangedElsewhere << "images/a.png" << QStringList() << changedKept
+            << QStringList();
+    QTest::newRow("removed here, then changed elsewhere")
+            << Way::RemovedHereThenChangedElsewhere << "images/a.png" << QStringList()
+            << changedKept << QStringList { "a.png" };
+    QTest::newRow("changed here") << Way::ChangedHere << late << QStringList() << lateKept
+                                  << lateNotHere;
+    QTest::newRow("changed here and elsewhere")
+            << Way::ChangedHereAndElsewhere << "images/a.png" << QStringList() << changedKept
+            << QStringList();
+    QTest::newRow("added here while added elsewhere")
+            << Way::AddedHereWhileAddedElsewhere << late << QStringList()
+            << QStringList { "Kept on the display, changed there since it was read: "
+                             "images/late.png" }
+            << QStringList();
 }
 
 void TestDisplayFiles::writeRemovesOnlyWhatWasRemovedHere()
@@ -207,6 +244,7 @@ void TestDisplayFiles::writeRemovesOnlyWhatWasRemovedHere()
     QFETCH(QString, late);
     QFETCH(QStringList, removed);
     QFETCH(QStringList, kept);
+    QFETCH(QStringList, notHere);
 
     Rig rig;
     FilesPresenter &files = rig.collections.files;
@@ -269,6 +307,23 @@ void TestDisplayFiles::writeRemovesOnlyWhatWasRemovedHere()
         QVERIFY(!rig.read());
         expected.remove(QStringLiteral("images/a.png"));
         break;
+    case Way::ChangedElsewhere:
+        break;
+    case Way::RemovedHereThenChangedElsewhere:
+        QVERIFY(files.removeFileFromDevice(late));
+        break;
+    case Way::ChangedHere:
+    case Way::ChangedHereAndElsewhere: {
+        const QByteArray mine = asset(QStringLiteral("a.png"), "the user's");
+        QCOMPARE(files.addFileDataToDevice(QStringLiteral("images/a.png"), mine),
+                 FilesPresenter::Intake::Stored);
+        expected.insert(QStringLiteral("images/a.png"), mine);
+        break;
+    }
+    case Way::AddedHereWhileAddedElsewhere:
+        QCOMPARE(files.addFileDataToDevice(late, asset(late, "the user's")),
+                 FilesPresenter::Intake::Stored);
+        break;
     }
     if (way != Way::RemovedWithoutCopy) {
         QVERIFY(uploadFromElsewhere(sim, late, lateFile));
@@ -280,10 +335,9 @@ void TestDisplayFiles::writeRemovesOnlyWhatWasRemovedHere()
     QVERIFY(rig.device.sync());
     QCOMPARE(rig.removed(), removed);
     QCOMPARE(sim.files(), expected);
-    QCOMPARE(keptNotRead(log), kept);
-    // What the display kept shows in its list, without a copy here.
-    QCOMPARE(files.imagesNotHere(),
-             kept.isEmpty() ? QStringList() : QStringList { late.section(u'/', 1) });
+    QCOMPARE(keptOnDisplay(log), kept);
+    // What the display kept shows in its list, without a copy here where there is none.
+    QCOMPARE(files.imagesNotHere(), notHere);
 
     // Written again, nothing more leaves the display.
     rig.write();
@@ -378,6 +432,89 @@ void TestDisplayFiles::listsShowEveryFileTheDisplayHolds()
     for (const QStringList &notHere : { files.imagesNotHere(), files.mediaNotHere(),
                                         files.fontsNotHere(), files.lapTimingsNotHere() })
         QVERIFY(notHere.isEmpty());
+}
+
+enum class Left { NotRead, ChangedThere, NoUsableCopy, RemovalRefused };
+
+void TestDisplayFiles::bellKeepsEveryNameAWriteLeaves_data()
+{
+    QTest::addColumn<Left>("left");
+    QTest::addColumn<QString>("told"); // the whole line the bell's list keeps
+
+    QTest::newRow("not read here")
+            << Left::NotRead
+            << "Kept on the display, not read here: images/late1.png, images/late2.png, "
+               "images/late3.png";
+    QTest::newRow("changed there")
+            << Left::ChangedThere
+            << "Kept on the display, changed there since it was read: fonts/f.ttf, "
+               "images/a.png, images/b.png";
+    QTest::newRow("no usable copy")
+            << Left::NoUsableCopy
+            << "Kept on the display, no usable copy on this computer: fonts/f.ttf, "
+               "images/a.png, images/b.png";
+    QTest::newRow("removal refused")
+            << Left::RemovalRefused
+            << "Writing the configuration to the display failed. The display did not remove "
+               "fonts/f.ttf, images/a.png, images/b.png, laptiming/t.trk: refused";
+}
+
+// The banner's line names two files; the bell's list, where a notice stays, names every one a
+// write kept on the display or could not remove from it.
+void TestDisplayFiles::bellKeepsEveryNameAWriteLeaves()
+{
+    QFETCH(Left, left);
+    QFETCH(QString, told);
+
+    Rig rig;
+    FilesPresenter &files = rig.collections.files;
+    DeviceSimulator &sim = rig.harness.sim;
+    sim.clearFiles();
+    for (auto it = displayFiles().cbegin(); it != displayFiles().cend(); ++it)
+        sim.setFile(it.key(), it.value());
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+
+    const QStringList three { "fonts/f.ttf", "images/a.png", "images/b.png" };
+    switch (left) {
+    case Left::NotRead:
+        for (const char *name : { "images/late1.png", "images/late2.png", "images/late3.png" })
+            QVERIFY(uploadFromElsewhere(sim, name, asset(name, "late")));
+        break;
+    case Left::ChangedThere:
+        for (const QString &name : three)
+            QVERIFY(uploadFromElsewhere(sim, name, asset(name, "changed elsewhere")));
+        break;
+    case Left::NoUsableCopy: {
+        // An archive whose copies of the three are cut short, and refused.
+        Files opened = displayFiles();
+        for (const QString &name : three)
+            opened.insert(name, opened.value(name).left(opened.value(name).size() / 2));
+        const QString archive = rig.path(QStringLiteral("cut.vxconfig"));
+        QVERIFY(writeArchive(archive, opened));
+        rig.device.loadConfiguration(QUrl::fromLocalFile(archive));
+        WAIT_VERIFY(rig.device.archiveStage().isEmpty());
+        QCOMPARE(files.deviceFilesNotFetched(), QSet<QString>(three.cbegin(), three.cend()));
+        break;
+    }
+    case Left::RemovalRefused:
+        for (const QString &name : three + QStringList { "laptiming/t.trk" })
+            QVERIFY(files.removeFileFromDevice(name));
+        sim.injectFault(QStringLiteral("RemoveFiles"),
+                        { grpc::StatusCode::UNAVAILABLE, QStringLiteral("refused"), 0, 1 });
+        break;
+    }
+
+    LogCapture log;
+    QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
+    rig.write();
+    // What the bell's list takes: the failures told to the user, and the warnings shown.
+    QStringList bell = log.userFailures();
+    for (const QList<QVariant> &toast : std::as_const(toasts)) {
+        if (toast.at(1).toInt() == ToastManager::Warning)
+            bell.append(toast.at(0).toString());
+    }
+    QCOMPARE(bell, QStringList { told });
 }
 
 QTEST_MAIN(TestDisplayFiles)

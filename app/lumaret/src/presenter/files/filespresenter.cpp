@@ -599,12 +599,13 @@ void FilesPresenter::addDeviceFileNotFetched(const QString &name)
     m_removedHere.remove(name);
 }
 
-void FilesPresenter::displayFilesListed(const QSet<QString> &listed, const QSet<QString> &notFetched)
+void FilesPresenter::displayFilesListed(const QHash<QString, QString> &listed,
+                                        const QSet<QString> &notFetched, bool whole)
 {
     const QStringList cached = m_device->allFiles();
     {
         QMutexLocker locker(&m_displayMutex);
-        m_displayHeld = listed;
+        m_displayHeld = QSet<QString>(listed.keyBegin(), listed.keyEnd());
         // A removal stays the user's while the display holds the file and the cache lacks it:
         // one made before a read that stopped, or while a read ran. A file the read brought
         // back, or that the display no longer holds, is no removal to make.
@@ -612,6 +613,21 @@ void FilesPresenter::displayFilesListed(const QSet<QString> &listed, const QSet<
             return !listed.contains(name) || cached.contains(name);
         });
         m_notFetched = notFetched - m_removedHere;
+        // A copy counts as read once the cache holds it. A read that stopped brought none: the
+        // cache's copies are still those of the copies seen before, and only a file without one
+        // here is known as listed (it shows in the lists, and may be removed from them). What
+        // the user removed here was removed against the copy seen before.
+        QHash<QString, QString> seen = whole ? QHash<QString, QString>() : m_displaySeen.hashes;
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+            const QString &name = it.key();
+            const bool copyRead = whole || !cached.contains(name);
+            if (!m_removedHere.contains(name) && copyRead)
+                seen.insert(name, it.value());
+            else if (whole && m_displaySeen.hashes.contains(name))
+                seen.insert(name, m_displaySeen.hashes.value(name));
+        }
+        m_displaySeen.hashes = seen;
+        m_displaySeen.whole = m_displaySeen.whole || whole;
     }
     refreshDisplayFiles();
 }
@@ -622,7 +638,9 @@ QSet<QString> FilesPresenter::deviceFilesRemovedHere() const
     return m_removedHere;
 }
 
-void FilesPresenter::displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed)
+void FilesPresenter::displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed,
+                                         const QHash<QString, QString> &onDisplay,
+                                         const QSet<QString> &notReplaced)
 {
     {
         QMutexLocker locker(&m_displayMutex);
@@ -630,8 +648,31 @@ void FilesPresenter::displayFilesWritten(const QSet<QString> &held, const QSet<Q
         // What the user removed since the write began is for the next one.
         m_removedHere.subtract(removed);
         m_notFetched.subtract(removed);
+        // The copy here of a file the write did not replace was not made against the display's:
+        // the next write leaves that one too, until a read brings it.
+        QHash<QString, QString> seen = onDisplay;
+        for (const QString &name : notReplaced) {
+            if (m_displaySeen.hashes.contains(name))
+                seen.insert(name, m_displaySeen.hashes.value(name));
+            else
+                seen.remove(name);
+        }
+        m_displaySeen.hashes = seen;
+        m_displaySeen.whole = true;
     }
     refreshDisplayFiles();
+}
+
+FilesPresenter::DisplayRecord FilesPresenter::displayRecord() const
+{
+    QMutexLocker locker(&m_displayMutex);
+    return m_displaySeen;
+}
+
+void FilesPresenter::displayFileSent(const QString &name, const QString &sha1)
+{
+    QMutexLocker locker(&m_displayMutex);
+    m_displaySeen.hashes.insert(name, sha1);
 }
 
 void FilesPresenter::deviceFileTaken(const QString &name)

@@ -149,9 +149,14 @@ public:
     /// What the display holds, as a read or a write saw it, and what the user removed here (see
     /// DeviceFileStore). The display's files without a copy here show in the display's lists;
     /// removed from them, they leave the display at the next write.
-    void displayFilesListed(const QSet<QString> &listed, const QSet<QString> &notFetched) override;
+    void displayFilesListed(const QHash<QString, QString> &listed, const QSet<QString> &notFetched,
+                            bool whole) override;
     QSet<QString> deviceFilesRemovedHere() const override;
-    void displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed) override;
+    void displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed,
+                             const QHash<QString, QString> &onDisplay,
+                             const QSet<QString> &notReplaced) override;
+    DisplayRecord displayRecord() const override;
+    void displayFileSent(const QString &name, const QString &sha1) override;
     bool dropDeviceFile(const QString &filePathWithinDev) override;
     /// Why a file of `bytes` cannot be one of the display's files under `name`, in words that
     /// follow its name ("it is 25.0 MiB, ..."), or nothing when it can.
@@ -299,6 +304,9 @@ private:
     // The names the display held when a read or a write last saw it.
     QSet<QString> m_displayHeld;
     QSet<QString> m_removedHere;
+    // Each display file's copy as this window last read or wrote it; kept for this run only, as
+    // the removals are.
+    DisplayRecord m_displaySeen;
     // Touched on the presenter's thread: the display's files without a copy here, by category
     // in AssetName's order.
     std::array<QStringList, 4> m_notHere;

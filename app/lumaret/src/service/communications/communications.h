@@ -243,11 +243,16 @@ private:
     void readTimeZoneInfo();
     /// Uploads one cache file, the n-th of m, read straight into `request`, which the calls of a
     /// write share so that its storage is allocated once. On failure, why, for the user.
+    /// `sent` gets the SHA-1 of the copy the display took, or stays empty where none was sent.
     std::optional<QString> uploadFile(DeviceFileStore *files, const QString &path,
-                                      qsizetype n, qsizetype m, api::FileDatas &request);
+                                      qsizetype n, qsizetype m, api::FileDatas &request,
+                                      QString *sent);
     void failWrite(const QString &reason);
     /// File names for the banner's one line: the first `named`, and how many more.
     static QString someNames(const QStringList &names, qsizetype named);
+    /// Names the display files a write left there, `message` (untranslated, "%1" the names)
+    /// telling why: the banner's line, and every name in the bell's list.
+    static void tellKept(const QStringList &names, const char *message);
     /// Drops what belongs to the communications thread and hands the object to `target`.
     void releaseThread(QThread *target);
     static bool checkRpcStatus(const char *name, const grpc::Status &status);
@@ -278,7 +283,8 @@ private:
     /// cached files the display no longer holds.
     /// Whether the hashes hold the display's file with its hash; never for a file without one.
     static bool heldWith(const QHash<QString, QString> &hashes, const DeviceFile &file);
-    static QSet<QString> namesOf(const QList<DeviceFile> &deviceFiles);
+    /// Each listed file's SHA-1 by name.
+    static QHash<QString, QString> hashesOf(const QList<DeviceFile> &deviceFiles);
     /// A file's size, and the most one call carries, as the user reads them ("25.0 MiB").
     static QString sizeText(qint64 bytes);
     static QString callLimitText();

@@ -8,6 +8,7 @@
 #include "displaytouser.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "toastmanager.h"
 #include "unarycall.h"
 #include "wholefilebatch.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLocale>
@@ -33,12 +35,12 @@ bool communications::heldWith(const QHash<QString, QString> &hashes, const Devic
     return !file.sha1sum.isEmpty() && hashes.value(file.name) == file.sha1sum;
 }
 
-QSet<QString> communications::namesOf(const QList<DeviceFile> &deviceFiles)
+QHash<QString, QString> communications::hashesOf(const QList<DeviceFile> &deviceFiles)
 {
-    QSet<QString> names;
+    QHash<QString, QString> hashes;
     for (const DeviceFile &file : deviceFiles)
-        names.insert(file.name);
-    return names;
+        hashes.insert(file.name, file.sha1sum);
+    return hashes;
 }
 
 QString communications::sizeText(qint64 bytes)
@@ -111,7 +113,8 @@ void communications::readFunctionConfig(DeviceFileStore *files)
         return;
     const std::shared_ptr<api::DashFunctionConfig> config = readConfiguration();
     if (!config) {
-        files->displayFilesListed(namesOf(*deviceFiles), notHeld(*deviceFiles, cacheHashes, {}));
+        files->displayFilesListed(hashesOf(*deviceFiles), notHeld(*deviceFiles, cacheHashes, {}),
+                                  false);
         return;
     }
     if (!keepReadFiles(run, *deviceFiles, cacheHashes))
@@ -264,7 +267,8 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     if (!ok) {
         // The display keeps what this read did not bring: the cache lacks it through no
         // choice of the user.
-        files->displayFilesListed(namesOf(deviceFiles), notHeld(deviceFiles, cacheHashes, {}));
+        files->displayFilesListed(hashesOf(deviceFiles), notHeld(deviceFiles, cacheHashes, {}),
+                                  false);
         failRead(run.failure);
     }
     return ok;
@@ -279,7 +283,8 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
     QString failure;
     const qsizetype committed = files->commitDeviceFiles(run.stored, &failure);
     const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
-    files->displayFilesListed(namesOf(deviceFiles), notHeld(deviceFiles, cacheHashes, inCache));
+    files->displayFilesListed(hashesOf(deviceFiles), notHeld(deviceFiles, cacheHashes, inCache),
+                              committed == written);
     if (committed < written) {
         // Nothing is dropped: the files the display no longer holds may still be what the
         // configuration on screen names.
@@ -468,30 +473,44 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     QStringList cachePaths = cacheHashes.keys();
     cachePaths.sort();
 
+    // A display file is replaced or removed only where its copy there is the one this window
+    // last read or wrote: what the user changed or removed here was done against that copy. One
+    // that came from elsewhere since stays, and is named.
+    const DeviceFileStore::DisplayRecord seen = files->displayRecord();
+    QStringList changedThere;
     QStringList toUpload;
     for (const QString &path : std::as_const(cachePaths)) {
         const auto device = onDevice.constFind(path);
-        if (device != onDevice.cend() && *device == cacheHashes.value(path))
+        if (device != onDevice.cend() && *device == cacheHashes.value(path)) {
             qInfo() << "Skipping write, already on device" << path;
-        else
+        } else if (device != onDevice.cend() && seen.changedSince(path, *device)) {
+            qInfo() << "Keeping on device, changed there since it was read:" << path;
+            changedThere.append(path);
+        } else {
             toUpload.append(path);
+        }
     }
+    const QSet<QString> notReplaced(changedThere.cbegin(), changedThere.cend());
     // Nothing is removed and no configuration put before every file is on the display: the
     // configuration may name any of them, and the display's own copies are all it has.
     api::FileDatas upload;
+    QHash<QString, QString> afterWrite;
     for (qsizetype i = 0; i < toUpload.size(); ++i) {
+        QString sent;
         if (const std::optional<QString> failure =
-                    uploadFile(files, toUpload.at(i), i + 1, toUpload.size(), upload)) {
+                    uploadFile(files, toUpload.at(i), i + 1, toUpload.size(), upload, &sent)) {
             failWrite(*failure);
             return;
         }
+        if (!sent.isEmpty())
+            afterWrite.insert(toUpload.at(i), sent);
     }
 
     // A display file the cache lacks is removed only when the user removed it here: the cache
     // held it (a read brought it, it was added here or came with an archive) and no longer
     // does. Every other one stays: a name the cache cannot hold, one whose copy a read did not
     // bring or a file opened here held refused, one that came to the display after the last
-    // read.
+    // read, and one removed here whose copy there is no longer the one that was seen.
     const QSet<QString> removedHere = files->deviceFilesRemovedHere();
     const QSet<QString> notFetched = files->deviceFilesNotFetched();
     api::FileNames extra;
@@ -513,6 +532,12 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
             held.insert(name);
             continue;
         }
+        if (seen.changedSince(name, text(info.sha1sum()))) {
+            qInfo() << "Keeping on device, changed there since it was read:" << name;
+            changedThere.append(name);
+            held.insert(name);
+            continue;
+        }
         extra.add_name(info.name());
         extraNames.append(name);
     }
@@ -524,8 +549,10 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
         }
         if (!status.ok()) {
             logRpcFailure("RemoveFiles", status);
+            // Every name: the bell keeps the whole message.
             failWrite(tr("The display did not remove %1: %2")
-                              .arg(someNames(extraNames, 3), callFailure(status).toString()));
+                              .arg(extraNames.join(QStringLiteral(", ")),
+                                   callFailure(status).toString()));
             return;
         }
     }
@@ -541,18 +568,35 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                           .arg(callFailure(status).toString()));
         return;
     }
-    files->displayFilesWritten(held, removedHere);
+    // What the display holds now: the files listed, with the copies sent in their place and
+    // without those removed.
+    const QSet<QString> removedNow(extraNames.cbegin(), extraNames.cend());
+    for (const api::FileInfo &info : listed.fileinfo()) {
+        const QString name = text(info.name());
+        if (AssetName::isListedName(name) && !afterWrite.contains(name) &&
+            !removedNow.contains(name))
+            afterWrite.insert(name, text(info.sha1sum()));
+    }
+    files->displayFilesWritten(held, removedHere, afterWrite, notReplaced);
     // The files the user removed leave the display; without a word, these would pass for gone
-    // too. Each was named as it was refused or not fetched: two names fit the line.
-    if (!keptNames.isEmpty())
-        qCInfo(displayToUser).noquote()
-                << tr("Kept on the display, no usable copy on this computer: %1")
-                           .arg(someNames(keptNames, 2));
-    if (!notReadNames.isEmpty())
-        qCInfo(displayToUser).noquote()
-                << tr("Kept on the display, not read here: %1").arg(someNames(notReadNames, 2));
+    // too, and a changed one for replaced.
+    changedThere.sort();
+    tellKept(keptNames, QT_TR_NOOP("Kept on the display, no usable copy on this computer: %1"));
+    tellKept(notReadNames, QT_TR_NOOP("Kept on the display, not read here: %1"));
+    tellKept(changedThere, QT_TR_NOOP("Kept on the display, changed there since it was read: %1"));
     emit configurationAndImagesSent(true);
     qInfo() << "Uploaded config with files in" << total.elapsed() << "ms";
+}
+
+void communications::tellKept(const QStringList &names, const char *message)
+{
+    if (names.isEmpty())
+        return;
+    // Two names fit the banner's line; the bell keeps them all. As long in sight as a failure.
+    constexpr int keptNoticeMs = 10000;
+    qCInfo(displayToUser).noquote() << tr(message).arg(someNames(names, 2));
+    ToastManager::instance()->show(tr(message).arg(names.join(QStringLiteral(", "))),
+                                   ToastManager::Warning, keptNoticeMs);
 }
 
 QString communications::someNames(const QStringList &names, qsizetype named)
@@ -571,7 +615,7 @@ void communications::failWrite(const QString &reason)
 
 std::optional<QString> communications::uploadFile(DeviceFileStore *files,
                                                   const QString &path, qsizetype n, qsizetype m,
-                                                  api::FileDatas &request)
+                                                  api::FileDatas &request, QString *sent)
 {
     api::FileData *file = request.files_size() > 0 ? request.mutable_files(0) : request.add_files();
     if (!files->loadDeviceFileInto(path, *file->mutable_data()))
@@ -608,5 +652,12 @@ std::optional<QString> communications::uploadFile(DeviceFileStore *files,
                 .arg(m)
                 .arg(callFailure(status).toString());
     }
+    // The bytes sent, which may be newer than the hash the write began with.
+    *sent = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArrayView(file->data().data(),
+                                                    qsizetype(file->data().size())),
+                                     QCryptographicHash::Sha1)
+                    .toHex());
+    files->displayFileSent(path, *sent);
     return std::nullopt;
 }

@@ -58,17 +58,48 @@ public:
     /// archive, a screen or layer export) was refused. A write leaves them on the display, as it
     /// leaves every display file the user did not remove here, and names them apart.
     virtual QSet<QString> deviceFilesNotFetched() const = 0;
-    /// A read listed the display's files (`listed`, the names the cache can hold): the display
-    /// holds them, and of those the cache lacks, `notFetched` are not the user's choice.
-    virtual void displayFilesListed(const QSet<QString> &listed,
-                                    const QSet<QString> &notFetched) = 0;
+    /// A read listed the display's files (`listed`, the names the cache can hold, with the SHA-1
+    /// the display gave): the display holds them, and of those the cache lacks, `notFetched` are
+    /// not the user's choice. `whole` when the read went through, the cache then holding the
+    /// display's copy of every listed file it holds.
+    virtual void displayFilesListed(const QHash<QString, QString> &listed,
+                                    const QSet<QString> &notFetched, bool whole) = 0;
     /// The names the device's files held and no longer hold: the user removed them here (from a
     /// page, by opening an archive in their place). A write removes these from the display, and
     /// no other name.
     virtual QSet<QString> deviceFilesRemovedHere() const = 0;
-    /// A write went through: the display holds `held` (the names the cache can hold), and the
-    /// removals of `removed` (what deviceFilesRemovedHere gave it) are done.
-    virtual void displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed) = 0;
+    /// A write went through: the display holds `held` (the names the cache can hold), each
+    /// copy as `onDisplay` gives its SHA-1, and the removals of `removed` (what
+    /// deviceFilesRemovedHere gave it) are done. `notReplaced` are the files the cache holds in
+    /// another copy than the display, which the write left there: what the record says of them
+    /// stays.
+    virtual void displayFilesWritten(const QSet<QString> &held, const QSet<QString> &removed,
+                                     const QHash<QString, QString> &onDisplay,
+                                     const QSet<QString> &notReplaced) = 0;
+
+    /// What this window knows of the display's files since it started: each name's SHA-1 as
+    /// the last read or write found it or left it there, the copy that what the user changed or
+    /// removed here was done against.
+    struct DisplayRecord
+    {
+        QHash<QString, QString> hashes;
+        /// A read or a write saw the whole list: a name it lacks was not on the display.
+        bool whole = false;
+        /// Whether the display's copy of `name`, of SHA-1 `sha1`, came there from elsewhere
+        /// since: another copy than the one seen, or a file where there was none. Only the
+        /// display's hashes decide: without one on either side, or without any record of the
+        /// name, it did not.
+        bool changedSince(const QString &name, const QString &sha1) const
+        {
+            const auto seen = hashes.constFind(name);
+            if (seen == hashes.cend())
+                return whole;
+            return !seen->isEmpty() && !sha1.isEmpty() && *seen != sha1;
+        }
+    };
+    virtual DisplayRecord displayRecord() const = 0;
+    /// A write put this copy of the file on the display (even one that fails later).
+    virtual void displayFileSent(const QString &name, const QString &sha1) = 0;
     /// The device files are there to be shown, once a read brought them.
     virtual void markDeviceAssetsAvailable() = 0;
 
