@@ -21,6 +21,22 @@ public:
     /// readers are Qt's own, so this needs the GUI application; safe from any thread.
     static QString refusal(QStringView name, QByteArrayView data);
 
+    /// What the check made of a file: why it is refused (empty: taken), and the steps of work it
+    /// did for it, counted as they are taken: for a font every record, directory and subtable
+    /// read and the steps of opening its first font; for a PNG every chunk walked, every byte of
+    /// text or profile inflated and the bytes of image inflated and made; for a JPEG every visit
+    /// of a block of 8 x 8 samples. Other kinds count none.
+    struct Verdict
+    {
+        QString refusal;
+        quint64 steps = 0;
+    };
+    static Verdict verdict(QStringView name, QByteArrayView data);
+
+    /// The steps the check of a file named `name` of `bytes` bytes may take, and the readers
+    /// that use it after: no file is taken whose decoding or opening would take more.
+    static quint64 stepsAllowed(QStringView name, qsizetype bytes);
+
     /// Whether decoding the image `data` (its kind by the ending of `name`) asks no more work
     /// than its bytes allow, as the check does before it decodes: a PNG that inflates to far
     /// more image than a file of its size can need is not, nor a JPEG whose scans visit its
