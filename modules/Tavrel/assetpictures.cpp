@@ -35,13 +35,14 @@ QImage picture(const QString &name, const QByteArray &bytes, const QSize &asked)
         scaled = full.scaled(box, Qt::KeepAspectRatio);
         if (scaled.width() >= full.width() || scaled.isEmpty())
             scaled = full;
-        // A reader that can decode at a smaller size (a JPEG's) does so, and reads less.
-        else if (reader.supportsOption(QImageIOHandler::ScaledSize))
+        // A JPEG's reader decodes at a smaller size, and reads less. Others (a PNG's) read the
+        // whole image and scale it as it is, which keeps one bit a pixel in black and white.
+        else if (reader.format() == "jpeg")
             reader.setScaledSize(scaled);
     }
     QImage image = reader.read();
     // A picture of one bit or a palette a pixel (a plain image's PNG) is made a colour one before
-    // it is scaled: scaled as it is, it would keep one bit a pixel, in black and white.
+    // it is scaled.
     if (image.isNull() || image.size() == scaled || scaled.isEmpty())
         return image;
     if (image.depth() < 24)
