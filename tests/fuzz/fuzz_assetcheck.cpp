@@ -60,8 +60,8 @@ void checkReason(const QString &reason, qsizetype size)
 }
 
 /// What the window does with a file the check took: registers a font, reads an image at the
-/// size of the list's picture (a reader that cannot decode at a smaller size reads it whole and
-/// scales it) and its size alone.
+/// size of the list's picture (a JPEG decoded at that size, others read whole, made colour
+/// pictures and scaled).
 void use(const QString &name, QByteArrayView bytes)
 {
     const QByteArray data = bytes.toByteArray();
@@ -79,10 +79,15 @@ void use(const QString &name, QByteArrayView bytes)
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();
-    if (full.isValid())
-        reader.setScaledSize(full.scaled(QSize(96, 96), Qt::KeepAspectRatio));
+    const QSize scaled = full.scaled(QSize(96, 96), Qt::KeepAspectRatio);
+    const bool jpeg = reader.format() == "jpeg";
+    if (jpeg && full.isValid())
+        reader.setScaledSize(scaled);
     QImage image = reader.read();
-    (void)image;
+    if (!jpeg && !image.isNull() && !scaled.isEmpty()) {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
 }
 
 }
