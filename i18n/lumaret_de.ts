@@ -6884,6 +6884,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>ihre %1-Daten würden weit länger zum Dekodieren brauchen, als ein Bild ihrer Größe brauchen kann</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>ihre Schriftdaten würden weit länger zum Lesen brauchen, als eine Schrift ihrer Größe brauchen kann</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

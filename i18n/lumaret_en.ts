@@ -6884,6 +6884,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>its %1 data would take far longer to decode than an image of its size can need</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>its font data would take far longer to read than a font of its size can need</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

@@ -6884,6 +6884,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>sus datos %1 tardarían en decodificarse mucho más de lo que puede necesitar una imagen de su tamaño</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>sus datos de fuente tardarían mucho más en leerse de lo que puede necesitar una fuente de su tamaño</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

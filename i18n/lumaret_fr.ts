@@ -6884,6 +6884,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>ses données %1 prendraient bien plus de temps à décoder qu&apos;une image de sa taille ne peut en demander</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>ses données de police prendraient bien plus de temps à lire qu&apos;une police de sa taille ne peut en demander</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

@@ -6884,6 +6884,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>i suoi dati %1 richiederebbero per la decodifica molto più tempo di quanto possa servire a un&apos;immagine delle sue dimensioni</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>i suoi dati di carattere richiederebbero molto più tempo per essere letti di quanto possa servire a un carattere delle sue dimensioni</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

@@ -6880,6 +6880,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>その %1 データは、このサイズの画像に必要な時間よりはるかに長くデコードにかかります</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>そのフォントデータは、このサイズのフォントに必要な時間よりはるかに長く読み込みにかかります</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

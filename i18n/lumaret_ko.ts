@@ -6880,6 +6880,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>이 %1 데이터는 이 크기의 이미지에 필요한 것보다 훨씬 오래 디코딩에 걸립니다</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>이 글꼴 데이터는 이 크기의 글꼴에 필요한 시간보다 훨씬 오래 읽어야 합니다</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

@@ -6884,6 +6884,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>seus dados %1 levariam muito mais tempo para decodificar do que uma imagem do seu tamanho pode precisar</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>os seus dados de fonte levariam muito mais tempo a ler do que uma fonte do seu tamanho pode precisar</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

@@ -6888,6 +6888,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>декодирование его данных %1 заняло бы намного больше времени, чем может понадобиться изображению такого размера</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>чтение данных этого шрифта заняло бы гораздо больше времени, чем может понадобиться шрифту такого размера</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

@@ -6880,6 +6880,10 @@
         <source>its %1 data would take far longer to decode than an image of its size can need</source>
         <translation>其 %1 数据的解码时间将远超同等大小图像所需</translation>
     </message>
+    <message>
+        <source>its font data would take far longer to read than a font of its size can need</source>
+        <translation>其字体数据的读取时间将远超此大小的字体所需</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>

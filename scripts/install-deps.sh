@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtwebsockets qml6-module-qt-labs-qmlmodels qml6-module-qttest qml6-module-qtcore
   qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-platform gstreamer1.0-plugins-base
   libprotobuf-dev protobuf-compiler libgrpc++-dev protobuf-compiler-grpc capnproto libcapnp-dev
-  liblz4-dev libxxhash-dev xxhash libjpeg62-turbo-dev libcurl4-openssl-dev libboost-dev sqlite3 libsqlite3-dev libbenchmark-dev
+  liblz4-dev libxxhash-dev xxhash libjpeg62-turbo-dev zlib1g-dev libcurl4-openssl-dev libboost-dev sqlite3 libsqlite3-dev libbenchmark-dev
   libgtest-dev iputils-ping tar openssl lz4 iproute2 poppler-utils curl tzdata python3-canmatrix
   fonts-inter-variable fonts-inconsolata fonts-jetbrains-mono fonts-material-design-icons-iconfont
   fonts-wqy-microhei

@@ -6,13 +6,19 @@
 // (and one as large as the check lets any PNG be),
 // a grey progressive JPEG of 11000 x 11000 in 500 scans (and the same kind of file with nearly as
 // many scans as its bytes allow, of 4000 x 4000 and of 6000 x 6000), a font collection whose 786,430
-// fonts all name one directory of 65,535 records, and for the walked formats the smallest parts
-// one after another. `bytes_per_second` is the rate; the time of one check is the row's time.
+// fonts all name one directory of 65,535 records, one whose 5,000 fonts all name the system
+// font's, the system font with a character map of 65,535 records that all name one subtable of
+// 100,000 groups, a PNG of 64 x 64 pixels with 999 compressed texts that each inflate to 8 MB,
+// and for the walked formats the smallest parts one after another; and plain backgrounds as
+// image programs write them (a PNG of one bit a pixel of 4000 x 3000 and 8000 x 4000, a
+// progressive JPEG at full colour of 8000 x 4000). `bytes_per_second` is the rate; the time of
+// one check is the row's time.
 
 #include "assetcheck.h"
 #include "assetsamples.h"
 #include "byteorder.h"
 #include "craftedassets.h"
+#include "plainimages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +83,30 @@ QByteArray onePlainColour(int width, int height)
     writer.setQuality(0); // the most compression
     writer.write(image);
     return bytes;
+}
+
+/// The system font as every font of a collection of `fonts`.
+QByteArray collectionOfTheSystemFont(quint32 fonts)
+{
+    const QByteArray font = TestSupport::sampleFont();
+    QByteArray bytes = QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(fonts);
+    const quint32 directory = 12 + 4 * fonts;
+    for (quint32 i = 0; i < fonts; ++i)
+        bytes += bigEndian32(directory);
+    QByteArray relocated = font;
+    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        char *offset = relocated.data() + 12 + i * 16 + 8;
+        qToBigEndian(qFromBigEndian<quint32>(offset) + directory, offset);
+    }
+    return bytes + relocated;
+}
+
+QByteArray manyTexts()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(QColor(0x20, 0x40, 0x60));
+    return TestSupport::pngOfManyTexts(encoded(image, "png"), 999, 8'000'000);
 }
 
 QByteArray wav(qsizetype samples, bool manyChunks)
@@ -164,10 +194,17 @@ CHECK(BM_PngPhotograph, "images/photo.png", encoded(photograph(3000, 2250), "png
 // compression may make.
 CHECK(BM_PngPlainAtTheLimit, "images/plain.png", onePlainColour(8000, 4000))
 CHECK(BM_PngPlainWithinTheBound, "images/plain.png", onePlainColour(2896, 2896))
+CHECK(BM_PngPlainOneBit4000, "images/plain.png",
+      TestSupport::plainPalettePng(4000, 3000, QColor(0x20, 0x40, 0x60)))
+CHECK(BM_PngPlainOneBit8000, "images/plain.png",
+      TestSupport::plainPalettePng(8000, 4000, QColor(0x20, 0x40, 0x60)))
+CHECK(BM_PngManyTexts, "images/texts.png", manyTexts())
 CHECK(BM_JpegPhotograph, "images/photo.jpg", encoded(photograph(4000, 3000), "jpeg"))
 CHECK(BM_JpegPhotographProgressive, "images/photo.jpg",
       encoded(photograph(4000, 3000), "jpeg", true))
 CHECK(BM_JpegPlainProgressive, "images/plain.jpg", encoded(plain(5600, 5600), "jpeg", true))
+CHECK(BM_JpegPlainProgressiveFullColour, "images/plain.jpg",
+      TestSupport::plainProgressiveJpeg(8000, 4000, QColor(0x20, 0x40, 0x60)))
 CHECK(BM_JpegManyScans, "images/scans.jpg",
       TestSupport::progressiveJpegOfManyScans(11000, 11000, 500))
 CHECK(BM_JpegFewerScansWithinTheBound, "images/scans.jpg",
@@ -177,6 +214,9 @@ CHECK(BM_JpegLargerFewerScansWithinTheBound, "images/scans.jpg",
 CHECK(BM_FontSystem, "fonts/system.ttf", TestSupport::sampleFont())
 CHECK(BM_FontCollectionOfOneDirectory, "fonts/many.ttf",
       TestSupport::fontCollectionOfOneDirectory(786430, 65535))
+CHECK(BM_FontCollectionOfReadableFonts, "fonts/many.ttf", collectionOfTheSystemFont(5000))
+CHECK(BM_FontSharedSubtable, "fonts/shared.ttf",
+      TestSupport::fontOfOneSharedSubtable(TestSupport::sampleFont(), 65535, 100'000))
 CHECK(BM_WavSound, "media/sound.wav", wav(8 << 20, false))
 CHECK(BM_WavManyChunks, "media/chunks.wav", wav(8 << 20, true))
 CHECK(BM_Mp3Frames, "media/sound.mp3", mp3(8 << 20))
@@ -188,14 +228,20 @@ CHECK(BM_TrackEmptyFields, "laptiming/fields.trk", emptyFields(8 << 20))
 BENCHMARK(BM_PngPhotograph)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngPlainAtTheLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngPlainWithinTheBound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngPlainOneBit4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngPlainOneBit8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngManyTexts)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_JpegPhotograph)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegPhotographProgressive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegPlainProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegPlainProgressiveFullColour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegManyScans)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_JpegFewerScansWithinTheBound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegLargerFewerScansWithinTheBound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FontSystem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FontCollectionOfOneDirectory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FontCollectionOfReadableFonts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FontSharedSubtable)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WavSound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WavManyChunks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mp3Frames)->Unit(benchmark::kMillisecond);

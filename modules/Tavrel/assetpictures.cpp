@@ -28,15 +28,27 @@ QImage picture(const QString &name, const QByteArray &bytes, const QSize &asked)
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();
+    QSize scaled = full;
     if (full.isValid() && (asked.width() > 0 || asked.height() > 0)) {
         QSize box(asked.width() > 0 ? asked.width() : full.width(),
                   asked.height() > 0 ? asked.height() : full.height());
-        const QSize scaled = full.scaled(box, Qt::KeepAspectRatio);
-        // A reader that can decode at a smaller size (a JPEG's) does so, and reads less.
-        if (scaled.width() < full.width() && !scaled.isEmpty())
+        scaled = full.scaled(box, Qt::KeepAspectRatio);
+        if (scaled.width() >= full.width() || scaled.isEmpty())
+            scaled = full;
+        // A JPEG's reader decodes at a smaller size, and reads less. Others (a PNG's) read the
+        // whole image and scale it as it is, which keeps one bit a pixel in black and white.
+        else if (reader.format() == "jpeg")
             reader.setScaledSize(scaled);
     }
-    return reader.read();
+    QImage image = reader.read();
+    // A picture of one bit or a palette a pixel (a plain image's PNG) is made a colour one before
+    // it is scaled.
+    if (image.isNull() || image.size() == scaled || scaled.isEmpty())
+        return image;
+    if (image.depth() < 24)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+    return image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 /// Reads one picture on the provider's threads and hands it over; it may outlive the response

@@ -8,6 +8,7 @@
 #include "assetsamples.h"
 #include "colorpickertypes.h"
 #include "craftedassets.h"
+#include "plainimages.h"
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
@@ -28,7 +29,9 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <tuple>
 
 #include <QApplication>
 #include <QBuffer>
@@ -188,8 +191,15 @@ private slots:
     void picturesShowThePresentBytes();
     void picturesOfFilesNotReadableAreEmpty_data();
     void picturesOfFilesNotReadableAreEmpty();
+    void picturesKeepTheFilesColours_data();
+    void picturesKeepTheFilesColours();
 
 private:
+    /// The picture the window's reader makes of `bytes` put in the library as `name`, at the
+    /// size asked for.
+    std::optional<QImage> pictureOf(const QString &name, const QByteArray &bytes,
+                                    const QSize &asked);
+
     QQuickItem *titleOf(const QString &menuName) const;
     /// Where each place the window draws the picture shows it, the page shown first and its
     /// place brought into view: the display's list of images, the screen and layer editors'
@@ -484,33 +494,94 @@ void TestAssetPictures::picturesOfFilesNotReadableAreEmpty_data()
             << TestSupport::progressiveJpegOfManyScans(11000, 11000, 500) << QSize(1, 1);
 }
 
+std::optional<QImage> TestAssetPictures::pictureOf(const QString &name, const QByteArray &bytes,
+                                                   const QSize &asked)
+{
+    const QString path = QDir(m_graph->libraryFiles->baseFolder()).filePath(name);
+    QFile::remove(path);
+    if (!bytes.isEmpty() && !TestSupport::writeRaw(path, bytes))
+        return std::nullopt;
+    const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
+    auto *provider = dynamic_cast<QQuickAsyncImageProvider *>(
+            m_graph->view->engine()->imageProvider(AssetFileModel::pictureProvider()));
+    if (!provider)
+        return std::nullopt;
+    const QUrl address = AssetFileModel::pictureUrl(true, name, 1);
+    const QString id = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    std::unique_ptr<QQuickImageResponse> response(provider->requestImageResponse(id, asked));
+    bool finished = false;
+    connect(response.get(), &QQuickImageResponse::finished, this, [&] { finished = true; });
+    if (!TestSupport::waitForState([&] { return finished; }) || !response->errorString().isEmpty())
+        return std::nullopt;
+    std::unique_ptr<QQuickTextureFactory> picture(response->textureFactory());
+    return picture ? std::optional(picture->image()) : std::nullopt;
+}
+
 // The window's picture reader answers every address of a library file with a picture and no
 // error, which the window would warn of: a file it cannot or may not decode is an empty picture.
 void TestAssetPictures::picturesOfFilesNotReadableAreEmpty()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, shown);
-    const QString name = QStringLiteral("images/asked.jpg");
-    const QString path = QDir(m_graph->libraryFiles->baseFolder()).filePath(name);
-    QFile::remove(path);
-    if (!bytes.isEmpty())
-        QVERIFY(TestSupport::writeRaw(path, bytes));
-    const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
-    auto *provider = dynamic_cast<QQuickAsyncImageProvider *>(
-            m_graph->view->engine()->imageProvider(AssetFileModel::pictureProvider()));
-    QVERIFY(provider);
-
-    const QUrl address = AssetFileModel::pictureUrl(true, name, 1);
-    const QString id = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
-    std::unique_ptr<QQuickImageResponse> response(
-            provider->requestImageResponse(id, QSize(32, 32)));
-    bool finished = false;
-    connect(response.get(), &QQuickImageResponse::finished, this, [&] { finished = true; });
-    WAIT_VERIFY(finished);
-    QCOMPARE(response->errorString(), QString());
-    std::unique_ptr<QQuickTextureFactory> picture(response->textureFactory());
+    const std::optional<QImage> picture =
+            pictureOf(QStringLiteral("images/asked.jpg"), bytes, QSize(32, 32));
     QVERIFY(picture);
-    QCOMPARE(picture->image().size(), shown);
+    QCOMPARE(picture->size(), shown);
+}
+
+void TestAssetPictures::picturesKeepTheFilesColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QSize>("asked");
+    // Plain backgrounds as image programs write them, one bit a pixel with a palette, read at
+    // the size of the list's picture and at their own.
+    const QColor blue(0x20, 0x40, 0x60);
+    const QColor orange(0xff, 0xa5, 0x00);
+    const QList<std::tuple<const char *, QSize, QColor>> plain {
+        { "800 x 480", QSize(800, 480), blue },
+        { "1920 x 1080", QSize(1920, 1080), blue },
+        { "3840 x 2160", QSize(3840, 2160), blue },
+        { "orange 200 x 100", QSize(200, 100), orange },
+    };
+    for (const auto &[what, size, colour] : plain) {
+        const QByteArray png = TestSupport::plainPalettePng(size.width(), size.height(), colour);
+        QTest::addRow("PNG of one bit a pixel, %s, scaled", what)
+                << "images/plain.png" << png << colour << QSize(96, 96);
+        QTest::addRow("PNG of one bit a pixel, %s, whole", what)
+                << "images/plain.png" << png << colour << QSize();
+    }
+    QTest::newRow("progressive JPEG at full colour, scaled")
+            << "images/plain.jpg" << TestSupport::plainProgressiveJpeg(1920, 1080, orange)
+            << orange << QSize(96, 96);
+}
+
+// Every pixel of the picture the window draws of a plain image has the file's colour, whatever
+// the file's format and the size the picture is read at.
+void TestAssetPictures::picturesKeepTheFilesColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QColor, colour);
+    QFETCH(QSize, asked);
+    const std::optional<QImage> picture = pictureOf(name, bytes, asked);
+    QVERIFY(picture);
+    QVERIFY(!picture->isNull());
+    if (asked.isValid())
+        QVERIFY(picture->width() <= asked.width() && picture->height() <= asked.height());
+    const QImage pixels = picture->convertToFormat(QImage::Format_RGB32);
+    int wrong = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QColor seen = pixels.pixelColor(x, y);
+            // A JPEG's colours come back within a step or two.
+            if (std::abs(seen.red() - colour.red()) > 3 || std::abs(seen.green() - colour.green()) > 3
+                || std::abs(seen.blue() - colour.blue()) > 3)
+                ++wrong;
+        }
+    }
+    QCOMPARE(wrong, 0);
 }
 
 int main(int argc, char *argv[])

@@ -10,6 +10,7 @@
 #include "commsharness.h"
 #include "configarchive.h"
 #include "craftedassets.h"
+#include "plainimages.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -113,9 +114,9 @@ QByteArray wavWithoutItsPadByte()
 /// never ends fails the test that asked, with the file's name, where it would hang the run. Such
 /// a check cannot be stopped, so its thread runs on until the program ends; each file is checked
 /// once, and a later test of one whose check never ended fails at once.
-std::optional<QString> refusalWithinBound(const QString &name, const QByteArray &data)
+std::optional<AssetCheck::Verdict> verdictWithinBound(const QString &name, const QByteArray &data)
 {
-    static QHash<QByteArray, std::optional<QString>> known;
+    static QHash<QByteArray, std::optional<AssetCheck::Verdict>> known;
     const QByteArray key = QCryptographicHash::hash(name.toUtf8() + '\0' + data,
                                                     QCryptographicHash::Sha1);
     if (const auto found = known.constFind(key); found != known.cend())
@@ -123,19 +124,25 @@ std::optional<QString> refusalWithinBound(const QString &name, const QByteArray 
     struct Check
     {
         std::atomic<bool> ended = false;
-        QString refusal;
+        AssetCheck::Verdict verdict;
     };
     const auto check = std::make_shared<Check>();
     std::thread([check, name, data] {
-        check->refusal = AssetCheck::refusal(name, data);
+        check->verdict = AssetCheck::verdict(name, data);
         check->ended = true;
     }).detach();
-    const std::optional<QString> refusal = TestSupport::waitForState([&] {
+    const std::optional<AssetCheck::Verdict> verdict = TestSupport::waitForState([&] {
         return check->ended.load();
-    }) ? std::optional(check->refusal)
+    }) ? std::optional(check->verdict)
        : std::nullopt;
-    known.insert(key, refusal);
-    return refusal;
+    known.insert(key, verdict);
+    return verdict;
+}
+
+std::optional<QString> refusalWithinBound(const QString &name, const QByteArray &data)
+{
+    const std::optional<AssetCheck::Verdict> verdict = verdictWithinBound(name, data);
+    return verdict ? std::optional(verdict->refusal) : std::nullopt;
 }
 
 QString unended(const QString &name)
@@ -634,14 +641,21 @@ void TestAssetIntake::workFollowsTheBytes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("refusal");
+    // The steps the check may take a byte of the file, for the files crafted to ask for work out
+    // of proportion to their bytes (each of a megabyte or more); for the others, what the check
+    // allows a file of its size (0).
+    QTest::addColumn<quint64>("stepsPerByte");
 
+    const QString fontTooCostly = QStringLiteral(
+            "its font data would take far longer to read than a font of its size can need");
+    const QString pngTooCostly = QStringLiteral(
+            "its PNG data would take far longer to decode than an image of its size can need");
     // 1,800,000 fonts that all name one directory of 65,535 records: 8 MB, of which a check that
-    // read the directory once for each font would read it for minutes.
+    // read the directory once for each font would read it for minutes. The first font is read and
+    // found to have no tables.
     QTest::newRow("font collection whose many fonts name one large directory")
             << "x.ttf" << TestSupport::fontCollectionOfOneDirectory(1'800'000, 65535)
-            << "it is not a readable font";
-    // Read once, the directory's records are still all read: a table past the end is found
-    // whichever font names it, and told as that font's directory says.
+            << "it is not a readable font" << quint64(4);
     const QByteArray font = TestSupport::sampleFont();
     const auto collection = [&](quint32 fonts) {
         // Every font names the system font's directory.
@@ -657,24 +671,42 @@ void TestAssetIntake::workFollowsTheBytes_data()
         }
         return bytes + relocated;
     };
-    QTest::newRow("font collection whose many fonts name one readable directory")
-            << "x.ttf" << collection(20'000) << QString();
+    // Registered, each of its fonts is opened, its tables and character map read: 5,000 times
+    // the system font's, in 0.8 MB. The check reads the directory once.
+    QTest::newRow("font collection whose 5,000 fonts name one readable directory")
+            << "x.ttf" << collection(5'000) << fontTooCostly << quint64(4);
+    QTest::newRow("font collection whose two fonts name one readable directory")
+            << "x.ttf" << collection(2) << QString() << quint64(0);
+    // Read once, the directory's records are still all read: a table past the end is found
+    // whichever font names it, and told as that font's directory says.
     QByteArray beyond = collection(20'000);
     const qsizetype lastRecord = 12 + 4 * 20'000 + 12 +
             (qFromBigEndian<quint16>(font.constData() + 4) - 1) * 16;
     qToBigEndian(quint32(beyond.size()), beyond.data() + lastRecord + 8);
     const quint64 lastLength = qFromBigEndian<quint32>(beyond.constData() + lastRecord + 12);
     QTest::newRow("font collection whose many fonts name a directory that reaches past the end")
-            << "x.ttf" << beyond << shorterThanItSays(beyond.size(), beyond.size() + lastLength);
+            << "x.ttf" << beyond << shorterThanItSays(beyond.size(), beyond.size() + lastLength)
+            << quint64(4);
+    // The reader validates the subtable each encoding record names, once a record: 65,535
+    // records naming one subtable of 40,000 groups ask for 30 GB of reading from 1.8 MB. The
+    // check reads each record and the subtable once.
+    QTest::newRow("font whose character map's many records name one subtable")
+            << "x.ttf" << TestSupport::fontOfOneSharedSubtable(font, 65535, 40'000)
+            << fontTooCostly << quint64(4);
+    QTest::newRow("font whose character map's few records name one subtable")
+            << "x.ttf" << TestSupport::fontOfOneSharedSubtable(font, 4, 40'000) << QString()
+            << quint64(0);
 
     // 500 scans over 11000 x 11000 grey pixels, each refining one coefficient by one bit: a
     // third of a megabyte that has the decoder visit every block of the image in every scan.
     QTest::newRow("progressive JPEG whose many scans each visit every block")
             << "x.jpg" << TestSupport::progressiveJpegOfManyScans(11000, 11000, 500)
-            << "its JPEG data would take far longer to decode than an image of its size can need";
+            << "its JPEG data would take far longer to decode than an image of its size can need"
+            << quint64(0);
     // The same scans over a small image ask for little.
     QTest::newRow("progressive JPEG of many scans over a small image")
-            << "x.jpg" << TestSupport::progressiveJpegOfManyScans(640, 480, 500) << QString();
+            << "x.jpg" << TestSupport::progressiveJpegOfManyScans(640, 480, 500) << QString()
+            << quint64(0);
     // A PNG's data inflate up to a thousand times over: one of a plain colour as large as the
     // readers make images, 128 MB of them, fits in a sixth of a megabyte.
     const auto plainPng = [](int width, int height) {
@@ -689,30 +721,61 @@ void TestAssetIntake::workFollowsTheBytes_data()
         return bytes;
     };
     QTest::newRow("PNG of one plain colour as large as the readers make")
-            << "x.png" << plainPng(8000, 4000)
-            << "its PNG data would take far longer to decode than an image of its size can need";
+            << "x.png" << plainPng(8000, 4000) << pngTooCostly << quint64(0);
     QTest::newRow("PNG of one plain colour of a display's size")
-            << "x.png" << plainPng(1920, 720) << QString();
+            << "x.png" << plainPng(1920, 720) << QString() << quint64(0);
+    // A background as image programs write one: one bit a pixel with a palette, a few kilobytes
+    // that inflate to a megabyte or a few.
+    const QColor background(0x20, 0x40, 0x60);
+    QTest::newRow("PNG of one plain colour of one bit a pixel, 4000 x 3000")
+            << "x.png" << TestSupport::plainPalettePng(4000, 3000, background) << QString()
+            << quint64(0);
+    QTest::newRow("PNG of one plain colour of one bit a pixel, 8000 x 4000")
+            << "x.png" << TestSupport::plainPalettePng(8000, 4000, background) << QString()
+            << quint64(0);
+    // 999 compressed texts, each inflating to 8 MB, in a PNG of 64 x 64 pixels: 7.8 MB that the
+    // decoder inflates to 8 GB. The check inflates them as far as the bytes allow.
+    QImage small(64, 64, QImage::Format_RGB32);
+    small.fill(background);
+    QByteArray smallPng;
+    QBuffer smallBuffer(&smallPng);
+    smallBuffer.open(QIODevice::WriteOnly);
+    small.save(&smallBuffer, "PNG");
+    QTest::newRow("PNG whose many compressed texts each inflate to 8 MB")
+            << "x.png" << TestSupport::pngOfManyTexts(smallPng, 999, 8'000'000) << pngTooCostly
+            << quint64(64);
+    QTest::newRow("PNG with a few compressed texts")
+            << "x.png" << TestSupport::pngOfManyTexts(smallPng, 3, 100'000) << QString()
+            << quint64(0);
     // A plain image compresses to almost nothing, and written progressively still has its usual
-    // scans: the bound leaves it room.
+    // scans: the bound leaves it room, at the size the readers make too, its colour kept whole.
     QImage plain(5600, 5600, QImage::Format_RGB32);
     plain.fill(QColor(40, 90, 160));
     for (const bool progressive : { false, true }) {
         QTest::addRow("%sJPEG of one plain colour", progressive ? "progressive " : "")
-                << "x.jpg" << TestSupport::jpegFile(plain, progressive) << QString();
+                << "x.jpg" << TestSupport::jpegFile(plain, progressive) << QString()
+                << quint64(0);
     }
+    QTest::newRow("progressive JPEG of one plain colour at full colour, 8000 x 4000")
+            << "x.jpg" << TestSupport::plainProgressiveJpeg(8000, 4000, background) << QString()
+            << quint64(0);
 }
 
-/// A crafted file is judged within the bound of a wait for a state, as an ordinary one is, and
-/// the files that look like it but ask for no more work than their bytes are taken.
+/// A crafted file is refused, and the files that look like it but ask for no more work than
+/// their bytes are taken; the check's own work for each stays within what the file's bytes
+/// allow, for a crafted file a few steps a byte.
 void TestAssetIntake::workFollowsTheBytes()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, data);
     QFETCH(QString, refusal);
-    const std::optional<QString> checked = refusalWithinBound(name, data);
+    QFETCH(quint64, stepsPerByte);
+    const std::optional<AssetCheck::Verdict> checked = verdictWithinBound(name, data);
     QVERIFY2(checked, qPrintable(unended(name)));
-    QCOMPARE(*checked, refusal);
+    QCOMPARE(checked->refusal, refusal);
+    QCOMPARE_LE(checked->steps, AssetCheck::stepsAllowed(name, data.size()));
+    if (stepsPerByte > 0)
+        QCOMPARE_LE(checked->steps, stepsPerByte * quint64(data.size()));
 }
 
 QTEST_MAIN(TestAssetIntake)

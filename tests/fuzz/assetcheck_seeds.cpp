@@ -1,12 +1,17 @@
 // Writes the seeds of fuzz_assetcheck that Qt and the schema make into the folder given, one file
 // of each kind the check knows: a baseline and a progressive JPEG, a PNG, a WAV and a 64-bit WAV,
 // an MP3 with and without its tag, a movie file with its movie box first and last, and a track
-// record; and two whose headers ask for much work: a font collection of 2,000 fonts that all name
-// one directory, and a grey progressive JPEG of 500 scans. They are small, so that the fuzzer's
-// inputs stay small; the font seeds are kept in the corpus (font_seeds.py).
+// record; the files whose headers ask for much work: a font collection of 2,000 fonts that all
+// name one directory, one of 5,000 fonts that all name the system font's, the system font with a
+// character map of 20,000 records naming one subtable, a PNG of 100 compressed texts that each
+// inflate to 8 MB, and a grey progressive JPEG of 500 scans; and plain backgrounds as image
+// programs write them, a PNG of one bit a pixel and a progressive JPEG at full colour, each of
+// 8000 x 4000 pixels. Each stays under a mebibyte, the most the fuzzer is run at; the small font
+// seeds are kept in the corpus (font_seeds.py).
 
 #include "assetsamples.h"
 #include "craftedassets.h"
+#include "plainimages.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +30,23 @@ QByteArray jpeg(bool progressive)
             image.setPixel(x, y, qRgb(x * 10, y * 15, (x ^ y) * 8));
     }
     return TestSupport::jpegFile(image, progressive);
+}
+
+/// The system font as every font of a collection of `fonts`.
+QByteArray collectionOfTheSystemFont(quint32 fonts)
+{
+    const QByteArray font = TestSupport::sampleFont();
+    QByteArray bytes = QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(fonts);
+    const quint32 directory = 12 + 4 * fonts;
+    for (quint32 i = 0; i < fonts; ++i)
+        bytes += bigEndian32(directory);
+    QByteArray relocated = font;
+    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        char *offset = relocated.data() + 12 + i * 16 + 8;
+        qToBigEndian(qFromBigEndian<quint32>(offset) + directory, offset);
+    }
+    return bytes + relocated;
 }
 
 QByteArray frames()
@@ -61,8 +83,19 @@ int main(int argc, char **argv)
         { "track.trk", TestSupport::sampleTrack() },
         { "many-fonts.ttc", TestSupport::fontCollectionOfOneDirectory(2000, 64) },
         { "many-scans.jpg", TestSupport::progressiveJpegOfManyScans(64, 48, 500) },
+        { "many-readable-fonts.ttc", collectionOfTheSystemFont(5000) },
+        { "shared-subtable.ttf",
+          TestSupport::fontOfOneSharedSubtable(TestSupport::sampleFont(), 20000, 4000) },
+        { "many-texts.png",
+          TestSupport::pngOfManyTexts(TestSupport::sampleAsset(QStringLiteral("x.png")), 100,
+                                      8'000'000) },
+        { "plain-background.png", TestSupport::plainPalettePng(8000, 4000, QColor(0x20, 0x40, 0x60)) },
+        { "plain-background.jpg",
+          TestSupport::plainProgressiveJpeg(8000, 4000, QColor(0x20, 0x40, 0x60)) },
     };
     for (const auto &[name, bytes] : seeds) {
+        if (bytes.size() > (1 << 20))
+            return 3;
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return 1;

@@ -1,8 +1,12 @@
 // Feeds arbitrary bytes to the check every file meets on its way into the library or the display's
-// files, under the name of each kind it knows. The bytes come from the user's disk and from the
-// display: whatever sizes and offsets they give, the check ends (libFuzzer's -timeout bounds each
-// input) and reads nothing outside them. Aborts when a reason for a file cut short names another
-// length than the file's own, or a stated end that does not lie past it.
+// files, under the name of each kind it knows, and what the check takes to the readers that use
+// it after: a font is registered as the window registers one (every font of a collection
+// opened), an image is read at a scaled size as the window's pictures are, its texts and profile
+// read with it. The bytes come from the user's disk and from the display: whatever sizes, offsets
+// and counts they give, the check and those readers end (libFuzzer's -timeout bounds each input)
+// and read nothing outside them. Aborts when a reason for a file cut short names another length
+// than the file's own, or a stated end that does not lie past it, or when the check's work
+// passes what it allows the file.
 
 #include "assetcheck.h"
 #include "fuzzing.h"
@@ -11,7 +15,10 @@
 #include <cstdlib>
 #include <google/protobuf/stubs/logging.h>
 
+#include <QBuffer>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QRegularExpression>
 
 using Fuzz::check;
@@ -52,6 +59,37 @@ void checkReason(const QString &reason, qsizetype size)
     }
 }
 
+/// What the window does with a file the check took: registers a font, reads an image at the
+/// size of the list's picture (a JPEG decoded at that size, others read whole, made colour
+/// pictures and scaled).
+void use(const QString &name, QByteArrayView bytes)
+{
+    const QByteArray data = bytes.toByteArray();
+    if (name.endsWith(u".ttf")) {
+        const int id = QFontDatabase::addApplicationFontFromData(data);
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+        return;
+    }
+    if (!name.endsWith(u".png") && !name.endsWith(u".jpg"))
+        return;
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    const QSize scaled = full.scaled(QSize(96, 96), Qt::KeepAspectRatio);
+    const bool jpeg = reader.format() == "jpeg";
+    if (jpeg && full.isValid())
+        reader.setScaledSize(scaled);
+    QImage image = reader.read();
+    if (!jpeg && !image.isNull() && !scaled.isEmpty()) {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -62,7 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                      "media/x.mp3",   "media/x.mp4",  "fonts/x.ttf",
                                      "laptiming/x.trk" };
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    for (const QString &name : names)
-        checkReason(AssetCheck::refusal(name, bytes), bytes.size());
+    for (const QString &name : names) {
+        const AssetCheck::Verdict verdict = AssetCheck::verdict(name, bytes);
+        checkReason(verdict.refusal, bytes.size());
+        check(verdict.steps <= AssetCheck::stepsAllowed(name, bytes.size()) + (1 << 16));
+        const bool image = name.endsWith(u".png") || name.endsWith(u".jpg");
+        // The window's pictures of the library's files, which may have come in behind the
+        // check's back, are read where their decoding is bounded.
+        if (verdict.refusal.isEmpty() ||
+            (image && AssetCheck::decodesWithinBound(name, bytes)))
+            use(name, bytes);
+    }
     return 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // Small files whose own headers ask a reader for far more work than their bytes: a font
-// collection whose fonts all name one large table directory, and a grey progressive JPEG of many
-// scans over a flat image, each scan refining one coefficient by one bit. Both are what their
-// names say as far as their structure goes; only the work they ask for is out of proportion.
+// collection whose fonts all name one large table directory, a font whose character map's many
+// encoding records all name one large subtable, a PNG whose many compressed texts each inflate to
+// megabytes, and a grey progressive JPEG of many scans over a flat image, each scan refining one
+// coefficient by one bit. All are what their names say as far as their structure goes; only the
+// work they ask for is out of proportion.
 
 #include "byteorder.h"
 
@@ -31,6 +33,72 @@ inline QByteArray fontCollectionOfOneDirectory(quint32 fonts, quint16 records)
     bytes += bigEndian32(0x10000) + counts;
     bytes += QByteArray(qsizetype(records) * 16, '\0');
     return bytes;
+}
+
+/// The font with its character map replaced by one of `records` encoding records (Windows,
+/// full Unicode) that all name one subtable of format 12 of `groups` groups, each mapping one
+/// character to one of the first glyphs; the new map after the font's tables.
+inline QByteArray fontOfOneSharedSubtable(const QByteArray &font, quint16 records, quint32 groups)
+{
+    QByteArray bytes = font;
+    bytes += QByteArray((4 - bytes.size() % 4) % 4, '\0');
+    const quint32 at = quint32(bytes.size());
+    QByteArray map = QByteArray(2, '\0') + bigEndian32(records).right(2);
+    const quint32 subtable = 4 + 8 * quint32(records);
+    for (quint32 i = 0; i < records; ++i)
+        map += QByteArray("\x00\x03\x00\x0a", 4) + bigEndian32(subtable);
+    map += QByteArray("\x00\x0c\x00\x00", 4) + bigEndian32(16 + 12 * groups) + bigEndian32(0) +
+            bigEndian32(groups);
+    map.reserve(map.size() + 12 * qsizetype(groups));
+    for (quint32 i = 0; i < groups; ++i)
+        map += bigEndian32(0x20 + 2 * i) + bigEndian32(0x20 + 2 * i) + bigEndian32(1 + i % 64);
+    bytes += map;
+    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        char *record = bytes.data() + 12 + 16 * i;
+        if (QByteArrayView(record, 4) != "cmap")
+            continue;
+        qToBigEndian(at, record + 8);
+        qToBigEndian(quint32(map.size()), record + 12);
+    }
+    return bytes;
+}
+
+namespace detail {
+
+/// The CRC of a PNG chunk's type and data.
+inline quint32 pngCrc(QByteArrayView bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    return bigEndian32(quint32(data.size())) + type + data + bigEndian32(pngCrc(type + data));
+}
+
+}
+
+/// `png` with `chunks` compressed texts after its header, each of `inflated` bytes of one letter
+/// (about a thousandth as many compressed).
+inline QByteArray pngOfManyTexts(const QByteArray &png, int chunks, int inflated)
+{
+    // qCompress gives the length first, then the zlib stream a text holds.
+    const QByteArray text = QByteArray("Comment") + '\0' + '\0' +
+            qCompress(QByteArray(inflated, 'a'), 9).mid(4);
+    const QByteArray chunk = detail::pngChunk("zTXt", text);
+    const qsizetype afterHeader = 8 + 12 + 13;
+    QByteArray texts;
+    texts.reserve(chunk.size() * chunks);
+    for (int i = 0; i < chunks; ++i)
+        texts += chunk;
+    return png.first(afterHeader) + texts + png.sliced(afterHeader);
 }
 
 namespace detail {

@@ -1,4 +1,5 @@
 #include "assetcheck.h"
+#include "assetcheckparts.h"
 
 #include "assetname.h"
 #include "messages_dash.pb.h"
@@ -27,22 +28,9 @@
 #include <QRawFont>
 #include <QtEndian>
 
-namespace {
+using namespace AssetCheckParts;
 
-quint32 bigEndian32(QByteArrayView data, qsizetype at)
-{
-    return qFromBigEndian<quint32>(data.data() + at);
-}
-
-quint16 bigEndian16(QByteArrayView data, qsizetype at)
-{
-    return qFromBigEndian<quint16>(data.data() + at);
-}
-
-quint32 littleEndian32(QByteArrayView data, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(data.data() + at);
-}
+namespace AssetCheckParts {
 
 /// A file whose own sizes say it is longer than its bytes are.
 QString shorterThanItSays(qsizetype held, quint64 said)
@@ -57,6 +45,22 @@ QString endsBeforeItsEnd(qsizetype held)
 {
     return AssetCheck::tr("it is cut short: it ends after %1 bytes, before the end its format marks")
             .arg(held);
+}
+
+QString tooCostly(const QString &format)
+{
+    return AssetCheck::tr("its %1 data would take far longer to decode than an image of its size "
+                          "can need")
+            .arg(format);
+}
+
+}
+
+namespace {
+
+quint32 littleEndian32(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.data() + at);
 }
 
 /// Where a part of `size` bytes that starts at `at` ends; nothing when no file could reach that
@@ -152,44 +156,17 @@ std::optional<qsizetype> pngEnd(QByteArrayView data)
     return std::nullopt;
 }
 
-/// The bytes of the image a PNG decodes to, as its header gives its size and pixels: what the
-/// compressed data inflate to, or the picture made of them, whichever is larger. Nothing without
-/// a header.
-std::optional<quint64> pngDecodedBytes(QByteArrayView data)
-{
-    // The signature, then the header chunk: its length, "IHDR", width, height, bit depth and
-    // colour type.
-    if (data.size() < 8 + 8 + 13 || data.sliced(12, 4) != "IHDR")
-        return std::nullopt;
-    const quint64 width = bigEndian32(data, 16);
-    const quint64 height = bigEndian32(data, 20);
-    const quint64 depth = quint8(data[24]);
-    static constexpr std::array<quint64, 7> channelsOf { 1, 0, 3, 1, 2, 0, 4 };
-    const quint64 channels = quint8(data[25]) < channelsOf.size() ? channelsOf[quint8(data[25])] : 4;
-    const quint64 rowBytes = (width * std::max<quint64>(channels, 1) * depth + 7) / 8;
-    return std::max(height * (1 + rowBytes), width * height * 4);
-}
-
-/// How many bytes of image a PNG of `bytes` bytes may decode to: its compressed data may inflate
-/// to a thousand times their bytes, and each byte made costs some 7 ns. A photograph makes a few
-/// bytes of image a byte, drawings with plain areas some dozens; the allowance besides lets any
-/// image of up to 2,896 x 2,896 pixels through, however well it compresses. So a check of a PNG
-/// takes at most about a quarter of a second, and about a quarter more for each megabyte.
-quint64 pngDecodedBytesAllowed(qsizetype bytes)
-{
-    return 32 * quint64(bytes) + (quint64(32) << 20);
-}
-
 /// The work a decoder may do for a JPEG of `bytes` bytes, in visits of a block of 8 x 8 samples
 /// (some 15 ns each): a block of a scan costs its coded data at least a bit, but a progressive
 /// scan codes runs of up to 32,767 blocks that hold nothing in a few bits, so a file's scans
 /// could otherwise ask for thousands of visits a byte. A photograph asks for a few a byte, a
-/// plain image written progressively for some twenty; the allowance besides lets a small file
-/// of a large plain image through. So a check of a JPEG takes at most about half a second, and
-/// about half a second more for each megabyte.
+/// plain image written progressively for some twenty; the allowance besides lets through any
+/// image as large as the readers make (8000 x 4000 pixels), its colour at full resolution, in
+/// the usual ten scans of a progressive file, however small its file. So a check of a JPEG takes
+/// at most about half a second, and about a quarter more for each megabyte.
 quint64 jpegWorkAllowed(qsizetype bytes)
 {
-    return 16 * quint64(bytes) + (quint64(1) << 24);
+    return 16 * quint64(bytes) + (quint64(1) << 25);
 }
 
 /// What a block of the image costs besides its scans: its picture, and where the decoder keeps
@@ -198,13 +175,6 @@ quint64 jpegWorkAllowed(qsizetype bytes)
 quint64 jpegBlockCost(bool buffered)
 {
     return buffered ? 16 : 1;
-}
-
-QString tooCostly(const QString &format)
-{
-    return AssetCheck::tr("its %1 data would take far longer to decode than an image of its size "
-                          "can need")
-            .arg(format);
 }
 
 /// What a JPEG's marks say of it without decoding: where it ends (after its end-of-image
@@ -402,23 +372,28 @@ void boundWork(j_common_ptr info)
 {
     auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
     JpegDecoding *decoding = decodingOf(info);
+    // What is counted is what the decoder goes on to do: a scan that would pass the allowance
+    // is not begun.
+    quint64 work = decoding->work;
     if (decoding->scansCounted == 0) {
         const quint64 cost = jpegBlockCost(jpeg_has_multiple_scans(decompress));
         for (int c = 0; c < decompress->num_components; ++c) {
             const jpeg_component_info &component = decompress->comp_info[c];
-            decoding->work +=
-                    cost * quint64(component.width_in_blocks) * component.height_in_blocks;
+            work += cost * quint64(component.width_in_blocks) * component.height_in_blocks;
         }
     }
-    while (decoding->scansCounted < decompress->input_scan_number) {
-        ++decoding->scansCounted;
-        decoding->work += quint64(decompress->MCUs_per_row) * decompress->MCU_rows_in_scan *
+    int scans = decoding->scansCounted;
+    while (scans < decompress->input_scan_number) {
+        ++scans;
+        work += quint64(decompress->MCUs_per_row) * decompress->MCU_rows_in_scan *
                 quint64(std::max(1, decompress->blocks_in_MCU));
     }
-    if (decoding->work > decoding->workAllowed) {
+    if (work > decoding->workAllowed) {
         decoding->tooCostly = true;
         stopDecoding(info);
     }
+    decoding->work = work;
+    decoding->scansCounted = scans;
 }
 
 enum class JpegVerdict { Whole, EndedEarly, Damaged, TooCostly, Unreadable };
@@ -467,7 +442,7 @@ JpegVerdict decodeJpeg(QByteArrayView data, JpegDecoding &decoding, jpeg_decompr
 
 /// A JPEG decoded whole. Qt's reader draws the rest of a scan that ends early grey and only logs
 /// the decoder's warning; here the warning refuses the file.
-QString jpegDecodeRefusal(QByteArrayView data)
+QString jpegDecodeRefusal(QByteArrayView data, Work &work)
 {
     JpegDecoding decoding;
     jpeg_decompress_struct info {};
@@ -479,6 +454,7 @@ QString jpegDecodeRefusal(QByteArrayView data)
     std::vector<JSAMPLE> row;
     const JpegVerdict verdict = decodeJpeg(data, decoding, info, row);
     jpeg_destroy_decompress(&info);
+    work.spend(decoding.work);
     switch (verdict) {
     case JpegVerdict::Whole:
         return {};
@@ -494,7 +470,7 @@ QString jpegDecodeRefusal(QByteArrayView data)
     return AssetCheck::tr("it is not a readable %1 image").arg(QStringLiteral("JPEG"));
 }
 
-QString imageRefusal(QByteArrayView data, const QByteArray &format)
+QString imageRefusal(QByteArrayView data, const QByteArray &format, Work &work)
 {
     QByteArray bytes = data.toByteArray();
     QBuffer buffer(&bytes);
@@ -508,115 +484,24 @@ QString imageRefusal(QByteArrayView data, const QByteArray &format)
     // Qt's readers draw what is missing of a body cut short and only warn: the image's own end
     // tells.
     if (format == "jpeg") {
+        // Its marks are walked, a byte at a time, and its blocks counted in visits.
         const JpegLayout layout = jpegLayout(data);
+        work = Work(jpegWorkAllowed(data.size()));
         if (!layout.end)
             return endsBeforeItsEnd(data.size());
         // Refused before the decoder makes its buffers for the whole image.
-        if (layout.work > jpegWorkAllowed(data.size()))
+        if (layout.work > work.allowed())
             return tooCostly(QStringLiteral("JPEG"));
-        return jpegDecodeRefusal(data);
+        return jpegDecodeRefusal(data, work);
     }
     if (!pngEnd(data))
         return endsBeforeItsEnd(data.size());
-    if (pngDecodedBytes(data).value_or(0) > pngDecodedBytesAllowed(data.size()))
+    if (!pngWithinBound(data, work))
         return tooCostly(QStringLiteral("PNG"));
     // Read whole: a header alone does not show a body made up. A PNG whose image data end early
     // fails to read.
     if (reader.read().isNull())
         return unreadable;
-    return {};
-}
-
-/// The records of one table directory: where the first lies, and where the last ends.
-struct RecordRun
-{
-    quint64 start;
-    quint64 end;
-};
-
-/// Where a record of a table directory says its table ends.
-quint64 tableEnd(QByteArrayView data, qsizetype record)
-{
-    return quint64(bigEndian32(data, record + 8)) + bigEndian32(data, record + 12);
-}
-
-/// Whether every table of every directory lies whole in the file: why not, or nothing. A
-/// collection's fonts may all name one directory, or directories that overlap, so each record is
-/// read once however many directories hold it: records 16 bytes apart that start at the same
-/// place modulo 16 are the same records, whichever directory lists them. The directories are
-/// judged in their order, as the fonts name them.
-QString fontTablesShortfall(QByteArrayView data, const QList<qsizetype> &directories)
-{
-    const quint64 size = quint64(data.size());
-    std::array<std::vector<RecordRun>, 16> runs;
-    for (const qsizetype at : directories) {
-        if (at + 12 > data.size())
-            break;
-        const quint64 start = quint64(at) + 12;
-        const quint64 end = start + quint64(bigEndian16(data, at + 4)) * 16;
-        if (end > size)
-            break;
-        runs[start % 16].push_back({ start, end });
-    }
-    // The records that name a table past the file's end, by where they lie.
-    std::array<std::vector<quint64>, 16> beyond;
-    for (size_t phase = 0; phase < runs.size(); ++phase) {
-        std::vector<RecordRun> &inPhase = runs[phase];
-        std::sort(inPhase.begin(), inPhase.end(),
-                  [](const RecordRun &a, const RecordRun &b) { return a.start < b.start; });
-        quint64 readUpTo = 0;
-        for (const RecordRun &run : inPhase) {
-            for (quint64 record = std::max(run.start, readUpTo); record < run.end; record += 16) {
-                if (tableEnd(data, qsizetype(record)) > size)
-                    beyond[phase].push_back(record);
-            }
-            readUpTo = std::max(readUpTo, run.end);
-        }
-    }
-    for (const qsizetype at : directories) {
-        if (at + 12 > data.size())
-            return endsBeforeItsEnd(data.size());
-        const quint64 start = quint64(at) + 12;
-        const quint64 end = start + quint64(bigEndian16(data, at + 4)) * 16;
-        if (end > size)
-            return endsBeforeItsEnd(data.size());
-        const std::vector<quint64> &bad = beyond[start % 16];
-        const auto first = std::lower_bound(bad.begin(), bad.end(), start);
-        if (first == bad.end() || *first >= end)
-            continue;
-        // This directory's tables end furthest at its largest record's end.
-        quint64 reach = end;
-        for (quint64 record = start; record < end; record += 16)
-            reach = std::max(reach, tableEnd(data, qsizetype(record)));
-        return shorterThanItSays(data.size(), reach);
-    }
-    return {};
-}
-
-QString fontRefusal(QByteArrayView data)
-{
-    // Every table the directory (or, in a collection, each font's directory) lists lies whole
-    // in the file.
-    static constexpr std::array<QByteArrayView, 4> versions { QByteArrayView("\0\1\0\0", 4),
-                                                              "OTTO", "true", "typ1" };
-    const QByteArrayView version = data.first(std::min<qsizetype>(4, data.size()));
-    QList<qsizetype> directories;
-    if (version == "ttcf") {
-        if (data.size() < 12)
-            return endsBeforeItsEnd(data.size());
-        const quint32 fonts = bigEndian32(data, 8);
-        if (12 + qsizetype(fonts) * 4 > data.size())
-            return endsBeforeItsEnd(data.size());
-        directories.reserve(fonts);
-        for (quint32 i = 0; i < fonts; ++i)
-            directories.append(bigEndian32(data, 12 + qsizetype(i) * 4));
-    } else if (std::find(versions.begin(), versions.end(), version) != versions.end()) {
-        directories.append(0);
-    }
-    if (QString shortfall = fontTablesShortfall(data, directories); !shortfall.isEmpty())
-        return shortfall;
-    if (directories.isEmpty() || !QRawFont(data.toByteArray(), 12).isValid())
-        return AssetCheck::tr("it is not a readable font");
     return {};
 }
 
@@ -776,11 +661,13 @@ QString mediaRefusal(QByteArrayView data, const QString &suffix)
 
 bool AssetCheck::decodesWithinBound(QStringView name, QByteArrayView data)
 {
-    // A PNG's header says how large an image its data make; a JPEG's scans say how often its
-    // blocks are visited.
+    // A PNG's header says how large an image its data make, and its texts are inflated; a JPEG's
+    // scans say how often its blocks are visited.
     const QStringView suffix = name.mid(name.lastIndexOf(u'.') + 1);
-    if (suffix.compare(u"png", Qt::CaseInsensitive) == 0)
-        return pngDecodedBytes(data).value_or(0) <= pngDecodedBytesAllowed(data.size());
+    if (suffix.compare(u"png", Qt::CaseInsensitive) == 0) {
+        Work work(AssetCheckParts::stepsAllowed(data.size()));
+        return pngWithinBound(data, work);
+    }
     if (suffix.compare(u"jpg", Qt::CaseInsensitive) != 0 &&
         suffix.compare(u"jpeg", Qt::CaseInsensitive) != 0)
         return true;
@@ -788,6 +675,20 @@ bool AssetCheck::decodesWithinBound(QStringView name, QByteArrayView data)
 }
 
 QString AssetCheck::refusal(QStringView name, QByteArrayView data)
+{
+    return verdict(name, data).refusal;
+}
+
+quint64 AssetCheck::stepsAllowed(QStringView name, qsizetype bytes)
+{
+    const QStringView suffix = name.mid(name.lastIndexOf(u'.') + 1);
+    if (suffix.compare(u"jpg", Qt::CaseInsensitive) == 0 ||
+        suffix.compare(u"jpeg", Qt::CaseInsensitive) == 0)
+        return jpegWorkAllowed(bytes);
+    return AssetCheckParts::stepsAllowed(bytes);
+}
+
+AssetCheck::Verdict AssetCheck::verdict(QStringView name, QByteArrayView data)
 {
     // A name no collection takes is refused by the collection itself, before any byte is written.
     if (!AssetName::isCollectionName(name))
@@ -803,16 +704,21 @@ QString AssetCheck::refusal(QStringView name, QByteArrayView data)
             filters += AssetName::nameFilters(category);
     }
     if (!QDir::match(filters, fileName))
-        return tr("its name does not end in one of %1").arg(filters.join(QStringLiteral(", ")));
+        return { tr("its name does not end in one of %1").arg(filters.join(QStringLiteral(", "))),
+                 0 };
 
     const QString suffix = fileName.mid(fileName.lastIndexOf(u'.') + 1).toLower();
+    Work work(AssetCheckParts::stepsAllowed(data.size()));
+    QString refusal;
     if (suffix == u"trk")
-        return trackRefusal(data);
-    if (suffix == u"png")
-        return imageRefusal(data, "png");
-    if (suffix == u"jpg" || suffix == u"jpeg")
-        return imageRefusal(data, "jpeg");
-    if (suffix == u"ttf")
-        return fontRefusal(data);
-    return mediaRefusal(data, suffix);
+        refusal = trackRefusal(data);
+    else if (suffix == u"png")
+        refusal = imageRefusal(data, "png", work);
+    else if (suffix == u"jpg" || suffix == u"jpeg")
+        refusal = imageRefusal(data, "jpeg", work);
+    else if (suffix == u"ttf")
+        refusal = fontRefusal(data, work);
+    else
+        refusal = mediaRefusal(data, suffix);
+    return { refusal, work.done() };
 }
