@@ -129,7 +129,7 @@ QVariant AssetFileModel::data(const QModelIndex &index, int role) const
     case HasCopyRole:
         return m_hasCopy.at(index.row());
     case PictureRole:
-        return m_category == u"images" && m_hasCopy.at(index.row())
+        return (m_category == u"images" || m_category == u"fonts") && m_hasCopy.at(index.row())
                 ? pictureUrl(m_library, m_category + u'/' + name, m_changes.at(index.row()))
                 : QUrl();
     default:
