@@ -1,6 +1,5 @@
 #include "packager.h"
 
-#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <algorithm>
@@ -168,12 +167,8 @@ bool Packager::packFile(const QString &path, const QByteArray &data, QString *er
 UnpackedFile Packager::unpackFile(const QString &path, qint64 maxPayload,
                                   const ReadProgress &progress)
 {
-    // Only a regular file: a pipe, a socket or a device may never end, nor even open.
-    using WholeFileReader::Kind;
-    if (const Kind kind = WholeFileReader::kindOf(path); kind != Kind::File && kind != Kind::Missing)
-        return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || WholeFileReader::kindOf(int(file.handle())) != Kind::File)
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     // No container is larger than the format allows (2 GiB), nor can one larger than the largest
     // block of the bound expand within it: such a file is refused unread.

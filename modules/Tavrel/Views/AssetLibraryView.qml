@@ -101,6 +101,8 @@ Item {
                     // The display holds the file, but this computer has no copy to show.
                     required property bool hasCopy
                     required property url picture
+                    // A font's line of sample text.
+                    required property url sample
                     required property int index
                     width: ListView.view.width
                     height: view.category === "images" ? 56 : 32
@@ -138,7 +140,7 @@ Item {
                                 asynchronous: true
                                 sourceSize.width: 96
                                 sourceSize.height: 96
-                                source: view.category === "images" ? entry.picture : ""
+                                source: entry.picture
                             }
                         }
                         TvText {
@@ -152,25 +154,25 @@ Item {
                         Item {
                             visible: view.category === "fonts" && entry.hasCopy
                             anchors.verticalCenter: parent.verticalCenter
-                            width: sample.status === Image.Ready ? sample.width : 120
+                            width: sampleLine.status === Image.Ready ? sampleLine.width : 120
                             height: 24
                             Rectangle {
                                 objectName: "samplePlaceholder"
                                 anchors.fill: parent
-                                visible: sample.status !== Image.Ready
+                                visible: sampleLine.status !== Image.Ready
                                 radius: Style.dimensionControlRadius
                                 color: Style.colorBackground
                                 border.width: 1
                                 border.color: Style.colorForegroundDisabled
                             }
                             Image {
-                                id: sample
+                                id: sampleLine
                                 objectName: "fontSample"
                                 height: parent.height
                                 width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
                                 asynchronous: true
                                 sourceSize.height: 48
-                                source: view.category === "fonts" ? entry.picture : ""
+                                source: entry.sample
                             }
                         }
                         TvText {
