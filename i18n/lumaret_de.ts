@@ -935,6 +935,18 @@
         <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation>Die Frage, ob die Konfiguration gespeichert werden soll, wurde zurückgezogen: Diese Konfiguration wurde inzwischen ersetzt oder geschlossen.</translation>
     </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration will be written once the files being checked are stored or refused.</source>
+        <translation>Die Konfiguration wird geschrieben, sobald die geprüften Dateien gespeichert oder abgelehnt sind.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another configuration was opened while files were checked.</source>
+        <translation>Nichts wurde geschrieben: Während der Prüfung der Dateien wurde eine andere Konfiguration geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6952,6 +6964,29 @@
     <message>
         <source>%1 was closed: the configuration it was opened for was closed.</source>
         <translation>%1 wurde geschlossen: Die Konfiguration, für die er geöffnet wurde, wurde geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCollection</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
     </message>
 </context>
 </TS>

@@ -935,6 +935,18 @@
         <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation>Se retiró la pregunta de si guardar la configuración: esa configuración se reemplazó o se cerró mientras tanto.</translation>
     </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>No se ha podido abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration will be written once the files being checked are stored or refused.</source>
+        <translation>La configuración se escribirá cuando los archivos en comprobación se hayan guardado o rechazado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another configuration was opened while files were checked.</source>
+        <translation>No se escribió nada: se abrió otra configuración mientras se comprobaban los archivos.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6952,6 +6964,29 @@
     <message>
         <source>%1 was closed: the configuration it was opened for was closed.</source>
         <translation>%1 se cerró: la configuración para la que se abrió se cerró.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCollection</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
     </message>
 </context>
 </TS>

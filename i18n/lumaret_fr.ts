@@ -935,6 +935,18 @@
         <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation>La question d’enregistrer la configuration a été retirée : cette configuration a entre-temps été remplacée ou fermée.</translation>
     </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The configuration will be written once the files being checked are stored or refused.</source>
+        <translation>La configuration sera écrite une fois les fichiers en cours de vérification enregistrés ou refusés.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another configuration was opened while files were checked.</source>
+        <translation>Rien n&apos;a été écrit : une autre configuration a été ouverte pendant la vérification des fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6952,6 +6964,29 @@
     <message>
         <source>%1 was closed: the configuration it was opened for was closed.</source>
         <translation>%1 a été fermé : la configuration pour laquelle il avait été ouvert a été fermée.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCollection</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>c&apos;est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
 </context>
 </TS>

@@ -935,6 +935,18 @@
         <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation>La domanda se salvare la configurazione è stata ritirata: nel frattempo quella configurazione è stata sostituita o chiusa.</translation>
     </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration will be written once the files being checked are stored or refused.</source>
+        <translation>La configurazione verrà scritta quando i file in verifica saranno salvati o rifiutati.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another configuration was opened while files were checked.</source>
+        <translation>Non è stato scritto nulla: è stata aperta un&apos;altra configurazione durante la verifica dei file.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6952,6 +6964,29 @@
     <message>
         <source>%1 was closed: the configuration it was opened for was closed.</source>
         <translation>%1 è stata chiusa: la configurazione per cui era stata aperta è stata chiusa.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCollection</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>è una pipe, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
     </message>
 </context>
 </TS>

@@ -934,6 +934,18 @@
         <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation>構成を保存するかどうかの質問は取り下げられました: その構成はその間に置き換えられたか閉じられました。</translation>
     </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>%1 を開けませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The configuration will be written once the files being checked are stored or refused.</source>
+        <translation>確認中のファイルが保存または拒否されると、設定が書き込まれます。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another configuration was opened while files were checked.</source>
+        <translation>何も書き込まれませんでした: ファイルの確認中に別の設定が開かれました。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6948,6 +6960,29 @@
     <message>
         <source>%1 was closed: the configuration it was opened for was closed.</source>
         <translation>%1 を閉じました: 開いた対象の構成が閉じられました。</translation>
+    </message>
+</context>
+<context>
+    <name>FileCollection</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>ファイルではなくパイプです</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>ファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>ファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ファイルではありません</translation>
     </message>
 </context>
 </TS>

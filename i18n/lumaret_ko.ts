@@ -934,6 +934,18 @@
         <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation>구성을 저장할지 묻는 질문이 철회되었습니다: 그 사이에 해당 구성이 교체되었거나 닫혔습니다.</translation>
     </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>%1을(를) 열 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration will be written once the files being checked are stored or refused.</source>
+        <translation>확인 중인 파일이 저장되거나 거부되면 구성이 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another configuration was opened while files were checked.</source>
+        <translation>기록된 내용이 없습니다: 파일을 확인하는 동안 다른 구성이 열렸습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6948,6 +6960,29 @@
     <message>
         <source>%1 was closed: the configuration it was opened for was closed.</source>
         <translation>%1이(가) 닫혔습니다: 이 대화 상자를 연 구성이 닫혔습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCollection</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>파일이 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>파일이 아니라 파이프입니다</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>파일이 아니라 소켓입니다</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>파일이 아니라 장치입니다</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

@@ -936,6 +936,18 @@
         <source>The question whether to save the configuration was withdrawn: that configuration was replaced or closed meanwhile.</source>
         <translation>Вопрос о сохранении конфигурации снят: эта конфигурация тем временем была заменена или закрыта.</translation>
     </message>
+    <message>
+        <source>Could not open %1: %2.</source>
+        <translation>Не удалось открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration will be written once the files being checked are stored or refused.</source>
+        <translation>Конфигурация будет записана, когда проверяемые файлы будут сохранены или отклонены.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another configuration was opened while files were checked.</source>
+        <translation>Ничего не записано: во время проверки файлов была открыта другая конфигурация.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6956,6 +6968,29 @@
     <message>
         <source>%1 was closed: the configuration it was opened for was closed.</source>
         <translation>%1 закрыт: конфигурация, для которой он был открыт, закрыта.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCollection</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>это канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
     </message>
 </context>
 </TS>

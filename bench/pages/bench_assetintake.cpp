@@ -8,12 +8,22 @@
 // longest the window's thread kept a click or key waiting (`longest_hold_ms`), from the Return
 // that chooses the files in the dialog. The row's time is the whole Add from there, until every
 // file is stored or refused and the rows in sight show their pictures.
+//
+// Two more rows hold files whose use costs far more than their check, placed in the collections
+// as a kept file is found at a start: a font collection of 5,000 faces naming DejaVu Sans's one
+// table directory (0.8 MB) in the library's fonts while the Fonts page shows its row, and a PNG
+// of 64 x 48 with 999 zTXt chunks inflating to 7.9 MB each (7.8 MB) as the image of a screen
+// gauge while the Screen Editor draws it. Each row's time runs until the row shows its sample
+// line, or the gauge its picture.
 
 #include "benchwindow.h"
 #include "colorpickertypes.h"
+#include "costlyuse.h"
 #include "craftedassets.h"
 #include "filecollection.h"
+#include "configurationpresenter.h"
 #include "filespresenter.h"
+#include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "scenegraphbackend.h"
@@ -27,6 +37,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -304,10 +315,113 @@ void BM_AddFontCollectionOfOneDirectory(benchmark::State &state)
                  QStringLiteral("fonts"));
 }
 
+/// Shows the page with `placed` already where it is, as after a start, and waits until `drawn`.
+void showWithFile(benchmark::State &state, const QString &page, const std::function<bool()> &drawn)
+{
+    for (auto _ : state) {
+        graph->pagePresenter->setPage(QStringLiteral("home"));
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        HoldWatch watch(graph->view.get());
+        graph->pagePresenter->setPage(page);
+        const bool done = QTest::qWaitFor([&] { return currentPage() != nullptr && drawn(); },
+                                          patienceMs);
+        const double untilDrawn = double(clock.nsecsElapsed()) / 1e9;
+        // A second more: work the page does after its first drawing holds the window too.
+        QTest::qWait(1000);
+        watch.stop();
+        if (!done) {
+            state.SkipWithError("the file was not drawn");
+            return;
+        }
+        state.SetIterationTime(untilDrawn);
+        state.counters["longest_hold_ms"] = watch.longestMs();
+    }
+}
+
+void BM_FontsPageWithCollectionOfOneFont(benchmark::State &state)
+{
+    QFile dejaVu(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    if (!dejaVu.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no DejaVu Sans");
+        return;
+    }
+    graph->libraryFiles->clear();
+    const QString path = graph->libraryFiles->fontsFolder() + QStringLiteral("/faces.ttf");
+    QDir().mkpath(graph->libraryFiles->fontsFolder());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(TestSupport::fontCollectionOfOneFont(dejaVu.readAll(), 5000)) < 0) {
+        state.SkipWithError("the collection was not written");
+        return;
+    }
+    file.close();
+    graph->libraryFiles->rescan();
+    showWithFile(state, QStringLiteral("displayFontSetup"), [] {
+        QQuickItem *list = itemNamed(currentPage(), QStringLiteral("libraryFiles"));
+        // Before: the row's text in the registered font; after: its sample line, drawn.
+        return list && list->property("names").toStringList().contains(u"faces.ttf")
+                && picturesShown(list);
+    });
+    graph->libraryFiles->clear();
+}
+
+void BM_GaugeImageWithTextChunks(benchmark::State &state)
+{
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(QColor(220, 30, 30));
+    const QString folder = graph->deviceFiles->imagesFolder();
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/texts.png"));
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(TestSupport::pngWithCompressedText(red, 999, 7'900'000)) < 0) {
+        state.SkipWithError("the PNG was not written");
+        return;
+    }
+    file.close();
+    graph->deviceFiles->rescan();
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::Screens *screens = document->mutable_screens();
+    screens->set_screenwidth(1920);
+    screens->set_screenheight(720);
+    api::ScreenConfig *screen = screens->add_screenconfigs();
+    screen->set_name("Pictured");
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    api::GaugeConfig *gauge = screen->add_gaugeconfigs();
+    gauge->set_type(api::Image);
+    gauge->set_w(640);
+    gauge->set_h(480);
+    gauge->set_opacity(100);
+    gauge->mutable_imageconfig()->set_filename("texts.png");
+    graph->config->setBinaryConfiguration(document);
+    graph->config->setActive(true);
+    showWithFile(state, QStringLiteral("displayScreenSetup"), [] {
+        QQuickItem *scene = itemNamed(currentPage(), QStringLiteral("screenView"));
+        QQuickItem *item = nullptr;
+        if (!scene
+            || !QMetaObject::invokeMethod(scene, "gaugeItem", Q_RETURN_ARG(QQuickItem *, item),
+                                          Q_ARG(int, 0))
+            || !item)
+            return false;
+        // The gauge's middle in the frame shows the picture's red.
+        const QImage frame = graph->view->grabWindow();
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPoint at = (middle * frame.devicePixelRatio()).toPoint();
+        return frame.rect().contains(at) && frame.pixelColor(at).red() > 180
+                && frame.pixelColor(at).green() < 80;
+    });
+}
+
 BENCHMARK(BM_IdleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddTwelvePhotographs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddJpegOfManyScans)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddFontCollectionOfOneDirectory)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FontsPageWithCollectionOfOneFont)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GaugeImageWithTextChunks)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }

@@ -7,14 +7,15 @@
 #include "assetfilemodel.h"
 #include "assetsamples.h"
 #include "colorpickertypes.h"
+#include "costlyuse.h"
 #include "craftedassets.h"
 #include "plainimages.h"
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
-#include "fifogate.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "heldfile.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
@@ -47,7 +48,7 @@
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using TestSupport::chooseInFileDialog;
-using TestSupport::FifoGate;
+using TestSupport::HeldFile;
 using TestSupport::itemNamed;
 using TestSupport::itemsUnder;
 using TestSupport::stateTimeoutMs;
@@ -63,7 +64,10 @@ enum class From { Disk, Library, Display };
 /// red on the left and blue on the right.
 enum class Seen { YellowGreen, RedBlue, Neither };
 
-QByteArray jpegOf(Seen picture)
+/// What the window does with a file whose use costs far more than its bytes.
+enum class Use { FontRow, GaugeImage };
+
+QImage imageOf(Seen picture)
 {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(QColor(154, 205, 50));
@@ -73,7 +77,12 @@ QByteArray jpegOf(Seen picture)
                 image.setPixel(x, y, x < 32 ? qRgb(220, 30, 30) : qRgb(30, 30, 220));
         }
     }
-    return TestSupport::jpegFile(image, false);
+    return image;
+}
+
+QByteArray jpegOf(Seen picture)
+{
+    return TestSupport::jpegFile(imageOf(picture), false);
 }
 
 /// What the pixels of `rect` (a place in the window) show, read from a frame grabbed now.
@@ -187,6 +196,8 @@ private slots:
     void cleanupTestCase();
     void windowAnswersWhileAFileIsTakenIn_data();
     void windowAnswersWhileAFileIsTakenIn();
+    void windowAnswersWhileAFileIsUsed_data();
+    void windowAnswersWhileAFileIsUsed();
     void picturesShowThePresentBytes_data();
     void picturesShowThePresentBytes();
     void picturesOfFilesNotReadableAreEmpty_data();
@@ -212,6 +223,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(From)
+Q_DECLARE_METATYPE(Use)
 
 void TestAssetPictures::initTestCase()
 {
@@ -271,9 +283,9 @@ void TestAssetPictures::windowAnswersWhileAFileIsTakenIn_data()
             << "lapTimingView" << "importTrackButton" << From::Disk << "laptiming/slow.trk" << false;
 }
 
-// The file's bytes come through a named pipe that gives them only once the test lets it: while
-// the page's way in waits for them, a click on a menu's title opens the menu, and the window
-// shows which file is being checked. Then the file lands where it was asked into.
+// The file's opening waits until the test lets it (a named pipe is no file to take): while the
+// page's way in waits for it, a click on a menu's title opens the menu, and the window shows
+// which file is being checked. Then the file lands where it was asked into.
 void TestAssetPictures::windowAnswersWhileAFileIsTakenIn()
 {
     QFETCH(QString, page);
@@ -290,7 +302,7 @@ void TestAssetPictures::windowAnswersWhileAFileIsTakenIn()
             ? m_files.filePath(fileName)
             : QDir(source->baseFolder()).filePath(name);
     QVERIFY(QDir().mkpath(QFileInfo(link).path()));
-    FifoGate gate(link);
+    HeldFile gate(link);
     QVERIFY(gate.isValid());
     const auto removeLink = qScopeGuard([&] {
         QFile::remove(link);
@@ -311,7 +323,7 @@ void TestAssetPictures::windowAnswersWhileAFileIsTakenIn()
                           list->property("names").toStringList().indexOf(fileName));
     }
 
-    // The pipe's writer: it hands the bytes over once the menu was seen open, or at the bound of
+    // The file's writer: it hands the bytes over once the menu was seen open, or at the bound of
     // a wait, so that a window that waits for them is let go and the test fails, not hangs.
     std::atomic<bool> menuSeenOpen = false;
     std::atomic<bool> released = false;
@@ -353,16 +365,132 @@ void TestAssetPictures::windowAnswersWhileAFileIsTakenIn()
     QVERIFY(stage);
     WAIT_VERIFY(stage->property("visible").toBool()
                 && stage->property("text").toString().contains(fileName));
+    // What leaving the program now would not wait for.
+    QVERIFY(m_graph->fileWorkUnderWay());
     menuSeenOpen = true;
 
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
     WAIT_VERIFY(!menu->property("visible").toBool());
     WAIT_VERIFY(stage->property("text").toString().isEmpty());
     QVERIFY(released);
+    QVERIFY(!m_graph->fileWorkUnderWay());
     FileCollection *target = intoLibrary ? m_graph->libraryFiles.get() : m_graph->deviceFiles.get();
     QVERIFY(target->allFiles().contains(name));
     QCOMPARE(target->loadFile(name), std::optional(bytes));
     target->removeFile(name);
+}
+
+void TestAssetPictures::windowAnswersWhileAFileIsUsed_data()
+{
+    QTest::addColumn<Use>("use");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("inLibrary");
+
+    // Each of its faces registered with the system's fonts would be read whole: half a minute.
+    QTest::newRow("a font collection of 5,000 faces naming one directory, on the Fonts page")
+            << Use::FontRow << "fonts/faces.ttf" << true;
+    // Each text chunk inflated before the image: a minute.
+    QTest::newRow("a PNG of 999 text chunks of 8 MB each, a screen gauge's image")
+            << Use::GaugeImage << "images/texts.png" << false;
+}
+
+// The file's opening waits until the test lets it: while the window's use of it waits, a click
+// on a menu's title opens the menu, and the place of the file's picture shows a placeholder.
+// Then the file's bytes, which cost far more to use than to check, are used within the bound of
+// a wait: a font collection's first face drawn in its row, the image drawn by its gauge.
+void TestAssetPictures::windowAnswersWhileAFileIsUsed()
+{
+    QFETCH(Use, use);
+    QFETCH(QString, name);
+    QFETCH(bool, inLibrary);
+
+    const QString fileName = name.section(u'/', 1);
+    const QByteArray bytes = use == Use::FontRow
+            ? TestSupport::fontCollectionOfOneFont(TestSupport::sampleFont(), 5000)
+            : TestSupport::pngWithCompressedText(imageOf(Seen::RedBlue), 999, 7'900'000);
+    QVERIFY(!bytes.isEmpty());
+    FileCollection *collection = inLibrary ? m_graph->libraryFiles.get() : m_graph->deviceFiles.get();
+    const QString path = QDir(collection->baseFolder()).filePath(name);
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString gaugeImage =
+            QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].imageConfig.fileName");
+    const QString imageBefore = config->read(gaugeImage).toString();
+
+    // Away from the page first: the file is named and placed before the page uses it.
+    QVERIFY(m_app.showPage(QStringLiteral("home")));
+    if (use == Use::GaugeImage)
+        config->modify(ConfigurationCommand::Edit, gaugeImage, fileName);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    HeldFile held(path);
+    QVERIFY(held.isValid());
+    const auto removeFile = qScopeGuard([&] {
+        QFile::remove(path);
+        collection->rescan();
+        if (use == Use::GaugeImage)
+            config->modify(ConfigurationCommand::Edit, gaugeImage, imageBefore);
+    });
+
+    // The file's writer: it lets the file be opened once the menu was seen open, or at the
+    // bound of a wait, so that a window that waits for it is let go and the test fails, not hangs.
+    std::atomic<bool> menuSeenOpen = false;
+    std::atomic<bool> released = false;
+    std::thread writer([&] {
+        if (!held.waitUntilOpened())
+            return;
+        [[maybe_unused]] const bool seen =
+                TestSupport::waitForState([&] { return menuSeenOpen.load(); });
+        released = held.release(bytes);
+    });
+    const auto joinWriter = qScopeGuard([&] {
+        menuSeenOpen = true;
+        writer.join();
+    });
+
+    collection->rescan();
+    QQuickItem *shown = m_app.showPage(use == Use::FontRow ? QStringLiteral("displayFontSetup")
+                                                          : QStringLiteral("displayScreenSetup"));
+    QVERIFY(shown);
+    // Where the file's picture shows: its row's sample, or its gauge.
+    const auto rowItem = [&](const QString &itemName) -> QQuickItem * {
+        QQuickItem *list = TestSupport::anyItemNamed(shown, QStringLiteral("libraryFiles"));
+        for (QQuickItem *item : list ? itemsUnder(list) : QList<QQuickItem *>()) {
+            if (item->property("fileName").toString() == fileName)
+                return TestSupport::anyItemNamed(item, itemName);
+        }
+        return nullptr;
+    };
+    if (use == Use::FontRow)
+        WAIT_VERIFY(rowItem(QStringLiteral("samplePlaceholder")));
+
+    QQuickItem *title = titleOf(QStringLiteral("fileMenu"));
+    QObject *menu = m_app.find("fileMenu");
+    QVERIFY(title && menu);
+    const auto closeMenu = qScopeGuard([&] {
+        if (menu->property("visible").toBool())
+            QMetaObject::invokeMethod(menu, "close");
+    });
+    m_app.window()->grabWindow();
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
+                      title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
+    WAIT_VERIFY(menu->property("opened").toBool());
+    QVERIFY2(!released, "the file was let go before the menu opened");
+    // A placeholder stands where the picture is to come.
+    if (use == Use::FontRow)
+        QVERIFY(rowItem(QStringLiteral("samplePlaceholder"))->isVisible());
+    menuSeenOpen = true;
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
+    WAIT_VERIFY(!menu->property("visible").toBool());
+
+    if (use == Use::FontRow) {
+        // The first face's line of sample text, wider than the placeholder's empty picture.
+        WAIT_VERIFY(rowItem(QStringLiteral("fontSample"))
+                    && rowItem(QStringLiteral("fontSample"))->property("status").toInt() == 1
+                    && rowItem(QStringLiteral("fontSample"))->property("implicitWidth").toReal() > 48
+                    && !rowItem(QStringLiteral("samplePlaceholder"))->isVisible());
+    } else {
+        WAIT_VERIFY(seenIn(m_app.window(), placeOf(QStringLiteral("screen"))) == Seen::RedBlue);
+    }
+    QVERIFY(released);
 }
 
 void TestAssetPictures::picturesShowThePresentBytes_data()

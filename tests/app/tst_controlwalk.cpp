@@ -10,8 +10,8 @@
 #include "devicesimulator.h"
 #include "filepermissions.h"
 #include "fieldkinds.h"
-#include "fifogate.h"
 #include "filespresenter.h"
+#include "heldfile.h"
 #include "httphold.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
@@ -4979,7 +4979,7 @@ void TestControlWalk::lateWorkMeetsAnotherDocument()
 
         // Then a file held open: the document changes while it is read.
         const QString slow = folder.filePath(QStringLiteral("slow-%1.%2").arg(done.size()).arg(suffix));
-        TestSupport::FifoGate gate(slow);
+        TestSupport::HeldFile gate(slow);
         QVERIFY(gate.isValid());
         if (!pressPath({ next }, &why) || !TestSupport::chooseInFileDialog(slow)) {
             fault(where, QStringLiteral("the file could not be chosen again"));

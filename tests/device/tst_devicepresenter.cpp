@@ -9,15 +9,22 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "configarchive.h"
-#include "fifogate.h"
 #include "fulldisk.h"
+#include "heldfile.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "protofill.h"
+#include "statewait.h"
 
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <tuple>
+#include <unistd.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/util/message_differencer.h>
@@ -40,7 +47,7 @@
 #include <QThread>
 #include <QTranslator>
 
-using TestSupport::FifoGate;
+using TestSupport::HeldFile;
 using TestSupport::LogCapture;
 
 namespace {
@@ -223,10 +230,30 @@ enum class Change {
     ClearTheRecording,
 };
 
+// How a user's file comes into the display's files or the library, and what other than a file
+// may stand under its name.
+enum class Way {
+    AddImage,
+    AddMedia,
+    AddFont,
+    ImportTrack,
+    CopyToLibrary,
+    CopyToDisplay,
+    OpenArchive,
+    ImportScreen,
+    ImportLayer,
+};
+enum class NotAFile { Folder, Pipe, Socket, Device };
+// What the user asks for while a file added is being checked.
+enum class WhileChecked { Write, WriteThenAnotherOpened, Read };
+
 }
 
 Q_DECLARE_METATYPE(LateWork)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(NotAFile)
+Q_DECLARE_METATYPE(WhileChecked)
 
 class TestDevicePresenter : public QObject
 {
@@ -276,6 +303,14 @@ private slots:
     // the document open then stays as it was, and the user is told why.
     void lateWorkLandsOnlyWhereItWasStarted_data();
     void lateWorkLandsOnlyWhereItWasStarted();
+    // Only a regular file is taken, by every way in: anything else is refused at once, in the
+    // user's words, and never opened (a pipe's open would wait for good).
+    void onlyFilesAreTaken_data();
+    void onlyFilesAreTaken();
+    // A write asked for while a file added is checked waits for it and says so; a read goes on
+    // at once, and the file lands among the files it brought, for the next write.
+    void workAskedWhileAFileIsChecked_data();
+    void workAskedWhileAFileIsChecked();
 
 private:
     QTemporaryDir m_home;
@@ -1689,10 +1724,10 @@ void TestDevicePresenter::lateWorkLandsOnlyWhereItWasStarted()
     case LateWork::DataLogRead: held = Held { "run.dlf", readBack(fileUrl("saved.dlf")) }; break;
     case LateWork::DisplayRead: break;
     }
-    std::unique_ptr<FifoGate> gate;
+    std::unique_ptr<HeldFile> gate;
     if (held) {
         QVERIFY(!held->bytes.isEmpty());
-        gate = std::make_unique<FifoGate>(folder.filePath(QLatin1String(held->name)));
+        gate = std::make_unique<HeldFile>(folder.filePath(QLatin1String(held->name)));
         QVERIFY(gate->isValid());
     }
     const QUrl heldUrl = held ? fileUrl(held->name) : QUrl();
@@ -1773,6 +1808,224 @@ void TestDevicePresenter::lateWorkLandsOnlyWhereItWasStarted()
         QCOMPARE(logRead.first().at(1).toBool(), false);
     if (work == LateWork::DbcImport)
         QCOMPARE(dbcFinished.first().at(1).toBool(), false);
+}
+
+void TestDevicePresenter::onlyFilesAreTaken_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<NotAFile>("kind");
+    const std::pair<Way, const char *> ways[] = {
+        { Way::AddImage, "Images, Add to the display's files" },
+        { Way::AddMedia, "Media, Add to the library" },
+        { Way::AddFont, "Fonts, Add to the display's files" },
+        { Way::ImportTrack, "Lap Timing, Import" },
+        { Way::CopyToLibrary, "Copy to Library" },
+        { Way::CopyToDisplay, "Copy to Display" },
+        { Way::OpenArchive, "Open a configuration" },
+        { Way::ImportScreen, "Import a screen" },
+        { Way::ImportLayer, "Import a layer" },
+    };
+    const std::pair<NotAFile, const char *> kinds[] = {
+        { NotAFile::Folder, "a folder" },
+        { NotAFile::Pipe, "a named pipe" },
+        { NotAFile::Socket, "a socket" },
+        { NotAFile::Device, "a device" },
+    };
+    for (const auto &[way, wayName] : ways) {
+        for (const auto &[kind, kindName] : kinds)
+            QTest::addRow("%s, %s", wayName, kindName) << way << kind;
+    }
+}
+
+void TestDevicePresenter::onlyFilesAreTaken()
+{
+    QFETCH(Way, way);
+    QFETCH(NotAFile, kind);
+    Rig rig;
+    rig.config.setBinaryConfiguration(std::make_shared<api::DashFunctionConfig>());
+    rig.config.setActive(true);
+    QTemporaryDir disk;
+    QVERIFY(disk.isValid());
+    FilesPresenter &files = rig.collections.files;
+
+    // Where the thing stands: chosen on this computer's disk, or in the collection a copy is
+    // made from.
+    const char *suffix = "png";
+    QString folder = disk.path();
+    switch (way) {
+    case Way::AddMedia: suffix = "wav"; break;
+    case Way::AddFont: suffix = "ttf"; break;
+    case Way::ImportTrack: suffix = "trk"; break;
+    case Way::CopyToLibrary: folder = rig.collections.device.imagesFolder(); break;
+    case Way::CopyToDisplay: folder = rig.collections.library.imagesFolder(); break;
+    case Way::OpenArchive: suffix = "vxconfig"; break;
+    case Way::ImportScreen: suffix = "vxscreen"; break;
+    case Way::ImportLayer: suffix = "vxlayer"; break;
+    case Way::AddImage: break;
+    }
+    const QString fileName = QStringLiteral("thing.%1").arg(QLatin1String(suffix));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(fileName);
+    const QByteArray native = QFile::encodeName(path);
+    int socketFd = -1;
+    switch (kind) {
+    case NotAFile::Folder: QVERIFY(QDir().mkpath(path)); break;
+    case NotAFile::Pipe: QCOMPARE(::mkfifo(native.constData(), 0600), 0); break;
+    case NotAFile::Device: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); break;
+    case NotAFile::Socket: {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(socketFd >= 0 && size_t(native.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        QCOMPARE(::bind(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        break;
+    }
+    }
+    // A reader caught in the pipe's open or read is let go, so that a fault fails the row and
+    // does not hang it; and one was there only if the pipe was opened.
+    bool pipeOpened = false;
+    const auto letGo = [&] {
+        if (kind != NotAFile::Pipe)
+            return;
+        const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            pipeOpened = true;
+            ::close(writer);
+        }
+    };
+    const auto cleanUp = qScopeGuard([&] {
+        letGo();
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+
+    const QString reason = kind == NotAFile::Folder ? QStringLiteral("it is a folder, not a file")
+            : kind == NotAFile::Pipe               ? QStringLiteral("it is a pipe, not a file")
+            : kind == NotAFile::Socket             ? QStringLiteral("it is a socket, not a file")
+                                                   : QStringLiteral("it is a device, not a file");
+    const QUrl url = QUrl::fromLocalFile(path);
+    LogCapture log;
+    QString told;
+    switch (way) {
+    case Way::AddImage:
+    case Way::AddMedia:
+    case Way::AddFont:
+        files.addFiles({ url }, way == Way::AddImage ? QStringLiteral("images")
+                               : way == Way::AddMedia ? QStringLiteral("media")
+                                                      : QStringLiteral("fonts"),
+                       way == Way::AddMedia);
+        told = QStringLiteral("%1 could not be added: %2.").arg(fileName, reason);
+        break;
+    case Way::ImportTrack:
+        files.importTrackFile(url);
+        told = QStringLiteral("The track file %1 could not be imported: %2.").arg(fileName, reason);
+        break;
+    case Way::CopyToLibrary:
+        files.copyToLibrary(QStringLiteral("images/") + fileName);
+        told = QStringLiteral("%1 could not be copied to the library: %2.").arg(fileName, reason);
+        break;
+    case Way::CopyToDisplay:
+        files.copyToDevice(QStringLiteral("images/") + fileName);
+        told = QStringLiteral("%1 could not be copied to the display's files: %2.")
+                       .arg(fileName, reason);
+        break;
+    case Way::OpenArchive:
+        rig.device.loadConfiguration(url);
+        told = QStringLiteral("Could not open %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+        break;
+    case Way::ImportScreen:
+    case Way::ImportLayer:
+        if (way == Way::ImportScreen)
+            rig.device.importScreen(url);
+        else
+            rig.device.importLayer(url);
+        told = QStringLiteral("Failed to import %1: %2")
+                       .arg(way == Way::ImportScreen ? QStringLiteral("screen")
+                                                     : QStringLiteral("layer"),
+                            reason);
+        break;
+    }
+    WAIT_VERIFY2(log.userFailures().contains(told), qPrintable(log.userFailures().join(u'|')));
+    WAIT_VERIFY(!files.intakeBusy() && rig.device.archiveStage().isEmpty());
+    letGo();
+    QVERIFY2(!pipeOpened, "the pipe was opened");
+    QCOMPARE(rig.collections.device.allFiles(), QStringList());
+    QCOMPARE(rig.collections.library.allFiles().filter(fileName), QStringList());
+}
+
+void TestDevicePresenter::workAskedWhileAFileIsChecked_data()
+{
+    QTest::addColumn<WhileChecked>("asked");
+    QTest::newRow("a write") << WhileChecked::Write;
+    QTest::newRow("a write, then another configuration opened") << WhileChecked::WriteThenAnotherOpened;
+    QTest::newRow("a read from the display") << WhileChecked::Read;
+}
+
+void TestDevicePresenter::workAskedWhileAFileIsChecked()
+{
+    QFETCH(WhileChecked, asked);
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    QTemporaryDir disk;
+    QVERIFY(disk.isValid());
+    const QString path = disk.filePath(QStringLiteral("late.png"));
+    const QString name = QStringLiteral("images/late.png");
+    HeldFile held(path);
+    QVERIFY(held.isValid());
+    const auto release = qScopeGuard([&] { held.release(TestSupport::sampleAsset(name)); });
+    FilesPresenter &files = rig.collections.files;
+    LogCapture log;
+    files.addFiles({ QUrl::fromLocalFile(path) }, QStringLiteral("images"), false);
+    QVERIFY(held.waitUntilOpened());
+    QVERIFY(files.intakeBusy());
+
+    const QString waits = QStringLiteral("The configuration will be written once the files being "
+                                         "checked are stored or refused.");
+    const int writesBefore = rig.harness.sim.requestCount(QStringLiteral("PutConfig"));
+    if (asked == WhileChecked::Read) {
+        // The display's files are replaced at once, not after the file.
+        rig.harness.sim.setFile(QStringLiteral("images/read.png"), TestSupport::sampleAsset("read.png"));
+        QVERIFY(rig.read());
+        QVERIFY(rig.collections.cache().contains(QStringLiteral("images/read.png")));
+    } else {
+        // Asked twice, as a user who saw nothing happen asks again: told each time.
+        rig.device.writeConfiguration();
+        rig.device.writeConfiguration();
+        rig.settle();
+        QCOMPARE(log.userNotices().count(waits), 2);
+        QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("PutConfig")), writesBefore);
+        if (asked == WhileChecked::WriteThenAnotherOpened)
+            rig.mountDisplayCopy("Another");
+    }
+    QVERIFY(files.intakeBusy());
+    QVERIFY(held.release(TestSupport::sampleAsset(name)));
+    WAIT_VERIFY(!files.intakeBusy());
+    rig.settle();
+
+    switch (asked) {
+    case WhileChecked::Write:
+        // Written once, with the file.
+        WAIT_COMPARE(rig.harness.sim.requestCount(QStringLiteral("PutConfig")), writesBefore + 1);
+        rig.settle();
+        QVERIFY(rig.harness.sim.files().contains(name));
+        QVERIFY(log.userFailures().isEmpty());
+        break;
+    case WhileChecked::WriteThenAnotherOpened:
+        QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("PutConfig")), writesBefore);
+        QVERIFY(log.userNotices().contains(QStringLiteral(
+                "Nothing was written: another configuration was opened while files were checked.")));
+        break;
+    case WhileChecked::Read:
+        // The file the user added lands among the files the read brought, and the display,
+        // which lacks it, is told apart from them until the next write.
+        QVERIFY(rig.collections.cache().contains(name));
+        QVERIFY(rig.collections.cache().contains(QStringLiteral("images/read.png")));
+        QVERIFY(!rig.device.sync());
+        QVERIFY(log.userFailures().isEmpty());
+        break;
+    }
 }
 
 QTEST_MAIN(TestDevicePresenter)

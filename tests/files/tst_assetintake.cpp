@@ -671,10 +671,11 @@ void TestAssetIntake::workFollowsTheBytes_data()
         }
         return bytes + relocated;
     };
-    // Registered, each of its fonts is opened, its tables and character map read: 5,000 times
-    // the system font's, in 0.8 MB. The check reads the directory once.
+    // Registered whole, each of its fonts would be opened, its tables and character map read:
+    // 5,000 times the system font's, in 0.8 MB. The window opens the first font alone, and the
+    // check reads the directory once.
     QTest::newRow("font collection whose 5,000 fonts name one readable directory")
-            << "x.ttf" << collection(5'000) << fontTooCostly << quint64(4);
+            << "x.ttf" << collection(5'000) << QString() << quint64(4);
     QTest::newRow("font collection whose two fonts name one readable directory")
             << "x.ttf" << collection(2) << QString() << quint64(0);
     // Read once, the directory's records are still all read: a table past the end is found

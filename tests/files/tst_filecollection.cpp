@@ -2,6 +2,7 @@
 #include "filecollection.h"
 #include "filepermissions.h"
 #include "filesizelimit.h"
+#include "heldfile.h"
 #include "logcapture.h"
 #include "randombytes.h"
 #include "rawfile.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using TestSupport::FifoGate;
+using TestSupport::HeldFile;
 using TestSupport::readRaw;
 using TestSupport::writeRaw;
 using TestSupport::randomBytes;
@@ -707,7 +709,9 @@ void TestFileCollection::listsAnswerWhileAFileIsRead()
     QFETCH(bool, intoStorage);
     FileCollection collection(base());
     QVERIFY(collection.writeFile("images/a.png", "a"));
-    FifoGate gate(base() + "/media/slow.wav");
+    // A regular file whose open waits for the test: a collection reads no pipe.
+    QVERIFY(QDir().mkpath(base() + "/media"));
+    HeldFile gate(base() + "/media/slow.wav");
     QVERIFY(gate.isValid());
     collection.rescan();
 

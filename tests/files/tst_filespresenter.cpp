@@ -1,9 +1,12 @@
 #include "assetfilemodel.h"
 #include "assetsamples.h"
-#include "fifogate.h"
+#include "assetuse.h"
+#include "costlyuse.h"
+#include "craftedassets.h"
 #include "filecollection.h"
 #include "filesizelimit.h"
 #include "filespresenter.h"
+#include "heldfile.h"
 #include "logcapture.h"
 #include "modelmirror.h"
 #include "rawfile.h"
@@ -12,6 +15,7 @@
 #include <functional>
 #include <thread>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +23,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +88,7 @@ private slots:
     void fontCacheRefusesPaths();
     void readImageSize_data();
     void readImageSize();
+    void usesCostNoMoreThanTheirBytes();
     void hashesAndFilesAreCurrent();
     void deviceAssetsAvailableReachesOwnThread();
     void workingFolderFiles();
@@ -304,13 +310,14 @@ void TestFilesPresenter::failedSourceReadLeavesTargetAlone()
 {
     QVERIFY(writeRaw(deviceBase() + "/images/a.png", "good device copy"));
     QVERIFY(writeRaw(libraryBase() + "/media/m.wav", "good library copy"));
-    // Sources that exist by name but cannot be read: a folder, and a file that is not there.
+    // Sources that exist by name but cannot be read: a folder, which says what it is, and a
+    // file that is not there.
     QDir().mkpath(libraryBase() + "/images/a.png");
     makePresenter();
 
     LogCapture log;
     QCOMPARE(m_presenter->addFileToDeviceFromLibrary("images/a.png"),
-             QStringLiteral("it could not be read"));
+             QStringLiteral("it is a folder, not a file"));
     QCOMPARE(m_presenter->addFileToLibraryFromDevice("media/m.wav"),
              QStringLiteral("it could not be read"));
     QVERIFY(log.contains("Unable to load file: "));
@@ -448,7 +455,7 @@ void TestFilesPresenter::intakeStoresIntoTheCollectionItWasAskedFor()
     QFETCH(bool, replacedMeanwhile);
     makePresenter();
     const QString held = m_dir->filePath(QStringLiteral("held.png"));
-    TestSupport::FifoGate gate(held);
+    TestSupport::HeldFile gate(held);
     QVERIFY(gate.isValid());
     LogCapture log;
 
@@ -479,8 +486,11 @@ void TestFilesPresenter::fontCache()
     const QByteArray libraryA = TestSupport::sampleFont("library a");
     QCOMPARE(m_presenter->addFileDataToLibrary("fonts/a.ttf", libraryA),
              FilesPresenter::Intake::Stored);
+    // The cache is filled off the calling thread.
+    m_presenter->waitForFontCache();
     QCOMPARE(readRaw(cache + "/a.ttf"), libraryA);
     QCOMPARE(m_presenter->addFileToDeviceFromLibrary("fonts/a.ttf"), QString());
+    m_presenter->waitForFontCache();
     QCOMPARE(deviceFonts.size(), 1);
     QCOMPARE(m_presenter->deviceFonts(), QStringList { "a.ttf" });
     QCOMPARE(readRaw(cache + "/a.ttf"), libraryA);
@@ -492,6 +502,7 @@ void TestFilesPresenter::fontCache()
     QCOMPARE(m_presenter->addFileDataToDevice("fonts/b.ttf", TestSupport::sampleFont("device b")),
              FilesPresenter::Intake::Stored);
     QCOMPARE(m_presenter->deviceFonts(), QStringList({ "a.ttf", "b.ttf" }));
+    m_presenter->waitForFontCache();
     QCOMPARE(readRaw(cache + "/a.ttf"), libraryA);
     QCOMPARE(readRaw(cache + "/b.ttf"), TestSupport::sampleFont("device b"));
 
@@ -500,6 +511,7 @@ void TestFilesPresenter::fontCache()
     QCOMPARE(m_presenter->addFileDataToDevice("fonts/shared.ttf",
                                               TestSupport::sampleFont("device shared")),
              FilesPresenter::Intake::Stored);
+    m_presenter->waitForFontCache();
     QCOMPARE(readRaw(cache + "/shared.ttf"), QByteArray("library shared"));
     QCOMPARE(m_presenter->libraryFonts(), QStringList({ "a.ttf", "shared.ttf" }));
 
@@ -511,9 +523,11 @@ void TestFilesPresenter::fontCache()
     // A font that cannot be copied is reported; the list is set all the same.
     LogCapture log;
     m_presenter->handleDeviceFontsChanged({ "missing.ttf" });
+    m_presenter->waitForFontCache();
     QVERIFY(log.contains("Failed to add device font to cache dir: "));
     QCOMPARE(m_presenter->deviceFonts(), QStringList { "missing.ttf" });
     m_presenter->handleLibraryFontsChanged({ "gone.ttf" });
+    m_presenter->waitForFontCache();
     QVERIFY(log.contains("Failed to add library font to cache dir: "));
 }
 
@@ -527,6 +541,8 @@ void TestFilesPresenter::fontCacheRefusesPaths()
     const QString escape = "../" + QFileInfo(cache).fileName() + "-escaped.ttf";
     LogCapture log;
     m_presenter->handleDeviceFontsChanged({ "../secret.ttf", "../../device/secret.ttf", escape });
+    // The copies are made off the calling thread.
+    m_presenter->waitForFontCache();
     QVERIFY(log.contains("Failed to add device font to cache dir: "));
     QVERIFY(QDir(cache).isEmpty());
     QVERIFY(!QFileInfo::exists(cache + "/../secret.ttf"));
@@ -562,6 +578,40 @@ void TestFilesPresenter::readImageSize()
     QVERIFY(writeRaw(deviceBase() + "/images/text.png", "not an image"));
 
     QCOMPARE(m_presenter->readImageSize(fileName), size);
+}
+
+// What the window makes of a file is bounded by its bytes: a collection of thousands of faces
+// gives its first face alone, a PNG's image is read without inflating its text chunks, and the
+// header names its size without them.
+void TestFilesPresenter::usesCostNoMoreThanTheirBytes()
+{
+    const QByteArray font = TestSupport::sampleFont();
+    QVERIFY(!font.isEmpty());
+    const QByteArray collection = TestSupport::fontCollectionOfOneFont(font, 5000);
+    const QByteArray face = AssetUse::firstFace(collection);
+    QVERIFY(face.size() < font.size() + 4 * 64);
+    const QRawFont raw(face, 12);
+    QVERIFY(raw.isValid());
+    QCOMPARE(raw.familyName(), QRawFont(font, 12).familyName());
+    QCOMPARE(AssetUse::firstFace(font), font);
+    // Cut short: the first face's tables lie past the end.
+    QCOMPARE(AssetUse::firstFace(collection.first(collection.size() - 8)), QByteArray());
+    QVERIFY(!QRawFont(AssetUse::firstFace(TestSupport::fontCollectionOfOneDirectory(5000, 16)), 12)
+                     .isValid());
+    const QImage sample = AssetUse::fontSample(collection, 48, Qt::white);
+    QCOMPARE(sample.height(), 48);
+    QVERIFY(sample.width() > 48);
+
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(QColor(220, 30, 30));
+    const QByteArray png = TestSupport::pngWithCompressedText(red, 999, 7'900'000);
+    const QImage picture = AssetUse::picture(u"images/texts.png", png);
+    QCOMPARE(picture.size(), QSize(64, 48));
+    QCOMPARE(picture.pixelColor(10, 10), QColor(220, 30, 30));
+    QBuffer buffer;
+    buffer.setData(png);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(AssetUse::imageSize(buffer), QSize(64, 48));
 }
 
 void TestFilesPresenter::hashesAndFilesAreCurrent()

@@ -9,16 +9,15 @@
 // passes what it allows the file.
 
 #include "assetcheck.h"
+#include "assetuse.h"
 #include "fuzzing.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <google/protobuf/stubs/logging.h>
 
-#include <QBuffer>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QRegularExpression>
 
 using Fuzz::check;
@@ -59,35 +58,20 @@ void checkReason(const QString &reason, qsizetype size)
     }
 }
 
-/// What the window does with a file the check took: registers a font, reads an image at the
-/// size of the list's picture (a JPEG decoded at that size, others read whole, made colour
-/// pictures and scaled).
+/// What the window does with a file the check took: a gauge registers a font's first face and
+/// the Fonts page draws its sample; an image is read at the size of the list's picture.
 void use(const QString &name, QByteArrayView bytes)
 {
     const QByteArray data = bytes.toByteArray();
     if (name.endsWith(u".ttf")) {
-        const int id = QFontDatabase::addApplicationFontFromData(data);
+        const int id = QFontDatabase::addApplicationFontFromData(AssetUse::firstFace(data));
         if (id >= 0)
             QFontDatabase::removeApplicationFont(id);
+        (void)AssetUse::fontSample(data, 24, Qt::black);
         return;
     }
-    if (!name.endsWith(u".png") && !name.endsWith(u".jpg"))
-        return;
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
-    const QSize scaled = full.scaled(QSize(96, 96), Qt::KeepAspectRatio);
-    const bool jpeg = reader.format() == "jpeg";
-    if (jpeg && full.isValid())
-        reader.setScaledSize(scaled);
-    QImage image = reader.read();
-    if (!jpeg && !image.isNull() && !scaled.isEmpty()) {
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    if (name.endsWith(u".png") || name.endsWith(u".jpg"))
+        (void)AssetUse::picture(name, data, QSize(96, 96));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "gaugeassets.h"
 #include "gaugescene.h"
 #include "messages_dash.pb.h"
 #include "statewait.h"
@@ -191,7 +192,14 @@ void TestGaugeDrawing::cleanup()
 // carries what it drew before into each frame.
 QImage TestGaugeDrawing::grab()
 {
-    return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    // The gauges' image and font files are read off the window's thread as a frame asks for
+    // them: the frame drawn once every read has landed.
+    for (;;) {
+        const QImage frame = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        if (GaugeAssetReads::instance()->reading() == 0
+            || !TestSupport::waitForState([] { return GaugeAssetReads::instance()->reading() == 0; }))
+            return frame;
+    }
 }
 
 // A screen of 400 by 300 holding the gauges, drawn.

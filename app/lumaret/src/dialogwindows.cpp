@@ -6,15 +6,45 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+/// The file dialogs' icons and type names, told by a file's name alone: Qt's own read the first
+/// bytes of a file whose name tells no type, on the window's thread as a typed name is
+/// completed, where a slow or held file held the window.
+class NameOnlyIcons : public QFileIconProvider
+{
+public:
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::icon(info);
+        const QIcon themed = QIcon::fromTheme(byName(info).iconName());
+        return themed.isNull() ? QFileIconProvider::icon(QAbstractFileIconProvider::File) : themed;
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = byName(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    static QMimeType byName(const QFileInfo &info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+};
 
 // The widget a window of the application shows.
 QWidget *widgetOf(const QWindow *window)
@@ -134,6 +164,9 @@ bool DialogWindows::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
     if (event->type() == QEvent::Show) {
+        static NameOnlyIcons icons;
+        if (fileDialog && fileDialog->iconProvider() != &icons)
+            fileDialog->setIconProvider(&icons);
         if (auto *name = fileDialog ? fileDialog->findChild<QLineEdit *>(
                                               QStringLiteral("fileNameEdit"))
                                     : nullptr)

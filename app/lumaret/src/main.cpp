@@ -124,6 +124,14 @@ int main(int argc, char *argv[])
         AppLog::flush();
         std::_Exit(0);
     }
+    if (graph.fileWorkUnderWay()) {
+        // A file being read may never end (a pipe a DBC import reads, a slow or hung disk);
+        // leaving never waits for it. Stores are atomic, so a file cut short is never half
+        // written.
+        qInfo("A file was still being read; exiting without waiting for it");
+        AppLog::flush();
+        std::_Exit(0);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     // Only now: what that last pass delivered may still have asked the service for something.

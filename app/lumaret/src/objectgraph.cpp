@@ -405,3 +405,10 @@ void ObjectGraph::releaseCommunications()
 {
     comms.reset();
 }
+
+bool ObjectGraph::fileWorkUnderWay() const
+{
+    return (files && files->intakeBusy()) || (device && !device->archiveStage().isEmpty())
+            || (config && !config->fileReadStage().isEmpty())
+            || (dataLoggerPresenter && !dataLoggerPresenter->fileReadStage().isEmpty());
+}

@@ -88,6 +88,10 @@ public:
     /// Stops the communications thread now if it runs; true once it has stopped.
     bool stopThreads();
     bool threadsStopped() const { return m_threadsStopped; }
+    /// Whether a file the user chose is still being read or checked off the window's thread (an
+    /// Add or copy, an archive opened, a screen, layer, DBC or recording read): one that may
+    /// never end, which leaving the program does not wait for.
+    bool fileWorkUnderWay() const;
     /// Deletes the communications service; called after the last event pass at exit, when
     /// nothing can reach it any more.
     void releaseCommunications();

@@ -18,9 +18,23 @@ qint64 readFull(int fd, char *into, qint64 size);
 
 /// The whole file at `path`. Nothing, with the reason in `error` (when given), when it cannot be
 /// opened or a read fails; nothing, with `tooLarge` set, when it holds more than `limit` bytes
-/// (-1: no limit).
+/// (-1: no limit). With `regularOnly`, nothing, with the reason, when what was opened is no
+/// regular file.
 std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 limit = -1,
-                               bool *tooLarge = nullptr);
+                               bool *tooLarge = nullptr, bool regularOnly = false);
+
+/// What stands at a path: a user's files are taken only from a regular file. A pipe, a socket
+/// or a device may never end, and a read or even an open of one may wait for good.
+enum class Kind { Missing, File, Folder, Pipe, Socket, Device, Other };
+/// What stands at `path` (its link's target, for a link).
+Kind kindOf(const QString &path);
+/// What an open file is.
+Kind kindOf(int fd);
+
+/// The whole regular file at `path`, as `read` reads it; nothing, with the reason (for a log),
+/// for anything else, which is not opened at all.
+std::optional<QByteArray> readRegular(const QString &path, QString *error = nullptr,
+                                      qint64 limit = -1, bool *tooLarge = nullptr);
 
 /// The rest of an open file (or of a buffer) to its end; nothing, with the reason, when a read
 /// fails.

@@ -21,5 +21,6 @@ GaugeScene {
         function onLibraryFontsChanged() { view.reloadAssets() }
         function onDeviceFilesChanged() { view.reloadAssets() }
         function onLibraryFilesChanged() { view.reloadAssets() }
+        function onFontsCached() { view.reloadAssets() }
     }
 }

@@ -185,6 +185,8 @@ GaugeItem::Piece GaugeItem::missingFile(const QString &fileName) const
         return {};
     const QRectF bounds(0, 0, width(), height());
     const double scale = std::max(m_renderScale, 0.01);
+    // A file still being read is not missing: its outline alone stands in until it comes.
+    const QString named = assets().isReading(fileName) ? QString() : fileName;
     return painted(bounds, [&](QPainter &painter) {
         // One device pixel wide and about 11 device pixels tall, whatever the scale.
         QPen pen(QColor(0xd0, 0xd0, 0xd0));
@@ -197,7 +199,7 @@ GaugeItem::Piece GaugeItem::missingFile(const QString &fileName) const
         painter.setFont(font);
         const QFontMetricsF metrics(font);
         painter.drawText(bounds, Qt::AlignCenter,
-                         metrics.elidedText(fileName, Qt::ElideRight, std::max(0.0, width() - 4 / scale)));
+                         metrics.elidedText(named, Qt::ElideRight, std::max(0.0, width() - 4 / scale)));
     });
 }
 

@@ -74,7 +74,7 @@ protected:
     Piece text(const QString &text, const QFont &font, const QColor &colour,
                Qt::Alignment alignment) const;
     /// The outline of the gauge with the name of a file that is not there (the outline alone when
-    /// no file is named).
+    /// no file is named, and while the file is being read).
     Piece missingFile(const QString &fileName) const;
     /// The gauge painted ahead of time over `rect` at the render scale.
     Piece painted(const QRectF &rect, const std::function<void(QPainter &)> &paint) const;

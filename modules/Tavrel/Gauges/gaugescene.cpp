@@ -35,6 +35,9 @@ GaugeScene::GaugeScene(QQuickItem *parent)
 {
     m_content->setTransformOrigin(QQuickItem::TopLeft);
     m_content->setClip(true);
+    // An image or font read off the window's thread has come: the gauges waiting for it draw it.
+    connect(GaugeAssetReads::instance(), &GaugeAssetReads::arrived, this,
+            &GaugeScene::redrawGauges);
 }
 
 GaugeScene::~GaugeScene() = default;

@@ -20,7 +20,6 @@ Item {
     property alias extraActions: extra.data
     // The files presenter under a name the file dialog's own "files" does not hide.
     readonly property FilesPresenter collections: Published.files
-    readonly property string fontCachePath: Published.files.fontCachePath
 
     TvFileDialog {
         id: addDialog
@@ -102,6 +101,8 @@ Item {
                     // The display holds the file, but this computer has no copy to show.
                     required property bool hasCopy
                     required property url picture
+                    // A font's line of sample text.
+                    required property url sample
                     required property int index
                     width: ListView.view.width
                     height: view.category === "images" ? 56 : 32
@@ -142,22 +143,37 @@ Item {
                                 source: entry.picture
                             }
                         }
-                        FontLoader {
-                            id: loader
-                            source: entry.hasCopy && view.category === "fonts"
-                                    ? view.fontCachePath + "/" + entry.fileName : ""
-                        }
                         TvText {
                             anchors.verticalCenter: parent.verticalCenter
                             color: Style.colorForegroundActive
                             text: entry.fileName
                         }
-                        TvText {
-                            visible: view.category === "fonts" && loader.status === FontLoader.Ready
+                        // A font's sample line, drawn off the window's thread in its first face:
+                        // the window registers no font for the list, however many faces the file
+                        // holds. A frame stands in until it is drawn.
+                        Item {
+                            visible: view.category === "fonts" && entry.hasCopy
                             anchors.verticalCenter: parent.verticalCenter
-                            font.family: loader.name
-                            font.pixelSize: 18
-                            text: "0123 ABC abc"
+                            width: sampleLine.status === Image.Ready ? sampleLine.width : 120
+                            height: 24
+                            Rectangle {
+                                objectName: "samplePlaceholder"
+                                anchors.fill: parent
+                                visible: sampleLine.status !== Image.Ready
+                                radius: Style.dimensionControlRadius
+                                color: Style.colorBackground
+                                border.width: 1
+                                border.color: Style.colorForegroundDisabled
+                            }
+                            Image {
+                                id: sampleLine
+                                objectName: "fontSample"
+                                height: parent.height
+                                width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+                                asynchronous: true
+                                sourceSize.height: 48
+                                source: entry.sample
+                            }
                         }
                         TvText {
                             objectName: "noCopyMark"

@@ -8,6 +8,7 @@
 #include "deviceproperty.h"
 #include "devicetransfers.h"
 #include "displaytouser.h"
+#include "filecollection.h"
 #include "filespresenter.h"
 #include "filewritefailure.h"
 #include "messages.pb.h"
@@ -115,6 +116,13 @@ void ConfigurationArchives::loadConfiguration(const QUrl &fileUrl)
     Q_ASSERT(thread() == QThread::currentThread());
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
+    // Only a regular file is opened: a pipe, a socket or a device may never end.
+    if (const QString refusal = FileCollection::notAFile(localPath); !refusal.isEmpty()) {
+        qCWarning(displayToUser).noquote()
+                << QCoreApplication::translate("DevicePresenter", "Could not open %1: %2.")
+                           .arg(QDir::toNativeSeparators(localPath), refusal);
+        return;
+    }
     if (!m_transfers.readsIdle(QFileInfo(localPath).fileName()))
         return;
     // Read, checked and stored off the GUI thread: an archive of hundreds of megabytes keeps the
@@ -315,6 +323,11 @@ void ConfigurationArchives::importExchange(const QUrl &fileUrl, bool screen)
     }
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
+    // Only a regular file is read: a pipe, a socket or a device may never end.
+    if (const QString refusal = FileCollection::notAFile(localPath); !refusal.isEmpty()) {
+        qCWarning(displayToUser).noquote() << exportFailure(importFailure(screen), refusal);
+        return;
+    }
     if (!m_transfers.readsIdle(QFileInfo(localPath).fileName()))
         return;
     // Into the configuration open now, and no other.

@@ -346,7 +346,12 @@ void DeviceTransfers::writeConfiguration()
     // Files added before the write was asked for are still being checked off the window's
     // thread: the write goes once they are stored or refused, so that it carries them, and only
     // while the document it was asked of is the one shown.
-    if (!m_filesPresenter->intakeStage().isEmpty()) {
+    if (m_filesPresenter->intakeBusy()) {
+        // Said at every ask: a write that waits without a word looks like one that never came.
+        qCInfo(displayToUser).noquote() << QCoreApplication::translate(
+                "DevicePresenter",
+                "The configuration will be written once the files being checked are stored or "
+                "refused.");
         if (m_writeAfterIntake)
             return;
         const std::weak_ptr<google::protobuf::Message> asked =
@@ -361,8 +366,10 @@ void DeviceTransfers::writeConfiguration()
                     if (asked.lock() == m_configurationPresenter->functionConfiguration())
                         writeConfiguration();
                     else
-                        qCInfo(presenterDevice) << "The configuration was replaced while files "
-                                                   "were checked; nothing written";
+                        qCInfo(displayToUser).noquote() << QCoreApplication::translate(
+                                "DevicePresenter",
+                                "Nothing was written: another configuration was opened while "
+                                "files were checked.");
                 });
         return;
     }

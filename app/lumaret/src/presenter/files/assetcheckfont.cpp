@@ -1,6 +1,6 @@
 // The check of a font file: every table it names lies whole in it, its first font reads, and the
-// work the readers do with it, opening every font of it as the window's registration does, stays
-// within what its bytes allow.
+// work the readers do with it, opening its first font as the window does, stays within what its
+// bytes allow.
 
 #include "assetcheck.h"
 #include "assetcheckparts.h"
@@ -262,20 +262,14 @@ QString fontRefusal(QByteArrayView data, Work &work)
         return shortfall;
     if (directories.isEmpty())
         return AssetCheck::tr("it is not a readable font");
-    // The first font is read here; a collection's others are read where the window registers
-    // the file, which stops at the first that does not read.
+    // The first font is read here, as the window opens it: a gauge registers a collection's
+    // first font alone and the Fonts page draws its sample in it, so the others are never opened.
     FontOpening opening(data, work);
     const quint64 first = opening.font(directories.first());
     if (!work.take(first))
         return fontTooCostly();
     if (!QRawFont(data.toByteArray(), 12).isValid())
         return AssetCheck::tr("it is not a readable font");
-    quint64 registration = 0;
-    for (const qsizetype at : std::as_const(directories)) {
-        registration = sum(registration, opening.font(at));
-        if (!work.within() || registration > work.allowed())
-            return fontTooCostly();
-    }
     return {};
 }
 

@@ -129,7 +129,9 @@ QVariant AssetFileModel::data(const QModelIndex &index, int role) const
     case HasCopyRole:
         return m_hasCopy.at(index.row());
     case PictureRole:
-        return m_category == u"images" && m_hasCopy.at(index.row())
+    case SampleRole:
+        return m_category == QLatin1String(role == PictureRole ? "images" : "fonts")
+                        && m_hasCopy.at(index.row())
                 ? pictureUrl(m_library, m_category + u'/' + name, m_changes.at(index.row()))
                 : QUrl();
     default:
@@ -139,7 +141,10 @@ QVariant AssetFileModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> AssetFileModel::roleNames() const
 {
-    return { { NameRole, "fileName" }, { PictureRole, "picture" }, { HasCopyRole, "hasCopy" } };
+    return { { NameRole, "fileName" },
+             { PictureRole, "picture" },
+             { SampleRole, "sample" },
+             { HasCopyRole, "hasCopy" } };
 }
 
 QUrl AssetFileModel::pictureUrl(bool library, const QString &relativeName, quint64 change)

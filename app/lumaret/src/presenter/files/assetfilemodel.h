@@ -13,8 +13,9 @@ class FilesPresenter;
 
 /// The files of one category of the library or of the display's files, for a page's list, in the
 /// rows of the presenter's AssetFileList: each file's name, whether this computer has a copy and,
-/// for an image with a copy, the address of its picture. The address changes with the file's
-/// bytes (an Add that replaced it, a read from the display, an archive opened), so that the
+/// for an image with a copy, the address of its picture ("picture"), for a font the address of
+/// a line of sample text drawn in it ("sample"). The address changes with the file's bytes (an Add that replaced it, a read from the
+/// display, an archive opened), so that the
 /// picture drawn is always of the file as it is now, never one the window kept from before.
 /// Rows come and go one by one as files do.
 class AssetFileModel : public QAbstractListModel
@@ -29,7 +30,7 @@ class AssetFileModel : public QAbstractListModel
     Q_PROPERTY(QStringList names READ names NOTIFY namesChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, PictureRole, HasCopyRole };
+    enum Role { NameRole = Qt::UserRole + 1, PictureRole, HasCopyRole, SampleRole };
 
     explicit AssetFileModel(QObject *parent = nullptr);
 

@@ -64,6 +64,11 @@ void FileIntake::take(Way way, const QList<Item> &items)
     }
 }
 
+void FileIntake::refuse(Way way, const QString &label, const QString &reason)
+{
+    qCWarning(displayToUser).noquote() << notTaken(way).arg(label, reason);
+}
+
 void FileIntake::waitForDone()
 {
     m_pool.waitForDone();

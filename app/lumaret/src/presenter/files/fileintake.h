@@ -41,6 +41,11 @@ public:
 
     /// Takes the items after those asked for before.
     void take(Way way, const QList<Item> &items);
+    /// Tells the user at once that the file `label` is not taken, and why, without waiting for
+    /// the files asked for before.
+    static void refuse(Way way, const QString &label, const QString &reason);
+    /// Whether a file asked for is still being read, checked or stored.
+    bool busy() const { return m_asked > 0; }
     /// Waits until every file asked for is done and what it reported has landed.
     void waitForDone();
 
@@ -54,7 +59,7 @@ private:
     void setStage(const TextParts &stage);
 
     QThreadPool m_pool;
-    // Touched on the intake's own thread only.
+    // Touched on the window's thread only: the intake's thread posts its begin and end there.
     int m_asked = 0;
     int m_done = 0;
     QString m_stage;

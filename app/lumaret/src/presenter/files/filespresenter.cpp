@@ -2,17 +2,19 @@
 
 #include "assetcheck.h"
 #include "assetname.h"
+#include "assetuse.h"
+#include "backgroundpriority.h"
 #include "devicefilesize.h"
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "wholefilereader.h"
 #include "wholefilewriter.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLocale>
 #include <QThread>
 
@@ -54,6 +56,8 @@ FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, 
 {
     m_deviceLapTimingPath = m_device->laptimingFolder();
     m_fontCachePath = folderUrl(m_fontCache.path());
+    m_fontCaching.setMaxThreadCount(1);
+    m_fontCaching.setObjectName(QStringLiteral("Font cache"));
 
     m_deviceImages = m_device->images();
     m_deviceMedia = m_device->media();
@@ -203,10 +207,16 @@ QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &fil
     const QString localPath = filePath.toLocalFile();
     const QString name = folderName + u'/' + QFileInfo(localPath).fileName();
     const bool toDevice = collection == m_device;
+    // Only a regular file is taken: a pipe, a socket or a device may never end, and even its
+    // open may wait for good. What was opened is judged too, had it been replaced meanwhile.
+    if (QString refusal = FileCollection::notAFile(localPath); !refusal.isEmpty())
+        return refusal;
     // A read that broke off must not replace a good copy with a short one.
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         return tr("it could not be read: %1").arg(file.errorString());
+    if (QString refusal = FileCollection::notAFile(int(file.handle())); !refusal.isEmpty())
+        return refusal;
     // The size alone, as the file system gives it: a file no call to the display carries is
     // refused before it is read.
     if (toDevice) {
@@ -240,9 +250,10 @@ QString FilesPresenter::copyFile(const FileCollection *from, FileCollection *to,
                 return refusal;
         }
     }
-    const std::optional<QByteArray> data = from->loadFile(name);
+    QString notAFile;
+    const std::optional<QByteArray> data = from->loadFile(name, &notAFile);
     if (!data)
-        return tr("it could not be read");
+        return notAFile.isEmpty() ? tr("it could not be read") : notAFile;
     if (to == m_device) {
         if (QString refusal = sizeRefusal(name, data->size()); !refusal.isEmpty())
             return refusal;
@@ -274,15 +285,30 @@ void FilesPresenter::addFiles(const QList<QUrl> &filePaths, const QString &folde
                               bool toLibrary)
 {
     QList<FileIntake::Item> items;
-    for (const QUrl &filePath : filePaths)
-        items.append(localFileIntake(filePath, folderName, toLibrary));
+    for (const QUrl &filePath : filePaths) {
+        if (const QString refusal = notAFile(filePath); !refusal.isEmpty())
+            FileIntake::refuse(FileIntake::Way::Add, filePath.fileName(), refusal);
+        else
+            items.append(localFileIntake(filePath, folderName, toLibrary));
+    }
     m_intake.take(FileIntake::Way::Add, items);
 }
 
 void FilesPresenter::importTrackFile(const QUrl &filePath)
 {
+    if (const QString refusal = notAFile(filePath); !refusal.isEmpty()) {
+        FileIntake::refuse(FileIntake::Way::ImportTrack, filePath.fileName(), refusal);
+        return;
+    }
     m_intake.take(FileIntake::Way::ImportTrack,
                   { localFileIntake(filePath, QStringLiteral("laptiming"), false) });
+}
+
+QString FilesPresenter::notAFile(const QUrl &filePath)
+{
+    // Told at once, not after the files asked for before: only a look at the file's kind, which
+    // never waits on its bytes. The intake judges what it opens again.
+    return FileCollection::notAFile(filePath.toLocalFile());
 }
 
 void FilesPresenter::copyToLibrary(const QString &filePathWithinDev)
@@ -448,23 +474,43 @@ void FilesPresenter::cacheFonts(const FileCollection *collection, const QStringL
     for (const QString &name : fonts) {
         if (cached.contains(name, Qt::CaseSensitive))
             continue;
-        // The list may come from the pages: only a plain name stays inside both folders.
-        if (!AssetName::isBareFileName(name) ||
-            !QFile::copy(collection->fontsFolder() + u'/' + name, cacheFolder + u'/' + name))
+        // The list may come from the pages: only a plain name stays inside both folders, and
+        // only a regular file is copied (a pipe may never end).
+        const QString source = collection->fontsFolder() + u'/' + name;
+        if (!AssetName::isBareFileName(name)
+            || WholeFileReader::kindOf(source) != WholeFileReader::Kind::File
+            || !QFile::copy(source, cacheFolder + u'/' + name))
             qInfo() << failureMessage << name;
     }
 }
 
+void FilesPresenter::cacheFontsLater(const FileCollection *collection, const QStringList &fonts,
+                                     const char *failureMessage)
+{
+    // A copy reads the whole file: never on the window's thread, which a slow disk would hold.
+    m_fontCaching.start([this, collection, fonts, failureMessage] {
+        lowerCurrentThreadPriority();
+        cacheFonts(collection, fonts, failureMessage);
+        QMetaObject::invokeMethod(this, [this] { emit fontsCached(); }, Qt::QueuedConnection);
+    });
+}
+
+void FilesPresenter::waitForFontCache()
+{
+    m_fontCaching.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
+}
+
 void FilesPresenter::handleDeviceFontsChanged(const QStringList &fonts)
 {
-    cacheFonts(m_device, fonts, "Failed to add device font to cache dir: ");
+    cacheFontsLater(m_device, fonts, "Failed to add device font to cache dir: ");
     assign(this, m_deviceFonts, fonts, &FilesPresenter::deviceFontsChanged);
     setDisplayFiles();
 }
 
 void FilesPresenter::handleLibraryFontsChanged(const QStringList &fonts)
 {
-    cacheFonts(m_library, fonts, "Failed to add library font to cache dir: ");
+    cacheFontsLater(m_library, fonts, "Failed to add library font to cache dir: ");
     assign(this, m_libraryFonts, fonts, &FilesPresenter::libraryFontsChanged);
     setLibraryLists();
 }
@@ -493,9 +539,12 @@ QSize FilesPresenter::readImageSize(const QString &fileName) const
 {
     if (!AssetName::isBareFileName(fileName))
         return QSize();
-    QImageReader reader(m_device->imagesFolder() + u'/' + fileName);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
+    // Only a regular file: the window would wait for a pipe's bytes for good.
+    QFile file(m_device->imagesFolder() + u'/' + fileName);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)
+        || WholeFileReader::kindOf(int(file.handle())) != WholeFileReader::Kind::File)
+        return QSize();
+    return AssetUse::imageSize(file);
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev,

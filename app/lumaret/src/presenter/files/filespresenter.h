@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrl>
 
 class FileCollection;
@@ -97,6 +98,10 @@ public:
     /// Waits until every file asked for through the slots that take files off the window's
     /// thread is stored or refused, and the user told.
     void waitForIntake() { m_intake.waitForDone(); }
+    /// Whether a file asked for is still being read, checked or stored.
+    bool intakeBusy() const { return m_intake.busy(); }
+    /// Waits until the fonts of the collections' last changes are in the font cache.
+    void waitForFontCache();
 
     // For the device presenter and the transfers; safe from any thread. Every file is checked
     // as what its name says before it is written; a write that fails says in `failure` (when
@@ -218,6 +223,8 @@ signals:
     void libraryAssetsAvailableChanged(bool libraryAssetsAvailable);
     void intakeStageChanged(const QString &intakeStage);
     void intakeProgressChanged(float intakeProgress);
+    /// Fonts of the collections have come into the font cache, after the collections changed.
+    void fontsCached();
     /// A file of the device file cache was written, replaced or removed, by whatever thread,
     /// or one the display holds without a copy here was removed; emitted on the presenter's
     /// thread.
@@ -268,6 +275,9 @@ private:
     void setDeviceAssetsAvailable();
     void cacheFonts(const FileCollection *collection, const QStringList &fonts,
                     const char *failureMessage);
+    /// As cacheFonts, off the window's thread; fontsCached tells when they are there.
+    void cacheFontsLater(const FileCollection *collection, const QStringList &fonts,
+                         const char *failureMessage);
     /// Checks and stores a file of this computer; why not, or nothing, and then its relative
     /// name in `storedName` (when given). With a generation, only into that collection.
     QString addLocalFile(FileCollection *collection, const QUrl &filePath,
@@ -288,6 +298,9 @@ private:
                         QString *failure = nullptr);
     /// The device cache took a file under `name`: what becomes of it is the user's choice again.
     void deviceFileTaken(const QString &name);
+    /// Why the file chosen is not one files are taken from (a folder, a pipe, a socket, a
+    /// device); empty for a regular file.
+    static QString notAFile(const QUrl &filePath);
     /// As admitted, for the display's files: a file no call to the display carries is refused
     /// first.
     static bool admittedToDevice(const QString &name, QByteArrayView data);
@@ -332,6 +345,9 @@ private:
     QString m_libraryAssetsPath;
     QString m_libraryMediaPath;
     bool m_libraryAssetsAvailable = false;
+    // Copies fonts into the cache as the collections change, one at a time, off the window's
+    // thread; goes before the cache and the lists, waiting for the copy under way.
+    QThreadPool m_fontCaching;
     // Last: it goes first, waiting for the file it checks, whose work uses the above.
     FileIntake m_intake;
 };

@@ -201,7 +201,43 @@ QHash<QString, QString> FileCollection::fileHashes() const
     return hashes;
 }
 
-std::optional<QByteArray> FileCollection::loadFile(const QString &relativeName) const
+namespace {
+
+QString notAFileWords(WholeFileReader::Kind kind)
+{
+    using Kind = WholeFileReader::Kind;
+    switch (kind) {
+    case Kind::Missing:
+    case Kind::File:
+        return {};
+    case Kind::Folder:
+        return FileCollection::tr("it is a folder, not a file");
+    case Kind::Pipe:
+        return FileCollection::tr("it is a pipe, not a file");
+    case Kind::Socket:
+        return FileCollection::tr("it is a socket, not a file");
+    case Kind::Device:
+        return FileCollection::tr("it is a device, not a file");
+    case Kind::Other:
+        break;
+    }
+    return FileCollection::tr("it is not a file");
+}
+
+}
+
+QString FileCollection::notAFile(const QString &path)
+{
+    return notAFileWords(WholeFileReader::kindOf(path));
+}
+
+QString FileCollection::notAFile(int fd)
+{
+    return notAFileWords(WholeFileReader::kindOf(fd));
+}
+
+std::optional<QByteArray> FileCollection::loadFile(const QString &relativeName,
+                                                   QString *notAFile) const
 {
     if (!AssetName::isCollectionName(relativeName)) {
         qInfo() << "Unable to load file: " << refusedName() << relativeName;
@@ -209,8 +245,15 @@ std::optional<QByteArray> FileCollection::loadFile(const QString &relativeName) 
     }
     const QString path = fullPath(relativeName);
     QMutexLocker locker(&m_mutex);
+    // A collection holds regular files: anything else put in its folder may never end.
+    if (const QString refusal = FileCollection::notAFile(path); !refusal.isEmpty()) {
+        qInfo() << "Unable to load file: " << refusal << path;
+        if (notAFile)
+            *notAFile = refusal;
+        return std::nullopt;
+    }
     QString error;
-    std::optional<QByteArray> data = WholeFileReader::read(path, &error);
+    std::optional<QByteArray> data = WholeFileReader::readRegular(path, &error);
     if (!data)
         qInfo() << "Unable to load file: " << error << path;
     return data;
@@ -234,9 +277,18 @@ bool FileCollection::loadFileInto(const QString &relativeName, std::string &data
     }
     const QString path = fullPath(relativeName);
     QMutexLocker locker(&m_mutex);
+    // A collection holds regular files: anything else put in its folder may never end.
+    if (const QString refusal = notAFile(path); !refusal.isEmpty()) {
+        qInfo() << "Unable to load file: " << refusal << path;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qInfo() << "Unable to load file: " << file.errorString() << path;
+        return false;
+    }
+    if (const QString refusal = notAFile(int(file.handle())); !refusal.isEmpty()) {
+        qInfo() << "Unable to load file: " << refusal << path;
         return false;
     }
     // Read straight into the caller's storage, whose earlier contents need no clearing.

@@ -53,12 +53,22 @@ public:
     /// most one file's hash, never for the whole map.
     QHash<QString, QString> fileHashes() const;
 
+    /// Why what stands at `path` (its link's target, for a link) is no file the user's files are
+    /// taken from, in the user's words ("it is a folder, not a file"): anything but a regular
+    /// file, since a pipe, a socket or a device may never end, and even its open may wait for
+    /// good. Empty for a regular file, and for nothing there (its open says why).
+    static QString notAFile(const QString &path);
+    /// The same for an open file.
+    static QString notAFile(int fd);
+
     /// The file's bytes, or nothing when the name is refused or the file cannot be read (an empty
-    /// file gives an empty array).
-    std::optional<QByteArray> loadFile(const QString &relativeName) const;
+    /// file gives an empty array). Only a regular file is read: a pipe, a socket or a device put
+    /// in the folder is refused unopened, with why in `notAFile` when given.
+    std::optional<QByteArray> loadFile(const QString &relativeName,
+                                       QString *notAFile = nullptr) const;
 
     /// As loadFile, into `data` (its storage is reused); false when the name is refused or the
-    /// file cannot be read.
+    /// file cannot be read or is no regular file.
     bool loadFileInto(const QString &relativeName, std::string &data) const;
 
     /// The file's size as the file system gives it, without reading it; nothing when the name is
