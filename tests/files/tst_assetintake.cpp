@@ -9,6 +9,7 @@
 #include "collectionsfixture.h"
 #include "commsharness.h"
 #include "configarchive.h"
+#include "costlyuse.h"
 #include "craftedassets.h"
 #include "plainimages.h"
 #include "logcapture.h"
@@ -657,19 +658,9 @@ void TestAssetIntake::workFollowsTheBytes_data()
             << "x.ttf" << TestSupport::fontCollectionOfOneDirectory(1'800'000, 65535)
             << "it is not a readable font" << quint64(4);
     const QByteArray font = TestSupport::sampleFont();
+    // Every font names the system font's directory.
     const auto collection = [&](quint32 fonts) {
-        // Every font names the system font's directory.
-        QByteArray bytes = QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(fonts);
-        const quint32 directory = 12 + 4 * fonts;
-        for (quint32 i = 0; i < fonts; ++i)
-            bytes += bigEndian32(directory);
-        QByteArray relocated = font;
-        const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
-        for (int i = 0; i < tables; ++i) {
-            char *offset = relocated.data() + 12 + i * 16 + 8;
-            qToBigEndian(qFromBigEndian<quint32>(offset) + directory, offset);
-        }
-        return bytes + relocated;
+        return TestSupport::fontCollectionOfOneFont(font, fonts);
     };
     // Registered whole, each of its fonts would be opened, its tables and character map read:
     // 5,000 times the system font's, in 0.8 MB. The window opens the first font alone, and the

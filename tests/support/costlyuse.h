@@ -6,8 +6,7 @@
 // inflates every one before the image).
 
 #include "byteorder.h"
-
-#include <array>
+#include "craftedassets.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -36,33 +35,6 @@ inline QByteArray fontCollectionOfOneFont(const QByteArray &font, quint32 faces)
     return bytes + moved;
 }
 
-namespace detail {
-
-inline quint32 crc32(QByteArrayView bytes)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> made {};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            made[n] = c;
-        }
-        return made;
-    }();
-    quint32 c = 0xffffffffu;
-    for (const char byte : bytes)
-        c = table[(c ^ quint8(byte)) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
-
-inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    return bigEndian32(quint32(data.size())) + type + data + bigEndian32(crc32(type + data));
-}
-
-}
-
 /// `image` as a PNG with `chunks` zTXt chunks after its header, each inflating to `inflated`
 /// bytes of text (zeros compress a thousandfold: 8 MB of text take 8 KB).
 inline QByteArray pngWithCompressedText(const QImage &image, int chunks, int inflated)
@@ -71,16 +43,7 @@ inline QByteArray pngWithCompressedText(const QImage &image, int chunks, int inf
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    // qCompress puts the inflated size before the zlib stream.
-    const QByteArray text = QByteArray("Comment") + '\0' + '\0'
-            + qCompress(QByteArray(inflated, ' '), 9).mid(4);
-    const QByteArray chunk = detail::pngChunk("zTXt", text);
-    constexpr qsizetype afterHeader = 8 + 12 + 13;
-    QByteArray crafted = png.first(afterHeader);
-    crafted.reserve(png.size() + chunks * chunk.size());
-    for (int i = 0; i < chunks; ++i)
-        crafted += chunk;
-    return crafted + png.sliced(afterHeader);
+    return pngOfManyTexts(png, chunks, inflated);
 }
 
 }
