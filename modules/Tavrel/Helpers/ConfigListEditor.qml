@@ -251,6 +251,16 @@ Item {
         configEdit.endGesture()
     }
 
+    // A press on a title takes what is still being typed in a field of the editor, as leaving the
+    // field takes it, before the click shows another element there: the titles, which take no
+    // keys on a click, would leave them in the field, and the field would show the other element
+    // with the typing dropped. The titles take the keys then, as Tab gives them.
+    function leaveTyping() {
+        const typing = titles.Window.activeFocusItem
+        if (typing && typing.cursorPosition !== undefined)
+            titles.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
     function titleFor(read, row) {
         const titleOf = list.titleOf
         if (titleOf)
@@ -599,7 +609,9 @@ Item {
                     ScrollBar.vertical: TvScrollBar { }
                     keyNavigationEnabled: true
                     // One stop of Tab for the whole list; the titles are no stops of their own.
-                    activeFocusOnTab: list.count > 0
+                    // Titles that have the keys stay a stop while another element of the list
+                    // around them shows one with none.
+                    activeFocusOnTab: list.count > 0 || titles.activeFocus
                     // While a title is dragged: the row it came from and the row it would land on.
                     property int dragFrom: -1
                     property int dragTo: -1
@@ -635,6 +647,7 @@ Item {
                                    ? Style.colorError : Style.colorForegroundActive
                             text: list.titleFor(name => entry.model[name], entry.row)
                         }
+                        onPressed: list.leaveTyping()
                         onClicked: list.currentIndex = row
 
                         // Where a dragged title would land: a bar above or below this row.
@@ -656,6 +669,7 @@ Item {
                             preventStealing: true
                             property real pressY: 0
                             onPressed: (mouse) => {
+                                list.leaveTyping()
                                 pressY = mouse.y
                                 titles.dragFrom = -1
                                 titles.dragTo = -1
