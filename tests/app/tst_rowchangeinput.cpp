@@ -219,6 +219,13 @@ QString TestRowChangeInput::queueOn(QQuickItem *page, const QString &listPath)
     const int to = from + 1 < count ? from + 1 : from - 1;
     const QString elementPath = listPath + QStringLiteral("[%1]").arg(to);
 
+    // The list as the user brings it into view to work in it, from its top where the page is too
+    // short for all of it, whatever the steps before left in view: its titles with its editor's
+    // first fields beside or under them.
+    FocusScroller::bringIntoView(editor);
+    if (!QQuickTest::qWaitForPolish(m_app.window(), stateTimeoutMs()))
+        return QStringLiteral("%1: the page was never laid out once scrolled to the list").arg(listPath);
+
     // Where the field shows on the chosen element's editor, laid out: where the user aims. The
     // page may scroll to show a title; the user aims on the page as it then stands.
     Aim aim;

@@ -251,16 +251,6 @@ Item {
         configEdit.endGesture()
     }
 
-    // A press on a title takes what is still being typed in a field of the editor, as leaving the
-    // field takes it, before the click shows another element there: the titles, which take no
-    // keys on a click, would leave them in the field, and the field would show the other element
-    // with the typing dropped. The titles take the keys then, as Tab gives them.
-    function leaveTyping() {
-        const typing = titles.Window.activeFocusItem
-        if (typing && typing.cursorPosition !== undefined)
-            titles.forceActiveFocus(Qt.MouseFocusReason)
-    }
-
     function titleFor(read, row) {
         const titleOf = list.titleOf
         if (titleOf)
@@ -647,7 +637,17 @@ Item {
                                    ? Style.colorError : Style.colorForegroundActive
                             text: list.titleFor(name => entry.model[name], entry.row)
                         }
-                        onPressed: list.leaveTyping()
+                        // A press on a title takes what is still being typed in a field of the
+                        // editor, as leaving the field takes it, before the click shows another
+                        // element there: the titles take no keys on a click, and would leave them
+                        // in the field, which would show the other element with the typing
+                        // dropped. The titles take the keys then, as Tab gives them.
+                        function leaveTyping() {
+                            const typing = entry.Window.activeFocusItem
+                            if ((typing as TextInput) !== null || (typing as TextEdit) !== null)
+                                entry.ListView.view.forceActiveFocus(Qt.MouseFocusReason)
+                        }
+                        onPressed: entry.leaveTyping()
                         onClicked: list.currentIndex = row
 
                         // Where a dragged title would land: a bar above or below this row.
@@ -668,8 +668,8 @@ Item {
                             enabled: list.canReorder
                             preventStealing: true
                             property real pressY: 0
+                            onPressedChanged: if (dragArea.pressed) entry.leaveTyping()
                             onPressed: (mouse) => {
-                                list.leaveTyping()
                                 pressY = mouse.y
                                 titles.dragFrom = -1
                                 titles.dragTo = -1
