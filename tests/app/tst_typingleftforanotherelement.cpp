@@ -8,6 +8,7 @@
 #include "objectgraph.h"
 #include "pagecontrols.h"
 #include "pagekeys.h"
+#include "pagepresenter.h"
 #include "protobufreflection.h"
 #include "queuedinput.h"
 #include "statewait.h"
@@ -89,6 +90,10 @@ private slots:
     // value, the other element none of it, and the field shows it once its element is chosen
     // again; each page's document is then written with F4 and the display holds the values.
     void typingGoesToTheElementItWasTypedFor();
+    // The first user channel's units typed over, unconfirmed, and left another way than for
+    // another element: each way leaves the typing with that channel, written to the display.
+    void otherWaysOfLeavingTakeTheTyping_data();
+    void otherWaysOfLeavingTakeTheTyping();
 
 private:
     // A field of an element's editor: its input, and how it is found again once the editor shows
@@ -459,6 +464,64 @@ void TestTypingLeftForAnotherElement::typingGoesToTheElementItWasTypedFor()
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("Lists met that the test does not name: ")
                                            + unnamed.join(QStringLiteral(", "))));
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
+}
+
+void TestTypingLeftForAnotherElement::otherWaysOfLeavingTakeTheTyping_data()
+{
+    QTest::addColumn<QString>("way");
+    // F4 writes the document with the typing to the display.
+    QTest::newRow("F4") << QStringLiteral("F4");
+    // Alt+Left goes back to the page shown before, as the back button does.
+    QTest::newRow("back to the page before") << QStringLiteral("back");
+    // Another page chosen from the menu bar.
+    QTest::newRow("another page from the menu") << QStringLiteral("menu");
+    // File › Write to Display.
+    QTest::newRow("Write to Display") << QStringLiteral("write");
+}
+
+void TestTypingLeftForAnotherElement::otherWaysOfLeavingTakeTheTyping()
+{
+    QFETCH(QString, way);
+    m_app.mount(std::make_shared<api::DashFunctionConfig>(TestSupport::documentWithLists()));
+    QVERIFY(m_app.showPage(QStringLiteral("home")));
+    QQuickItem *page = m_app.showPage(QStringLiteral("userChannels"));
+    QVERIFY(page);
+    QVERIFY(choose(page, QStringLiteral("userChannels.channels"), 0));
+    const QString path = QStringLiteral("userChannels.channels[0].units");
+    QQuickItem *control = nullptr;
+    WAIT_VERIFY((control = controlOf(page, path)));
+    QPointer<QQuickItem> input = TestSupport::itemNamed(control, QStringLiteral("configText"));
+    QVERIFY(input);
+    const QString typed = m_graph->config->read(path).toString() + QStringLiteral("Q");
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(input));
+    WAIT_VERIFY(input && input->hasActiveFocus());
+    TestSupport::QueuedInput(m_app.window()).key(Qt::Key_A, Qt::ControlModifier).type(typed);
+    const int writes = m_app.putConfigs();
+    if (way == QLatin1String("F4")) {
+        QVERIFY(m_app.writeWithF4());
+    } else if (way == QLatin1String("back")) {
+        QTest::keyClick(m_app.window(), Qt::Key_Left, Qt::AltModifier);
+        WAIT_COMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("home"));
+    } else if (way == QLatin1String("menu")) {
+        QVERIFY(m_app.chooseMenuItem(QStringLiteral("setupMenu"), QStringLiteral("userEventsItem")));
+        WAIT_COMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("userEvents"));
+    } else if (way == QLatin1String("write")) {
+        QVERIFY(m_app.chooseMenuItem(QStringLiteral("fileMenu"), QStringLiteral("writeItem")));
+        QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, stateTimeoutMs()));
+        WAIT_VERIFY(m_graph->device->sync());
+    }
+    WAIT_COMPARE(m_graph->config->read(path).toString(), typed);
+    if (m_app.putConfigs() == writes)
+        QVERIFY(m_app.writeWithF4());
+    QCOMPARE(QString::fromStdString(m_sim.functionConfig().userchannels().channels(0).units()), typed);
+    // The edit is one of the page it was typed on: undone there.
+    if (way == QLatin1String("back")) {
+        const QString before = QString::fromStdString(TestSupport::documentWithLists().userchannels().channels(0).units());
+        QTest::keyClick(m_app.window(), Qt::Key_Right, Qt::AltModifier);
+        WAIT_COMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("userChannels"));
+        QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
+        WAIT_COMPARE(m_graph->config->read(path).toString(), before);
+    }
 }
 
 int main(int argc, char *argv[])
