@@ -511,9 +511,6 @@ void TestTypingLeftForAnotherElement::otherWaysOfLeavingTakeTheTyping()
         WAIT_VERIFY(m_graph->device->sync());
     }
     WAIT_COMPARE(m_graph->config->read(path).toString(), typed);
-    if (m_app.putConfigs() == writes)
-        QVERIFY(m_app.writeWithF4());
-    QCOMPARE(QString::fromStdString(m_sim.functionConfig().userchannels().channels(0).units()), typed);
     // The edit is one of the page it was typed on: undone there.
     if (way == QLatin1String("back")) {
         const QString before = QString::fromStdString(TestSupport::documentWithLists().userchannels().channels(0).units());
@@ -521,7 +518,12 @@ void TestTypingLeftForAnotherElement::otherWaysOfLeavingTakeTheTyping()
         WAIT_COMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("userChannels"));
         QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
         WAIT_COMPARE(m_graph->config->read(path).toString(), before);
+        QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        WAIT_COMPARE(m_graph->config->read(path).toString(), typed);
     }
+    if (m_app.putConfigs() == writes)
+        QVERIFY(m_app.writeWithF4());
+    QCOMPARE(QString::fromStdString(m_sim.functionConfig().userchannels().channels(0).units()), typed);
 }
 
 int main(int argc, char *argv[])
