@@ -49,9 +49,17 @@ Rectangle {
         return pageScope
     }
 
-    // Shows the page of a key in the page area; a key that names no page shows the error.
+    // The key of the page the page area shows, whose undo history its edits go to.
+    property string shownPage
+    // Shows the page of a key in the page area; a key that names no page shows the error. What is
+    // still being typed on the page shown is taken first, into that page's history, as leaving the
+    // field takes it: a page left by a key (Alt+Left) or from another page went with the typing.
     function showPage(key: string) {
-        pageLoader.sourceComponent = pageComponent(key)
+        const page = pageComponent(key)
+        if (page !== pageLoader.sourceComponent)
+            takeFocus()
+        root.shownPage = key
+        pageLoader.sourceComponent = page
     }
 
     // The component of a page key, or null for a key that names no page. The home page, shown at
@@ -550,7 +558,7 @@ Rectangle {
                         id: pageScope
                         objectName: "pageScope"
                         // Each page keeps an undo history of its own.
-                        property string undoTag: Published.pagePresenter.currentPage
+                        property string undoTag: root.shownPage
 
                         anchors.fill: parent
                         anchors.margins: 5

@@ -3,6 +3,7 @@
 #include "configurationpresenter.h"
 #include "defaultdevice.h"
 #include "devicesimulator.h"
+#include "elementlists.h"
 #include "fieldkinds.h"
 #include "focusscroller.h"
 #include "messages_dash.pb.h"
@@ -32,102 +33,17 @@
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::chooserOf;
+using TestSupport::entryOf;
 using TestSupport::inEveryTab;
+using TestSupport::inView;
 using TestSupport::itemNamed;
 using TestSupport::pageKeys;
 using TestSupport::stateTimeoutMs;
+using TestSupport::viewRowOf;
 using TestSupport::visibleItems;
 using TestSupport::waitForState;
 using TestSupport::WindowFixture;
-
-namespace {
-
-// The simulator's configuration with every section of the sample configuration that it lacks, so
-// that the pages' lists hold elements to choose between.
-api::DashFunctionConfig sampleDocument()
-{
-    api::DashFunctionConfig config = DefaultDevice::functionConfig();
-    TestSupport::addLackingSections(config, *TestSupport::sampleFunctionConfig());
-    return config;
-}
-
-// Every list whose titles or tabs choose what its editor shows, as the walk meets them on the
-// pages of the sample document: one that drops out of the walk (no longer found, or no longer
-// choosing) fails the test, and a new one is named here to be walked on purpose.
-const QStringList listsToMeet = {
-    QStringLiteral("userChannels › userChannels.channels"),
-    QStringLiteral("userEvents › userChannels.events"),
-    QStringLiteral("userEnumEditor › userEnums.enums"),
-    QStringLiteral("enumAssociations › enumAssociations.associations"),
-    QStringLiteral("canBus › canBuses[3].receiveGroups"),
-    QStringLiteral("canBus › canBuses[0].receiveGroups"),
-    QStringLiteral("canBus › canBuses[0].receiveGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[2].receiveGroups"),
-    QStringLiteral("canBus › canBuses[3].receiveGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[0].transmitGroups"),
-    QStringLiteral("canBus › canBuses[2].transmitGroups"),
-    QStringLiteral("canBus › canBuses[3].transmitGroups"),
-    QStringLiteral("canBus › canBuses[0].obd2Client.services"),
-    QStringLiteral("canBus › canBuses[2].obd2Client.services"),
-    QStringLiteral("canBus › canBuses[3].obd2Client.services"),
-    QStringLiteral("canBus › canBuses[0].obd2Server.services"),
-    QStringLiteral("canBus › canBuses[2].obd2Server.services"),
-    QStringLiteral("canBus › canBuses[3].obd2Server.services"),
-    QStringLiteral("canBus › canBuses[1].receiveGroups"),
-    QStringLiteral("canBus › canBuses[0].transmitGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[1].transmitGroups"),
-    QStringLiteral("canBus › canBuses[3].transmitGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[0].obd2Client.services[0].pidDecoding"),
-    QStringLiteral("canBus › canBuses[1].obd2Client.services"),
-    QStringLiteral("canBus › canBuses[3].obd2Client.services[0].pidDecoding"),
-    QStringLiteral("canBus › canBuses[1].obd2Server.services"),
-    QStringLiteral("canBus › canBuses[1].receiveGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[2].receiveGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[1].transmitGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[2].transmitGroups[0].configs"),
-    QStringLiteral("canBus › canBuses[1].obd2Client.services[0].pidDecoding"),
-    QStringLiteral("canBus › canBuses[2].obd2Client.services[0].pidDecoding"),
-    QStringLiteral("linBusConfig › lin.schedule"),
-    QStringLiteral("frequencyInputs › analog.frequencyConfigs"),
-    QStringLiteral("analogInputs › analog.voltageConfigs"),
-    QStringLiteral("virtualInputs › virtualInputs.groups"),
-    QStringLiteral("logging › logging.groups"),
-    QStringLiteral("alarmSetup › alarms.alarms"),
-    QStringLiteral("countersSetup › channelIncrements"),
-    QStringLiteral("timersConfig › genericTimers"),
-    QStringLiteral("conditionalLogic › conditions.conditionTypes.groups"),
-    QStringLiteral("conditionalLogic › conditions.conditionTypes.groups[0].conditionSets"),
-    QStringLiteral("switchesConfig › switches"),
-    QStringLiteral("pidControlConfig › pidControllers.controllers"),
-    QStringLiteral("trackSetupView › location.locations"),
-    QStringLiteral("trackSetupView › location.locations[0].lines"),
-    QStringLiteral("trackSetupView › location.locations[0].zones"),
-    QStringLiteral("mathConfig › math.groups"),
-    QStringLiteral("tables › tableChannels.tableChannels"),
-    QStringLiteral("textCommunicationSetup › textCommunication.quickMessages"),
-    QStringLiteral("displayScreenSetup › screens.screenConfigs"),
-    QStringLiteral("displayScreenSetup › screens.screenConfigs[0].gaugeConfigs"),
-    QStringLiteral("displayLayersSetup › screens.layers"),
-    QStringLiteral("displayOverlaySetup › screens.overlays"),
-};
-
-// Whether the whole item shows inside the window and every clipping item around it, so that a
-// click at its middle reaches it.
-bool inView(QQuickItem *item)
-{
-    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (rect.width() < 6 || rect.height() < 6)
-        return false;
-    if (!QRectF(QPointF(0, 0), item->window()->size()).contains(rect))
-        return false;
-    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->clip() && !up->mapRectToScene(up->boundingRect()).contains(rect))
-            return false;
-    }
-    return true;
-}
-
-}
 
 /// A busy window handles the clicks and keys that came while it worked as they come, one after
 /// the other: a click that follows one that chose another element of a list lands on what the
@@ -167,13 +83,6 @@ private:
         return type == ConfigurationPresenter::Device ? *m_graph->config->deviceConfiguration()
                                                       : *m_graph->config->functionConfiguration();
     }
-    // The titles or tabs of the list at `listPath` that the page shows now.
-    QQuickItem *chooserOf(QQuickItem *page, const QString &listPath) const;
-    // The title or tab at a row of those shown, in view; null when the list does not show it.
-    QQuickItem *entryOf(QQuickItem *chooser, int row) const;
-    // The row an element's title takes among those shown: titles grouped under headings stand in
-    // another order than their elements.
-    int viewRow(QQuickItem *editor, int row) const;
     // Chooses the element with a click on its title as a user does once the window is idle;
     // whether the list's editor then shows it, laid out.
     bool choose(QQuickItem *chooser, int row);
@@ -193,7 +102,7 @@ private:
 void TestRowChangeInput::initTestCase()
 {
     WindowFixture::failOnQmlWarnings();
-    m_sim.setFunctionConfig(sampleDocument());
+    m_sim.setFunctionConfig(TestSupport::documentWithLists());
     QVERIFY(m_app.startSimulator());
     QVERIFY(m_app.startConnectedApplication());
     WAIT_VERIFY(m_graph->config->deviceRoot()->hasMessage());
@@ -211,42 +120,10 @@ void TestRowChangeInput::cleanupTestCase()
     QVERIFY(m_app.stop());
 }
 
-QQuickItem *TestRowChangeInput::chooserOf(QQuickItem *page, const QString &listPath) const
-{
-    for (QQuickItem *item : visibleItems(page)) {
-        if (choosesElements(item) && listEditorOf(item)
-            && listEditorOf(item)->property("listPath").toString() == listPath)
-            return item;
-    }
-    return nullptr;
-}
-
-int TestRowChangeInput::viewRow(QQuickItem *editor, int row) const
-{
-    int shown = row;
-    if (editor->metaObject()->indexOfMethod("viewRow(int)") >= 0)
-        QMetaObject::invokeMethod(editor, "viewRow", Q_RETURN_ARG(int, shown), Q_ARG(int, row));
-    return shown;
-}
-
-QQuickItem *TestRowChangeInput::entryOf(QQuickItem *chooser, int row) const
-{
-    QMetaObject::invokeMethod(chooser, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
-    QQuickItem *entry = nullptr;
-    const bool shown = waitForState([&] {
-        entry = nullptr;
-        QMetaObject::invokeMethod(chooser, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, row));
-        if (entry)
-            FocusScroller::bringIntoView(entry);
-        return entry && inView(entry) && standsStill(entry);
-    });
-    return shown ? entry : nullptr;
-}
-
 bool TestRowChangeInput::choose(QQuickItem *chooser, int row)
 {
     QPointer<QQuickItem> editor = listEditorOf(chooser);
-    QQuickItem *entry = editor ? entryOf(chooser, viewRow(editor, row)) : nullptr;
+    QQuickItem *entry = editor ? entryOf(chooser, viewRowOf(editor, row)) : nullptr;
     if (!editor || !entry)
         return false;
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(entry));
@@ -342,6 +219,13 @@ QString TestRowChangeInput::queueOn(QQuickItem *page, const QString &listPath)
     const int to = from + 1 < count ? from + 1 : from - 1;
     const QString elementPath = listPath + QStringLiteral("[%1]").arg(to);
 
+    // The list as the user brings it into view to work in it, from its top where the page is too
+    // short for all of it, whatever the steps before left in view: its titles with its editor's
+    // first fields beside or under them.
+    FocusScroller::bringIntoView(editor);
+    if (!QQuickTest::qWaitForPolish(m_app.window(), stateTimeoutMs()))
+        return QStringLiteral("%1: the page was never laid out once scrolled to the list").arg(listPath);
+
     // Where the field shows on the chosen element's editor, laid out: where the user aims. The
     // page may scroll to show a title; the user aims on the page as it then stands.
     Aim aim;
@@ -353,14 +237,14 @@ QString TestRowChangeInput::queueOn(QQuickItem *page, const QString &listPath)
         aim = aimIn(page, elementPath);
         if (aim.input.isEmpty())
             return QStringLiteral("%1: element %2 shows no field to aim at").arg(listPath).arg(to + 1);
-        QQuickItem *chosen = entryOf(chooser, viewRow(listEditorOf(chooser), to));
+        QQuickItem *chosen = entryOf(chooser, viewRowOf(listEditorOf(chooser), to));
         if (!chosen)
             return QStringLiteral("%1: element %2 is not in view").arg(listPath).arg(to + 1);
         const QPoint title = centreOf(chosen);
         chooser = chooserOf(page, listPath);
         if (!chooser || !choose(chooser, from))
             return QStringLiteral("%1: a click on element %2 did not show it").arg(listPath).arg(from + 1);
-        entry = entryOf(chooser, viewRow(listEditorOf(chooser), to));
+        entry = entryOf(chooser, viewRowOf(listEditorOf(chooser), to));
         if (!entry)
             return QStringLiteral("%1: element %2 is not in view again").arg(listPath).arg(to + 1);
         if (centreOf(entry) == title)
@@ -449,7 +333,7 @@ void TestRowChangeInput::closeDialogs()
 
 void TestRowChangeInput::clickAfterARowChangeLandsWhereAimed()
 {
-    const auto sample = std::make_shared<api::DashFunctionConfig>(sampleDocument());
+    const auto sample = std::make_shared<api::DashFunctionConfig>(TestSupport::documentWithLists());
     QStringList faults;
     QStringList met;
     for (const QString &key : pageKeys) {
@@ -483,13 +367,13 @@ void TestRowChangeInput::clickAfterARowChangeLandsWhereAimed()
     }
     std::printf("%s\n", qPrintable(QStringLiteral("Lists met: ") + met.join(QStringLiteral(", "))));
     QStringList missed;
-    for (const QString &list : listsToMeet) {
+    for (const QString &list : TestSupport::elementListsToMeet) {
         if (!met.contains(list))
             missed << list;
     }
     QStringList unnamed;
     for (const QString &list : std::as_const(met)) {
-        if (!listsToMeet.contains(list))
+        if (!TestSupport::elementListsToMeet.contains(list))
             unnamed << list;
     }
     QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("Lists the walk did not meet: ") + missed.join(QStringLiteral(", "))));

@@ -345,8 +345,8 @@ void TestUnsavedWork::nothingAskedWhereEditsAreKept()
 }
 
 // The case: File › Open Config, User Channels › Boost Target › Units typed "Q2" and
-// Tab, File › Close Config. Also a value still being typed when Close is clicked is an edit the
-// question asks about.
+// Tab, File › Close Config. Also a value still being typed when Close is clicked, or when the
+// window is closed, is an edit the question asks about.
 void TestUnsavedWork::anEditTypedOnThePageIsAskedAbout()
 {
     ConfigurationPresenter *config = m_graph->config.get();
@@ -359,7 +359,13 @@ void TestUnsavedWork::anEditTypedOnThePageIsAskedAbout()
 
     QQuickItem *page = m_app.showPage(QStringLiteral("userChannels"));
     QVERIFY(page);
-    for (const bool tab : { true, false }) {
+    // The window closed first, while the file holds every edit but the one typed.
+    for (const QString &leave : { QStringLiteral("window system close"), QStringLiteral("tab"),
+                                  QStringLiteral("close button") }) {
+        const bool tab = leave == QLatin1String("tab");
+        const QString typed = tab ? QStringLiteral("Q2")
+                : leave == QLatin1String("close button") ? QStringLiteral("Q3")
+                                                         : QStringLiteral("Q4");
         QQuickItem *control = nullptr;
         WAIT_VERIFY((control = controlOf(page, unitsPath)));
         QQuickItem *input = TestSupport::itemNamed(control, QStringLiteral("configText"));
@@ -368,15 +374,14 @@ void TestUnsavedWork::anEditTypedOnThePageIsAskedAbout()
         QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(input));
         WAIT_VERIFY(input->hasActiveFocus());
         QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
-        typeInto(m_app.window(), tab ? QStringLiteral("Q2") : QStringLiteral("Q3"));
+        typeInto(m_app.window(), typed);
         if (tab)
             QTest::keyClick(m_app.window(), Qt::Key_Tab);
-        const QString typed = tab ? QStringLiteral("Q2") : QStringLiteral("Q3");
         if (tab)
             QVERIFY(m_app.chooseMenuItem(QStringLiteral("fileMenu"), QStringLiteral("closeConfigItem")));
         else
-            QVERIFY(clickOn(QStringLiteral("closeConfigButton")));
-        QVERIFY(questionShows());
+            QVERIFY(takeStep(leave));
+        QVERIFY2(questionShows(), qPrintable(leave));
         QVERIFY(clickOn(QStringLiteral("cancelUnsavedButton")));
         QVERIFY(questionGone());
         QVERIFY(config->active());

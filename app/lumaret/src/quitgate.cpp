@@ -5,6 +5,9 @@
 #include "filewritefailure.h"
 #include "settingsstore.h"
 
+#include <QQuickItem>
+#include <QQuickView>
+
 #include <utility>
 
 #include <QCoreApplication>
@@ -13,7 +16,7 @@
 
 QuitGate::QuitGate(SettingsStore *settings, QWindow *window, DevicePresenter *device,
                    QObject *parent)
-    : QObject(parent), m_settings(settings), m_device(device)
+    : QObject(parent), m_settings(settings), m_window(window), m_device(device)
 {
     window->installEventFilter(this);
     if (m_device)
@@ -27,6 +30,10 @@ bool QuitGate::request()
 {
     if (m_ending)
         return true;
+    // A value still being typed is an edit the question asks about, and goes into the file a Save
+    // writes: a close of the window left it in its field, uncounted, and the session ended
+    // without it.
+    takeTyping();
     // Each quit asks anew: one refused for the settings may meet new edits when it comes again.
     const bool answered = std::exchange(m_unsavedAnswered, false);
     if (!answered && m_device && !m_device->mayQuit())
@@ -44,6 +51,15 @@ bool QuitGate::request()
     m_ending = true;
     QCoreApplication::quit();
     return true;
+}
+
+void QuitGate::takeTyping()
+{
+    auto *view = qobject_cast<QQuickView *>(m_window.data());
+    QQuickItem *focus = view ? view->activeFocusItem() : nullptr;
+    if (focus && view->rootObject()
+        && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit")))
+        view->rootObject()->forceActiveFocus();
 }
 
 bool QuitGate::eventFilter(QObject *watched, QEvent *event)

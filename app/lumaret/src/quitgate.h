@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 class DevicePresenter;
-class QWindow;
 class SettingsStore;
 
 /// Ends the session when the user quits (closing the window, the title bar's close button, the
@@ -31,7 +32,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What is still being typed in a field of the window is taken, as leaving the field takes it.
+    void takeTyping();
+
     SettingsStore *m_settings;
+    QPointer<QWindow> m_window;
     DevicePresenter *m_device;
     // The user answered the question about unsaved edits for this quit.
     bool m_unsavedAnswered = false;

@@ -599,7 +599,9 @@ Item {
                     ScrollBar.vertical: TvScrollBar { }
                     keyNavigationEnabled: true
                     // One stop of Tab for the whole list; the titles are no stops of their own.
-                    activeFocusOnTab: list.count > 0
+                    // Titles that have the keys stay a stop while another element of the list
+                    // around them shows one with none.
+                    activeFocusOnTab: list.count > 0 || titles.activeFocus
                     // While a title is dragged: the row it came from and the row it would land on.
                     property int dragFrom: -1
                     property int dragTo: -1
@@ -635,6 +637,17 @@ Item {
                                    ? Style.colorError : Style.colorForegroundActive
                             text: list.titleFor(name => entry.model[name], entry.row)
                         }
+                        // A press on a title takes what is still being typed in a field of the
+                        // editor, as leaving the field takes it, before the click shows another
+                        // element there: the titles take no keys on a click, and would leave them
+                        // in the field, which would show the other element with the typing
+                        // dropped. The titles take the keys then, as Tab gives them.
+                        function leaveTyping() {
+                            const typing = entry.Window.activeFocusItem
+                            if ((typing as TextInput) !== null || (typing as TextEdit) !== null)
+                                entry.ListView.view.forceActiveFocus(Qt.MouseFocusReason)
+                        }
+                        onPressed: entry.leaveTyping()
                         onClicked: list.currentIndex = row
 
                         // Where a dragged title would land: a bar above or below this row.
@@ -655,6 +668,7 @@ Item {
                             enabled: list.canReorder
                             preventStealing: true
                             property real pressY: 0
+                            onPressedChanged: if (dragArea.pressed) entry.leaveTyping()
                             onPressed: (mouse) => {
                                 pressY = mouse.y
                                 titles.dragFrom = -1
