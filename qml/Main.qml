@@ -116,7 +116,7 @@ Rectangle {
     function windowKey(key: int, modifiers: int): bool {
         if (root.isModifierKey(key))
             return false
-        const action = WindowKeys.action(key, modifiers)
+        var action = WindowKeys.action(key, modifiers)
         // Of the keys no item of a popup took, only the undo keys act: on the history of the item
         // that declared the popup (a page's dialog, a choice list), wherever the keys are in it,
         // and only on the steps made in the popup; a popup of the window's own has none.

@@ -22,7 +22,7 @@ Qt::KeyboardModifiers WindowKeys::namingModifiers()
     return Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
 }
 
-WindowKeys::Action WindowKeys::action(int key, int modifiers)
+int WindowKeys::action(int key, int modifiers)
 {
     const Qt::KeyboardModifiers held = Qt::KeyboardModifiers(modifiers) & namingModifiers();
     for (const Binding &binding : bindings()) {

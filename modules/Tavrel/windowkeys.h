@@ -44,6 +44,7 @@ public:
     /// The modifiers a key's name may hold.
     static Qt::KeyboardModifiers namingModifiers();
 
-    /// The action of the key pressed with those modifiers: None for any other combination.
-    Q_INVOKABLE static WindowKeys::Action action(int key, int modifiers);
+    /// The action of the key pressed with those modifiers: None for any other combination. An
+    /// int, which the window's key handler can type.
+    Q_INVOKABLE static int action(int key, int modifiers);
 };
