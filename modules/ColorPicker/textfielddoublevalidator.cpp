@@ -77,9 +77,8 @@ void TextFieldDoubleValidator::componentComplete()
     if (!field)
         return;
     field->installEventFilter(this);
-    // The note speaks of the text it was refused for, while the field has the keys.
-    if (field->metaObject()->indexOfSignal("textChanged()") >= 0)
-        connect(field, SIGNAL(textChanged()), this, SLOT(forgetRefusal()));
+    // The note stays while the field has the keys, so that a key refused amid others (the comma
+    // of "2,5") is not lost from sight as the next one is typed.
     connect(field, &QQuickItem::activeFocusChanged, this, &TextFieldDoubleValidator::forgetRefusal);
 }
 

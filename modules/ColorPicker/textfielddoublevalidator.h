@@ -11,7 +11,7 @@
 ///
 /// It watches the keys typed into the field it validates (its parent): a key whose text it
 /// refuses is not dropped unseen, `refusal` says so in the words every number field uses
-/// ("Refused 2x, kept 2: Max is a number: …") until the field's text changes or it loses the keys.
+/// ("Refused 2x, kept 2: Max is a number: …") until the field loses the keys or refuses another.
 class TextFieldDoubleValidator : public QDoubleValidator, public QQmlParserStatus
 {
     Q_OBJECT
