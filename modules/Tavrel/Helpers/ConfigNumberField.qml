@@ -190,9 +190,10 @@ ConfigControl {
                 return
             }
             var before = numbers.number(control.typed)
+            // Compared as numbers: past 1e21 a number's fixed text is written with an exponent.
             var fixUp = control.typed !== "" && acceptableInput && before !== numbers.number(text)
-                    && text === Math.min(Math.max(before, control.typedMinimum), control.typedMaximum)
-                                    .toFixed(Math.max(0, Math.min(16, control.typedDecimals)))
+                    && numbers.number(text) === Number(Math.min(Math.max(before, control.typedMinimum), control.typedMaximum)
+                                                       .toFixed(Math.max(0, Math.min(16, control.typedDecimals))))
             if (!fixUp)
                 control.typed = text
         }
