@@ -2493,6 +2493,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1 abgelehnt, %2 beibehalten: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 ist eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1 hat höchstens %2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 ist eine Zahl: Ziffern, ein Vorzeichen, %2 und ein Exponent (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6455,6 +6467,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>Die Tabelle hat noch keine Zellen. &quot;Achsen konfigurieren&quot; gibt ihr Zeilen und Spalten.</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Zelle %1, %2</translation>
     </message>
 </context>
 <context>

@@ -2493,6 +2493,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6454,6 +6466,10 @@
     </message>
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2493,6 +2493,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1 rechazado, se mantiene %2: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1 tiene como máximo %2 decimales</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 es un número: dígitos, un signo, %2 y un exponente (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6455,6 +6467,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>La tabla aún no tiene celdas. &quot;Configurar ejes&quot; le da sus filas y columnas.</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Celda %1, %2</translation>
     </message>
 </context>
 <context>

@@ -2493,6 +2493,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1 refusé, %2 conservé&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 est un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1 a au plus %2 décimales</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 est un nombre : chiffres, un signe, %2 et un exposant (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6455,6 +6467,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>La table n&apos;a pas encore de cellules. &quot;Configurer les axes&quot; lui donne ses lignes et ses colonnes.</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Cellule %1, %2</translation>
     </message>
 </context>
 <context>

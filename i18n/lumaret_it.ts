@@ -2493,6 +2493,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1 rifiutato, mantenuto %2: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1 ha al massimo %2 decimali</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 è un numero: cifre, un segno, %2 e un esponente (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6455,6 +6467,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>La tabella non ha ancora celle. &quot;Configura assi&quot; le assegna righe e colonne.</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Cella %1, %2</translation>
     </message>
 </context>
 <context>

@@ -2489,6 +2489,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1 は受け付けず、%2 のままにしました: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 は整数です</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1 の小数点以下は最大 %2 桁です</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 は数値です: 数字、符号、%2、指数 (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6451,6 +6463,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>テーブルにはまだセルがありません。「軸を設定」で行と列を作成します。</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>セル %1, %2</translation>
     </message>
 </context>
 <context>

@@ -2489,6 +2489,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1을(를) 거부하고 %2을(를) 유지함: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1은(는) 정수입니다</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1의 소수 자릿수는 최대 %2자리입니다</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1은(는) 숫자입니다: 숫자, 부호, %2, 지수(e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6451,6 +6463,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>테이블에 아직 셀이 없습니다. &quot;축 구성&quot;에서 행과 열을 만드세요.</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>셀 %1, %2</translation>
     </message>
 </context>
 <context>

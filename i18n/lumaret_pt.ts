@@ -2493,6 +2493,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1 recusado, mantido %2: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1 tem no máximo %2 casas decimais</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 é um número: dígitos, um sinal, %2 e um expoente (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6455,6 +6467,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>A tabela ainda não tem células. &quot;Configurar eixos&quot; define suas linhas e colunas.</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Célula %1, %2</translation>
     </message>
 </context>
 <context>

@@ -2497,6 +2497,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>%1 отклонено, оставлено %2: %3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 — целое число</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1: не более %2 знаков после запятой</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 — число: цифры, знак, %2 и показатель степени (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6459,6 +6471,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>В таблице пока нет ячеек. Строки и столбцы задаются кнопкой «Настроить оси».</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Ячейка %1, %2</translation>
     </message>
 </context>
 <context>

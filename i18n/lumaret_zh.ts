@@ -2489,6 +2489,18 @@
         <source>Refused %1, kept %2: %3</source>
         <translation>已拒绝 %1，保留 %2：%3</translation>
     </message>
+    <message>
+        <source>%1 is a whole number</source>
+        <translation>%1 是整数</translation>
+    </message>
+    <message>
+        <source>%1 has at most %2 decimal places</source>
+        <translation>%1 最多有 %2 位小数</translation>
+    </message>
+    <message>
+        <source>%1 is a number: digits, a sign, %2 and an exponent (e)</source>
+        <translation>%1 是数字：数字、符号、%2 和指数 (e)</translation>
+    </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
@@ -6451,6 +6463,10 @@
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation>表格还没有单元格。用“配置坐标轴”为其设置行和列。</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>单元格 %1, %2</translation>
     </message>
 </context>
 <context>

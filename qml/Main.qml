@@ -23,8 +23,7 @@ Rectangle {
     // Presses of the developer key chord so far.
     property int debugCounter: 0
     readonly property int debugChordPresses: 5
-    // The chord is Ctrl+Shift+D.
-    readonly property int debugChordModifiers: Qt.ControlModifier | Qt.ShiftModifier
+    // The chord is Ctrl+Shift+D (WindowKeys).
     property alias notificationsVisible: notificationIcon.notificationsVisible
     property alias notificationsModelList: notificationIcon.notificationsModelList
     // The window has put its first frame on screen.
@@ -119,27 +118,29 @@ Rectangle {
     // The window's undo keys: on the history undoContext() names when the key comes.
     ConfigEdit { id: lastPart }
 
-    // Window-wide keys, for the keys that no focused item accepted, by the key, which of Ctrl,
-    // Shift and Alt are held, and whether it is an undo or redo key: whether the window took it.
-    function windowKey(key: int, modifiers: int, undo: bool, redo: bool): bool {
+    // Window-wide keys, for the keys that no focused item accepted, by the key and the modifiers
+    // held: whether the window took it. Each key acts only with the modifiers that name it
+    // (WindowKeys), so that Ctrl+F4, a document's close elsewhere, never writes.
+    function windowKey(key: int, modifiers: int): bool {
         if (root.isModifierKey(key))
             return false
+        var action = WindowKeys.action(key, modifiers)
         // Of the keys no item of a popup took, only the undo keys act: on the history of the item
-        // that declared the popup (a page's dialog, a choice list), wherever the keys are in it;
-        // a popup of the window's own has none.
+        // that declared the popup (a page's dialog, a choice list), wherever the keys are in it,
+        // and only on the steps made in the popup; a popup of the window's own has none.
         if (Published.quickView.keysInPopup) {
-            if (!undo && !redo)
+            if (action !== WindowKeys.Undo && action !== WindowKeys.Redo)
                 return false
             lastPart.context = Published.quickView.activeFocusItem
             if (!lastPart.hasHistory())
                 return false
-            if (undo)
+            if (action === WindowKeys.Undo)
                 lastPart.undo()
             else
                 lastPart.redo()
             return true
         }
-        if (key === Qt.Key_D && modifiers === root.debugChordModifiers) {
+        if (action === WindowKeys.DeveloperChord) {
             root.debugCounter = root.debugCounter + 1
             if (root.debugCounter >= root.debugChordPresses) {
                 root.debugCounter = 0
@@ -151,20 +152,22 @@ Rectangle {
         root.debugCounter = 0
         debugIcon.visible = false
 
-        if (key === Qt.Key_Left && modifiers === Qt.AltModifier)
+        if (action === WindowKeys.GoBack)
             Published.pagePresenter.goBack()
-        else if (key === Qt.Key_Right && modifiers === Qt.AltModifier)
+        else if (action === WindowKeys.GoForward)
             Published.pagePresenter.goForward()
-        else if (key === Qt.Key_F7)
+        else if (action === WindowKeys.ToggleConnectionBar)
             root.leftMenuVisible = !root.leftMenuVisible
-        else if (key === Qt.Key_F8)
+        else if (action === WindowKeys.ToggleLiveDrawer)
             Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
-        else if (key === Qt.Key_F4)
+        else if (action === WindowKeys.WriteToDisplay)
             root.writeToDisplay() // consumed even when it may not write
+        else if (action === WindowKeys.CloseWindow)
+            Published.quickView.close()
         // The history of the part of the page last worked in.
-        else if (undo || redo) {
+        else if (action === WindowKeys.Undo || action === WindowKeys.Redo) {
             lastPart.context = root.undoContext()
-            if (undo)
+            if (action === WindowKeys.Undo)
                 lastPart.undo()
             else
                 lastPart.redo()
@@ -176,9 +179,7 @@ Rectangle {
     color: Style.colorAppBackground
     focus: true
     Keys.onPressed: (event) => {
-        event.accepted = root.windowKey(event.key,
-                                        event.modifiers & (Qt.ControlModifier | Qt.ShiftModifier | Qt.AltModifier),
-                                        UndoKeys.isUndo(event), UndoKeys.isRedo(event))
+        event.accepted = root.windowKey(event.key, event.modifiers)
     }
 
     // A display that comes online fills an empty editor with its configuration.

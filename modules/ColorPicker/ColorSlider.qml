@@ -27,13 +27,13 @@ Control {
     property string note
     property real noteValue
     // Above the rows after it while its note lies over them.
-    z: note !== "" ? 1 : 0
+    z: note !== "" || numbers.refusal !== "" ? 1 : 0
 
     // Takes what was typed: a number within 0 to 1 is handed on; any other number is refused, and
     // the note says so. False when nothing was taken of a text typed.
     function take(): bool {
         var typed = root.typed.trim()
-        var number = Number(typed)
+        var number = typed === "" ? NaN : numbers.number(typed)
         var within = number >= 0 && number <= 1
         root.typed = ""
         field.text = root.value.toFixed(3)
@@ -51,19 +51,24 @@ Control {
     // The validator's fix-up of a number outside the range, as the field is left, arrives as an
     // edit as well: the number typed stays the one the field judges.
     function edited(text: string) {
-        var before = Number(root.typed.trim())
-        var fixUp = root.typed.trim() !== "" && !isNaN(before) && before !== Number(text)
+        var before = numbers.number(root.typed)
+        var fixUp = root.typed.trim() !== "" && !isNaN(before) && before !== numbers.number(text)
                 && text === Math.min(1, Math.max(0, before)).toFixed(3)
         root.typed = fixUp ? root.typed : text
         root.note = fixUp ? root.note : ""
     }
 
-    // Plus and Minus step the value; Enter takes what was typed. Whether the key was used.
+    // Plus and Minus step the value where they are no text the field takes (a sign where the
+    // number or its exponent starts is typed); Enter takes what was typed. Whether the key was
+    // used.
     function keyPressed(key: int, modifiers: int): bool {
+        var from = field.selectedText !== "" ? field.selectionStart : field.cursorPosition
+        var to = field.selectedText !== "" ? field.selectionEnd : field.cursorPosition
+        var typed = numbers.takesTyping(field.text, from, to, key === Qt.Key_Plus ? "+" : "-")
         var control = (modifiers & Qt.ControlModifier) !== 0
         var shift = (modifiers & Qt.ShiftModifier) !== 0
         var step = control && shift ? 0.001 : shift ? 0.01 : 0.1
-        if (key === Qt.Key_Plus || key === Qt.Key_Minus) {
+        if ((key === Qt.Key_Plus || key === Qt.Key_Minus) && (control || !typed)) {
             root.typed = ""
             root.modify(root.value + (key === Qt.Key_Plus ? step : -step))
             return true
@@ -107,9 +112,12 @@ Control {
             color: acceptableInput ? "white" : "#FF0000"
             selectByMouse: true
             validator: TextFieldDoubleValidator {
+                id: numbers
                 bottom: 0
                 top: 1
                 decimals: 3
+                label: root.label
+                stepKeys: true
             }
             background: Rectangle {
                 color: "#181818"
@@ -117,7 +125,7 @@ Control {
                 border.width: field.activeFocus ? 2 : 1
             }
 
-            ToolTip.visible: hovered && root.note === ""
+            ToolTip.visible: hovered && noteText.text === ""
             ToolTip.delay: 1500
             ToolTip.timeout: 3000
             ToolTip.text: qsTr("Use the Plus or Minus key to increase or decrease values.") + "\n"
@@ -141,7 +149,7 @@ Control {
 
             Rectangle {
                 objectName: "configNote"
-                visible: root.note !== ""
+                visible: noteText.text !== ""
                 y: field.height + 2
                 width: Math.min(noteText.implicitWidth, 280) + 8
                 height: noteText.implicitHeight + 4
@@ -149,7 +157,7 @@ Control {
                 border.color: "#FF4040"
                 radius: 2
                 // What the walks and the tests read.
-                readonly property string text: root.note
+                readonly property string text: noteText.text
 
                 Text {
                     id: noteText
@@ -159,7 +167,8 @@ Control {
                     color: "#FF4040"
                     font.pixelSize: 12
                     wrapMode: Text.Wrap
-                    text: root.note
+                    // A key refused as it is typed, or the number refused as it was taken.
+                    text: numbers.refusal !== "" ? numbers.refusal : root.note
                 }
             }
         }

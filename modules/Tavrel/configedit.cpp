@@ -35,6 +35,14 @@ QQuickItem *ConfigEdit::context() const
     return nullptr;
 }
 
+QQuickItem *ConfigEdit::popupItem() const
+{
+    QQuickItem *item = m_context;
+    for (QObject *object = parent(); !m_contextSet && object && !item; object = object->parent())
+        item = qobject_cast<QQuickItem *>(object);
+    return ConfigurationPresenter::popupItemOf(item);
+}
+
 void ConfigEdit::setContext(QQuickItem *context)
 {
     if (m_contextSet && m_context == context)
@@ -117,8 +125,10 @@ QString ConfigEdit::elementName(const QString &listPath, const QString &keyField
 
 void ConfigEdit::modify(ConfigurationCommand::Cmd cmd, const QString &path, const QVariant &value)
 {
-    if (ConfigurationPresenter *config = presenter())
+    if (ConfigurationPresenter *config = presenter()) {
+        const ConfigurationPresenter::MadeIn madeIn(config, popupItem());
         config->modify(context(), cmd, path, value, m_configType);
+    }
 }
 
 void ConfigEdit::removeElementsHolding(const QString &under, const QString &list,
@@ -128,6 +138,7 @@ void ConfigEdit::removeElementsHolding(const QString &under, const QString &list
     const ConfigRoot *root = document();
     if (!config || !root || !root->hasMessage())
         return;
+    const ConfigurationPresenter::MadeIn madeIn(config, popupItem());
     for (const QString &path :
          ProtobufReflection::elementsHolding(*root->message(), under, list, field, value))
         config->modify(context(), ConfigurationCommand::Remove, path, QVariant(), m_configType);
@@ -140,14 +151,18 @@ bool ConfigEdit::hasHistory() const
 
 void ConfigEdit::undo()
 {
-    if (ConfigurationPresenter *config = presenter())
+    if (ConfigurationPresenter *config = presenter()) {
+        const ConfigurationPresenter::MadeIn madeIn(config, popupItem());
         config->undo(context());
+    }
 }
 
 void ConfigEdit::redo()
 {
-    if (ConfigurationPresenter *config = presenter())
+    if (ConfigurationPresenter *config = presenter()) {
+        const ConfigurationPresenter::MadeIn madeIn(config, popupItem());
         config->redo(context());
+    }
 }
 
 void ConfigEdit::startGesture()
@@ -157,6 +172,7 @@ void ConfigEdit::startGesture()
         return;
     m_gesturePresenter = config;
     m_gestureTag = ConfigurationPresenter::undoTagFor(context());
+    const ConfigurationPresenter::MadeIn madeIn(config, popupItem());
     config->startUndoGroupOf(m_gestureTag);
 }
 
@@ -164,9 +180,12 @@ void ConfigEdit::endGesture()
 {
     if (m_gesturePresenter) {
         const QPointer<ConfigurationPresenter> config = std::exchange(m_gesturePresenter, nullptr);
+        const ConfigurationPresenter::MadeIn madeIn(config, popupItem());
         config->endUndoGroupOf(m_gestureTag);
         return;
     }
-    if (ConfigurationPresenter *config = presenter())
+    if (ConfigurationPresenter *config = presenter()) {
+        const ConfigurationPresenter::MadeIn madeIn(config, popupItem());
         config->endUndoGroup(context());
+    }
 }

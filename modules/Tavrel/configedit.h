@@ -81,6 +81,9 @@ signals:
     void configTypeChanged();
 
 private:
+    // The item of the popup the edit shows in (its context's, or its own where none is set): its
+    // changes are the popup's, and its undo takes back only those.
+    QQuickItem *popupItem() const;
     /// The window's "config"; null outside a QML engine or where none is published, which is
     /// told: a change made there is lost.
     ConfigurationPresenter *presenter() const;

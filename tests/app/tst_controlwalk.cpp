@@ -1140,7 +1140,8 @@ private:
     // (n places)", over the process.
     QStringList m_dialogsUndone;
     // Presses the undo and redo keys at every place the keys can be in the dialog shown after
-    // `opener`, with a change made in it.
+    // `opener`, with a change made in it over one of the page it hides: they take back and make
+    // again the dialog's change, and never the page's.
     void undoUnderDialog(const QString &opener);
     // What the user typed or picked last.
     QString m_typed;
@@ -5282,15 +5283,22 @@ void TestControlWalk::undoUnderDialog(const QString &opener)
     const QString where = QStringLiteral("%1: %2").arg(opener, name);
     const auto document = [this] { return local(ConfigurationPresenter::Function).SerializeAsString(); };
 
-    // A change made in the dialog, which its history records as that of the item that declared it.
+    // A change of the page the dialog hides, in the history of the item that declared the
+    // dialog; then a change made in the dialog, which its history records as that item's too.
+    QQuickItem *declarer = nullptr;
+    for (QObject *up = dialog->parent(); up && !declarer; up = up->parent())
+        declarer = qobject_cast<QQuickItem *>(up);
     const std::string before = document();
     const uint debug = config()->read(QStringLiteral("debug")).toUInt();
-    config()->modify(popupItem, ConfigurationCommand::Edit, QStringLiteral("debug"), debug + 1);
+    config()->modify(declarer, ConfigurationCommand::Edit, QStringLiteral("debug"), debug + 1);
+    const std::string hidden = document();
+    config()->modify(popupItem, ConfigurationCommand::Edit, QStringLiteral("debug"), debug + 2);
     const std::string after = document();
-    if (after == before) {
-        fault(where, QStringLiteral("the change made in it was not taken"));
+    if (hidden == before || after == hidden) {
+        fault(where, QStringLiteral("the changes made under it and in it were not taken"));
         QMetaObject::invokeMethod(dialog, "close");
         closePopups();
+        config()->undo(declarer);
         return;
     }
 
@@ -5299,10 +5307,17 @@ void TestControlWalk::undoUnderDialog(const QString &opener)
     const auto pressAt = [&](const QString &place) {
         ++places;
         QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
-        if (document() != before) {
+        if (document() != hidden) {
             fault(where, QStringLiteral("Ctrl+Z with the keys on %1 %2").arg(place,
                     document() == after ? QStringLiteral("undid nothing")
                                         : QStringLiteral("undid something else")));
+            undone = false;
+            return false;
+        }
+        // Nothing more was made in the dialog: the change of the page it hides stays.
+        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+        if (document() != hidden) {
+            fault(where, QStringLiteral("a second Ctrl+Z with the keys on %1 undid what the dialog hides").arg(place));
             undone = false;
             return false;
         }
@@ -5329,11 +5344,13 @@ void TestControlWalk::undoUnderDialog(const QString &opener)
                 break;
         }
     }
-    // The change goes again, whatever the keys did.
-    if (document() != before)
+    // The changes go again, whatever the keys did.
+    if (document() == after)
         config()->undo(popupItem);
+    if (document() == hidden)
+        config()->undo(declarer);
     if (document() != before)
-        fault(where, QStringLiteral("the change made in it could not be taken back"));
+        fault(where, QStringLiteral("the changes made under it and in it could not be taken back"));
     std::printf("%s\n", qPrintable(QStringLiteral("  %1: the undo keys at %2 places").arg(where).arg(places)));
     m_dialogsUndone.append(QStringLiteral("%1 › %2 (%3 places%4)")
                                    .arg(m_pageKey, where).arg(places)

@@ -22,8 +22,10 @@
 #include <memory>
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -86,9 +88,6 @@ struct NumberField
     double minimum = -std::numeric_limits<double>::infinity();
     double maximum = std::numeric_limits<double>::infinity();
     int decimals = 0;
-    // The minus key steps the value within the range (a field with a key step, the colour
-    // dialog's fields).
-    bool minusSteps = false;
     // A number outside the range is refused, the field keeping its value (typed in hexadecimal,
     // the colour dialog's components), where the others take the bound.
     bool refuses = false;
@@ -128,12 +127,15 @@ QString contextOf(QQuickItem *item)
     return QString();
 }
 
-/// The note a field's owner shows: a child of its own named "configNote".
+/// The note a field's owner shows: a child of its own named "configNote", or one beside it where
+/// the owner clips what it holds (a table's cell).
 QQuickItem *noteOf(QQuickItem *owner)
 {
-    for (QQuickItem *child : owner->childItems()) {
-        if (child->objectName() == QLatin1String("configNote"))
-            return child;
+    for (QQuickItem *holder : { owner, owner->clip() ? owner->parentItem() : nullptr }) {
+        for (QQuickItem *child : holder ? holder->childItems() : QList<QQuickItem *>()) {
+            if (child->objectName() == QLatin1String("configNote"))
+                return child;
+        }
     }
     return nullptr;
 }
@@ -227,7 +229,6 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
             } else {
                 if (!item->property("validator").value<QObject *>())
                     continue;
-                field.minusSteps = control->property("info").toMap().contains(QStringLiteral("keyStep"));
             }
         } else if (item->inherits("QQuickSpinBox")) {
             if (!item->property("editable").toBool())
@@ -246,9 +247,8 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
             field.owner = item;
             field.key = QStringLiteral("input %1 %2 %3").arg(name.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : name,
                                                              contextOf(item), labelOf(item));
-            // The colour dialog's components: the minus key steps them, and a number outside 0
-            // to 1 leaves the colour as it is.
-            field.minusSteps = field.refuses = name == QLatin1String("valueField");
+            // The colour dialog's components: a number outside 0 to 1 leaves the colour as it is.
+            field.refuses = name == QLatin1String("valueField");
         } else {
             continue;
         }
@@ -280,6 +280,8 @@ private slots:
     void outOfRangeSaysSo();
     void clickOnTheTextGivesTheKeys_data();
     void clickOnTheTextGivesTheKeys();
+    void numbersTakeEveryWrittenForm_data();
+    void numbersTakeEveryWrittenForm();
     // Last: what the walks met, so that a walk that found nothing cannot pass unseen.
     void theWalksMetEveryKindOfField();
 
@@ -297,6 +299,12 @@ private:
     bool typeAndLeave(const NumberField &field, const QString &text);
     /// What the field did with a number typed outside its range; empty when it said so.
     QString outOfRange(const NumberField &field, double typed, double bound);
+    /// What the field did with the text typed, which names `number` at its places; empty when
+    /// it took that number.
+    QString takes(const NumberField &field, const QString &text, double number);
+    /// What the field did with a key it cannot take typed over its whole text; empty when its
+    /// note said so as the key came, the text left as it was.
+    QString refusesKey(const NumberField &field, const QString &key);
 
     WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
@@ -307,6 +315,7 @@ private:
     // What the walks tested, by kind of field, over all pages.
     QSet<QString> m_rangesTested;
     QSet<QString> m_spinsClicked;
+    QSet<QString> m_formsTested;
 };
 
 void TestNumberFields::initTestCase()
@@ -527,7 +536,7 @@ void TestNumberFields::outOfRangeSaysSo()
     m_faults.clear();
     walk(page, [this](NumberField field) {
         const bool high = std::abs(field.maximum) < openEnd;
-        const bool low = std::abs(field.minimum) < openEnd && !field.minusSteps
+        const bool low = std::abs(field.minimum) < openEnd
                 && (field.kind != NumberField::Hex || field.minimum > 0);
         if (high) {
             if (const QString fault = outOfRange(field, field.maximum + 1, field.maximum); !fault.isEmpty())
@@ -594,6 +603,122 @@ void TestNumberFields::clickOnTheTextGivesTheKeys()
     QVERIFY2(m_faults.isEmpty(), qPrintable(u'\n' + m_faults.join(u'\n')));
 }
 
+QString TestNumberFields::takes(const NumberField &field, const QString &text, double number)
+{
+    FocusScroller::bringIntoView(field.input);
+    field.input->forceActiveFocus(Qt::MouseFocusReason);
+    if (!waitForState([&field] { return field.input && field.input->hasActiveFocus(); }))
+        return QStringLiteral("typing %1: the field did not take the keys").arg(text);
+    QMetaObject::invokeMethod(field.input, "selectAll");
+    for (const QChar c : text)
+        QTest::keyClick(window(), c.toLatin1());
+    // Every key is in the text.
+    const QString typed = field.input ? field.input->property("text").toString() : QString();
+    QTest::keyClick(window(), Qt::Key_Tab);
+    // A cell whose table made it anew as the keys came (the PID gain tables, which select the
+    // cell given the keys) cannot be read.
+    if (field.input && typed != text)
+        return QStringLiteral("typed %1: the field held \"%2\"").arg(text, typed);
+    // Then the number it took, where a view did not make the field anew with it (a table's
+    // cell, which the keys typed in whole show taken).
+    const auto took = [&] {
+        return !field.input
+                || (!field.input->hasActiveFocus()
+                    && sameNumber(shownNumber(field.input->property("text").toString()), number));
+    };
+    if (waitForState(took))
+        return QString();
+    QQuickItem *note = field.owner ? noteOf(field.owner) : nullptr;
+    return QStringLiteral("typed %1: the field shows \"%2\", where it names %3; its note says \"%4\"")
+            .arg(text, field.input ? field.input->property("text").toString() : QStringLiteral("(gone)"),
+                 numberText(number), note && note->isVisible() ? note->property("text").toString() : QString());
+}
+
+QString TestNumberFields::refusesKey(const NumberField &field, const QString &key)
+{
+    FocusScroller::bringIntoView(field.input);
+    field.input->forceActiveFocus(Qt::MouseFocusReason);
+    if (!waitForState([&field] { return field.input && field.input->hasActiveFocus(); }))
+        return QStringLiteral("the field did not take the keys");
+    QMetaObject::invokeMethod(field.input, "selectAll");
+    const QString before = field.input->property("text").toString();
+    QTest::keyClick(window(), key.at(0).toLatin1());
+    QQuickItem *note = noteOf(field.owner);
+    const QString said = note && note->isVisible() ? note->property("text").toString() : QString();
+    const QString shown = field.input->property("text").toString();
+    // The keys go on, nothing typed.
+    QTest::keyClick(window(), Qt::Key_Tab);
+    if (shown == before && said.startsWith(QStringLiteral("Refused %1, kept %2: ").arg(key, before)))
+        return QString();
+    return QStringLiteral("typed %1 over \"%2\": the field shows \"%3\", its note says \"%4\"")
+            .arg(key, before, shown, said);
+}
+
+void TestNumberFields::numbersTakeEveryWrittenForm_data()
+{
+    outOfRangeSaysSo_data();
+}
+
+// A number with an exponent, and one with the decimal separator of the window's language (a
+// comma in German) as well as a point, is taken where the field's range and places allow it; a key
+// no number holds is refused with a note as it is typed, never dropped unseen.
+void TestNumberFields::numbersTakeEveryWrittenForm()
+{
+    QFETCH(QString, key);
+    QQuickItem *page = openPage(key);
+    QVERIFY(page);
+    m_faults.clear();
+    // The window's language, whose decimal separator the fields take; its texts stay English.
+    QQmlEngine *engine = m_graph->view->engine();
+    const QString language = engine->uiLanguage();
+    const auto restore = qScopeGuard([engine, language] { engine->setUiLanguage(language); });
+    walk(page, [&](NumberField field) {
+        // The spin boxes count whole steps, and a hexadecimal number has "e" among its digits.
+        if (field.kind == NumberField::Spin || field.kind == NumberField::Hex)
+            return;
+        const auto within = [&field](double number) {
+            return number >= field.minimum && number <= field.maximum;
+        };
+        const auto fault = [&](const QString &what) {
+            if (!what.isEmpty())
+                m_faults.append(field.key + QStringLiteral(": ") + what);
+        };
+        // The exponent: the number the field holds, written with one ("1.88e-1" for 0.188,
+        // "20e-1" for 2), so that whatever else limits it, it may be taken; a field that dropped
+        // the "e" would show another. A number held outside the range, or too long to read back
+        // whole, gives way to a short one within it.
+        double target = shownNumber(field.input->property("text").toString());
+        for (const double other : { 10.0, 1.0, 0.0, -10.0 }) {
+            if (std::isfinite(target) && within(target) && std::abs(target) < 1e6)
+                break;
+            target = other;
+        }
+        if (within(target))
+            fault(takes(field, QString::number(target * 10, 'g', 15) + QStringLiteral("e-1"), target));
+        readRange(field);
+        // The decimal separator, where the field has places: the window's language's, and the
+        // point in any language.
+        if (field.decimals >= 1 && field.input) {
+            for (const double number : { 0.5, 1.5, -0.5, 10.5 }) {
+                if (!within(number))
+                    continue;
+                engine->setUiLanguage(QStringLiteral("de"));
+                fault(takes(field, numberText(number).replace(u'.', u','), number));
+                engine->setUiLanguage(language);
+                readRange(field);
+                if (field.input)
+                    fault(takes(field, numberText(number), number));
+                break;
+            }
+        }
+        // A key no number holds.
+        if (field.input && field.owner)
+            fault(refusesKey(field, QStringLiteral("x")));
+        m_formsTested.insert(QStringLiteral("%1 %2").arg(int(field.kind)).arg(field.key));
+    });
+    QVERIFY2(m_faults.isEmpty(), qPrintable(u'\n' + m_faults.join(u'\n')));
+}
+
 void TestNumberFields::theWalksMetEveryKindOfField()
 {
     // The walks reached fields of every kind, and the two the issues name.
@@ -610,6 +735,17 @@ void TestNumberFields::theWalksMetEveryKindOfField()
     // The dialogs' fields: a table's axes, the colour dialog's both tabs.
     for (const char *field : { "axisCells", "valueField  R", "valueField  H" })
         QVERIFY2(all.contains(QLatin1String(field)), field);
+    // The written forms, in the fields of the pages and of the colour dialog.
+    QStringList forms = m_formsTested.values();
+    forms.sort();
+    const QString formed = forms.join(u'\n');
+    qInfo().noquote() << forms.size() << "fields given every written form:\n" << formed;
+    for (const int kind : { NumberField::Config, NumberField::Page })
+        QVERIFY2(formed.contains(QRegularExpression(QStringLiteral("^%1 ").arg(kind),
+                                                    QRegularExpression::MultilineOption)),
+                 qPrintable(QString::number(kind)));
+    for (const char *field : { "valueField  G", "valueField  S", "decimalPlacesField" })
+        QVERIFY2(formed.contains(QLatin1String(field)), field);
     for (const char *box : { "gearCount", "patternSize", "calibrationPoints", "odometerKilometres", "axisCells" }) {
         bool clicked = false;
         for (const QString &key : std::as_const(m_spinsClicked))

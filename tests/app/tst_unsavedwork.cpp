@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +169,11 @@ bool TestUnsavedWork::takeStep(const QString &step)
         return clickOn(QStringLiteral("closeButton"));
     if (step == QLatin1String("exit"))
         return m_app.chooseMenuItem(QStringLiteral("fileMenu"), QStringLiteral("exitItem"));
+    // Alt+F4 closes the window as a window manager would where none takes the key first.
+    if (step == QLatin1String("Alt+F4")) {
+        QTest::keyClick(m_app.window(), Qt::Key_F4, Qt::AltModifier);
+        return true;
+    }
     if (step == QLatin1String("window system close")) {
         // As the window manager asks a window to close.
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
@@ -258,7 +264,7 @@ void TestUnsavedWork::stepsAskFirst()
 
 void TestUnsavedWork::closingTheWindowAsksFirst_data()
 {
-    stepRows({ "title bar close", "exit", "window system close" });
+    stepRows({ "title bar close", "exit", "window system close", "Alt+F4" });
 }
 
 void TestUnsavedWork::closingTheWindowAsksFirst()
@@ -277,6 +283,9 @@ void TestUnsavedWork::askTwice(const QString &step, const QString &answer)
 {
     ConfigurationPresenter *config = m_graph->config.get();
     config->modify(ConfigurationCommand::Edit, unitsPath, QStringLiteral("Q2"));
+    // None of the steps writes to the display.
+    const int writes = m_app.putConfigs();
+    const auto noWrite = qScopeGuard([&] { QCOMPARE(m_app.putConfigs(), writes); });
 
     QVERIFY(takeStep(step));
     QVERIFY2(questionShows(), "no question before the edit would be dropped");

@@ -75,6 +75,7 @@ private slots:
     void changeLandsUnderTheNearestTag_data();
     void changeLandsUnderTheNearestTag();
     void undoAndRedoActOnTheFieldsHistory();
+    void popupUndoesOnlyItsOwnChanges();
     void gestureIsOneStep();
     void changeWithoutAPresenterIsRefused();
     void readsTheDocumentOfItsType_data();
@@ -222,6 +223,44 @@ void TestConfigEdit::undoAndRedoActOnTheFieldsHistory()
     QCOMPARE(m_config->read(brightness), QVariant(42));
     QCOMPARE(m_config->lastContext()->objectName(), QStringLiteral("other"));
     call(other, "redo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(7));
+}
+
+// A popup (a dialog) records its changes in the history of the item that declared it, and its
+// undo takes back those alone: never a change of what it hides. The item's own undo, once the
+// popup is gone, takes back both.
+void TestConfigEdit::popupUndoesOnlyItsOwnChanges()
+{
+    QObject *field = edit("fieldEdit");
+    QObject *popup = edit("popupEdit");
+    modify(field, ConfigurationCommand::Edit, brightness, 42);
+    modify(popup, ConfigurationCommand::Edit, gaugeX, 7);
+    QCOMPARE(m_config->undoRecords("field").size(), 2);
+
+    call(popup, "undo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(280));
+    QCOMPARE(m_config->read(brightness), QVariant(42));
+    call(popup, "undo");
+    QCOMPARE(m_config->read(brightness), QVariant(42));
+    call(popup, "redo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(7));
+    // A gesture in the popup is one step of its own as well.
+    call(popup, "startGesture");
+    modify(popup, ConfigurationCommand::Edit, gaugeY, 9);
+    modify(popup, ConfigurationCommand::Edit, gaugeX, 8);
+    call(popup, "endGesture");
+    call(popup, "undo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(7));
+    call(popup, "undo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(280));
+    call(popup, "undo");
+    QCOMPARE(m_config->read(brightness), QVariant(42));
+
+    call(field, "undo");
+    QCOMPARE(m_config->read(brightness), QVariant(80));
+    call(field, "redo");
+    QCOMPARE(m_config->read(brightness), QVariant(42));
+    call(popup, "redo");
     QCOMPARE(m_config->read(gaugeX), QVariant(7));
 }
 

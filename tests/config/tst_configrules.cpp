@@ -758,10 +758,12 @@ void TestConfigRules::boundsOfANumber_data()
             << thresholds << "switches[0].thresholdHigh" << 5.0 << most << false;
     QTest::newRow("not above the high threshold")
             << thresholds << "switches[0].thresholdLow" << -most << 8.0 << false;
-    // A bound the pages only show keeps no value from being typed.
+    // A bound the pages only show keeps no value from being typed: the limits of the type, a
+    // float, past which it would hold infinity.
+    constexpr double mostOfAFloat = std::numeric_limits<float>::max();
     QTest::newRow("a display range")
             << R"({ "userChannels": { "channels": [ { "displayMin": 50, "displayMax": 10 } ] } })"
-            << "userChannels.channels[0].displayMax" << -most << most << false;
+            << "userChannels.channels[0].displayMax" << -mostOfAFloat << mostOfAFloat << false;
     // The table's range, or the limits of the type.
     QTest::newRow("the table's range") << R"({ "userChannels": { "channels": [ {} ] } })"
                                        << "userChannels.channels[0].decPlaces" << 0.0 << 9.0 << false;

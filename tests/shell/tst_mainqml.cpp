@@ -35,6 +35,7 @@
 #include "pagekeys.h"
 #include "queuedbarrier.h"
 #include "tvquickview.h"
+#include "windowkeys.h"
 #include "webbrowser.h"
 #include "visibleitems.h"
 #include "widgetfiledialog.h"
@@ -257,13 +258,24 @@ private:
     QQmlPropertyMap m_values;
 };
 
-// Records whether the window finally accepted each key press.
+// Records whether the window finally accepted each key press, and counts the requests to close
+// it, which it refuses, so that the window stays for the next test.
 class KeyProbe : public TvQuickView
 {
 public:
     bool lastAccepted = false;
+    int closeRequests = 0;
 
 protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++closeRequests;
+            event->ignore();
+            return true;
+        }
+        return TvQuickView::event(event);
+    }
     void keyPressEvent(QKeyEvent *event) override
     {
         TvQuickView::keyPressEvent(event);
@@ -325,6 +337,8 @@ private slots:
     void languageItems();
     void languageMenuOrder();
     void windowKeys();
+    void windowKeysOnlyWithTheirModifiers_data();
+    void windowKeysOnlyWithTheirModifiers();
     void developerChord();
     void autoreadAndHomeOnClose();
     void liveDrawer();
@@ -967,6 +981,83 @@ void TestMainQml::windowKeys()
     // Other keys go on to whoever wants them.
     QTest::keyClick(m_view.get(), Qt::Key_A);
     QVERIFY(!m_view->lastAccepted);
+}
+
+namespace {
+
+QString modifierNames(Qt::KeyboardModifiers modifiers)
+{
+    QStringList names;
+    for (const auto &[modifier, name] : { std::pair { Qt::ControlModifier, "Ctrl" },
+                                          std::pair { Qt::ShiftModifier, "Shift" },
+                                          std::pair { Qt::AltModifier, "Alt" },
+                                          std::pair { Qt::MetaModifier, "Meta" } }) {
+        if (modifiers & modifier)
+            names.append(QLatin1String(name));
+    }
+    return names.isEmpty() ? QStringLiteral("no modifier") : names.join(u'+');
+}
+
+}
+
+// Every key of the window's table, pressed with a modifier more or one fewer than its name holds
+// (where that is no other key of the table), acts on nothing and goes on unaccepted; pressed as
+// named, it acts, so that what is watched here would show it.
+void TestMainQml::windowKeysOnlyWithTheirModifiers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("named");
+    QTest::addColumn<int>("pressed");
+    const Qt::KeyboardModifier each[] = { Qt::ControlModifier, Qt::ShiftModifier,
+                                           Qt::AltModifier, Qt::MetaModifier };
+    for (const WindowKeys::Binding &binding : WindowKeys::bindings()) {
+        const QString name = QKeySequence(QKeyCombination(binding.modifiers, Qt::Key(binding.key))).toString();
+        QTest::addRow("%s as named", qPrintable(name))
+                << binding.key << int(binding.modifiers) << int(binding.modifiers);
+        for (const Qt::KeyboardModifier modifier : each) {
+            const Qt::KeyboardModifiers other = binding.modifiers ^ Qt::KeyboardModifiers(modifier);
+            if (WindowKeys::action(binding.key, other) != WindowKeys::None)
+                continue;
+            QTest::addRow("%s with %s", qPrintable(name), qPrintable(modifierNames(other)))
+                    << binding.key << int(binding.modifiers) << int(other);
+        }
+    }
+}
+
+void TestMainQml::windowKeysOnlyWithTheirModifiers()
+{
+    QFETCH(int, key);
+    QFETCH(int, named);
+    QFETCH(int, pressed);
+
+    // Every key may act: connected, a configuration open, a page to go back and one to go
+    // forward to.
+    setState(true, true, false, true);
+    m_pages->setPage(QStringLiteral("alarmSetup"));
+    m_pages->setPage(QStringLiteral("logging"));
+    m_pages->setPage(QStringLiteral("alarmSetup"));
+    m_pages->goBack();
+    QObject *root = m_view->rootObject();
+    QObject *connectionBar = find("connectionBar");
+    // What the window's keys change.
+    const auto state = [&] {
+        return QStringList {
+            QString::number(m_device->writes), QString::number(m_device->reads),
+            m_pages->currentPage(), connectionBar->property("visible").toString(),
+            QVariant(m_settings->liveDrawerClosed()).toString(), m_config->replays.join(u','),
+            QString::number(m_view->closeRequests), root->property("debugCounter").toString(),
+            QString::number(m_access->level()), QString::number(m_config->closes),
+        }.join(u'|');
+    };
+    const QString before = state();
+    QTest::keyClick(m_view.get(), Qt::Key(key), Qt::KeyboardModifiers(pressed));
+    if (pressed == named) {
+        QVERIFY2(state() != before, "the key as named changed nothing watched");
+        QVERIFY(m_view->lastAccepted);
+    } else {
+        QCOMPARE(state(), before);
+        QVERIFY(!m_view->lastAccepted);
+    }
 }
 
 void TestMainQml::developerChord()

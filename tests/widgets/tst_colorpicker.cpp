@@ -56,10 +56,24 @@ void TestColorPicker::validate_data()
     QTest::newRow("letters") << "C" << "abc" << invalid;
     QTest::newRow("white space and exponent") << "C" << " 5e-1 " << acceptable;
     QTest::newRow("trailing point") << "C" << "1." << acceptable;
-    // A point is read as the separator in every locale; the decimals are counted after the
-    // locale's own separator.
-    QTest::newRow("point under a comma locale") << "de_DE" << "0.1234" << acceptable;
-    QTest::newRow("comma under a comma locale") << "de_DE" << "0,5" << invalid;
+    // An exponent, begun or whole; the places counted are the number's.
+    QTest::newRow("exponent begun") << "C" << "1e" << intermediate;
+    QTest::newRow("exponent's sign") << "C" << "1e-" << intermediate;
+    QTest::newRow("places moved by the exponent") << "C" << "1.5e-1" << acceptable;
+    QTest::newRow("too many places through the exponent") << "C" << "1e-4" << invalid;
+    QTest::newRow("places taken by the exponent") << "C" << "0.0125e1" << acceptable;
+    QTest::newRow("exponent above the top") << "C" << "1.25e2" << intermediate;
+    QTest::newRow("exponent without a number") << "C" << "e5" << invalid;
+    QTest::newRow("two points") << "C" << "0.1.2" << invalid;
+    QTest::newRow("trailing zeros are no places") << "C" << "0.1250" << acceptable;
+    QTest::newRow("a whole number through the exponent") << "C" << "10e-1" << acceptable;
+    // A point is read as the separator in every locale, and the locale's own as well; the
+    // places are counted after either.
+    QTest::newRow("comma under a point locale") << "C" << "0,5" << invalid;
+    QTest::newRow("point under a comma locale") << "de_DE" << "0.125" << acceptable;
+    QTest::newRow("many decimals after a point") << "de_DE" << "0.1234" << invalid;
+    QTest::newRow("comma under a comma locale") << "de_DE" << "0,5" << acceptable;
+    QTest::newRow("comma and exponent") << "de_DE" << "2,5e-1" << acceptable;
     QTest::newRow("many decimals after a comma") << "de_DE" << "0,12345" << invalid;
 }
 

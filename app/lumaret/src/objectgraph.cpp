@@ -344,6 +344,8 @@ bool ObjectGraph::loadInterface(const QUrl &source)
 {
     QQmlEngine *engine = view->engine();
     engine->addImportPath(QLatin1String(importPath));
+    // The window's language, whose decimal separator its number fields take.
+    engine->setUiLanguage(settings->locale());
     QObject::connect(engine, &QQmlEngine::quit, quitGate.get(), &QuitGate::request);
     view->setSource(source);
     // The engine keeps the compiled types for as long as the interface uses them.
@@ -363,6 +365,7 @@ void ObjectGraph::finishOnInterface()
                      [this, engine](const QString &locale) {
                          qInfo() << "Changing language to" << locale;
                          translations->load(QLocale(locale));
+                         engine->setUiLanguage(locale);
                          channelManager->setLanguage(locale);
                          engine->retranslate();
                      });

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import ColorPicker
 import Tavrel
 import Tavrel.Dialogs
 import Tavrel.UIComponents
@@ -35,6 +36,8 @@ ColumnLayout {
         root: calibration.root
         path: ConfigPaths.child(ConfigPaths.parent(calibration.path), "typeConfig.type")
     }
+    // What the output is, as its column and its fields' notes name it.
+    readonly property string outputLabel: ConfigPaths.text(calibration.info.outputLabel) || qsTr("Output")
     readonly property string inputLabel: info.inputLabel !== undefined ? ConfigPaths.text(info.inputLabel)
                                          : inputType.value === 1 ? qsTr("Input [Ω]") : qsTr("Input [V]")
 
@@ -184,7 +187,7 @@ ColumnLayout {
             }
             TvText {
                 Layout.preferredWidth: 110
-                text: (ConfigPaths.text(calibration.info.outputLabel) || qsTr("Output"))
+                text: calibration.outputLabel
                       + (outputUnits.symbol !== "" ? " [" + outputUnits.symbol + "]" : "")
             }
 
@@ -227,14 +230,26 @@ ColumnLayout {
                         shownText: outputText.places >= 0 ? shownValue.toFixed(outputText.places)
                                                           : String(shownValue)
                         text: shownText
-                        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+                        validator: TextFieldDoubleValidator {
+                            id: outputNumbers
+                            label: calibration.outputLabel
+                        }
                         onEditingFinished: {
-                            var typed = Number(text)
+                            var typed = outputNumbers.number(text)
                             // A number that reads as the one shown leaves the point as it is.
                             if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
                                 configEdit.modify(ConfigurationCommand.Edit, point.path + ".output",
                                                    outputUnits.toStored(typed))
                             text = Qt.binding(() => outputText.shownText)
+                        }
+
+                        // A key no number holds, refused as it is typed.
+                        TvNote {
+                            objectName: "configNote"
+                            below: true
+                            y: parent.height + 2
+                            width: Math.min(implicitWidth, 320)
+                            text: outputNumbers.refusal
                         }
                     }
                 }

@@ -129,8 +129,31 @@ ConfigControl {
     implicitWidth: input.implicitWidth + (unitText.visible ? unitText.implicitWidth + 6 : 0)
     implicitHeight: input.implicitHeight
     noteAnchor: input
-    noteText: control.clamped && control.clamped.shown === control.shown ? control.clamped.note
-                                                                        : control.problem
+    noteText: numbers.refusal !== "" ? numbers.refusal
+            : control.clamped && control.clamped.shown === control.shown ? control.clamped.note
+                                                                         : control.problem
+
+    // The field's "keyStep"; 0 where the + and - keys step nothing.
+    readonly property real keyStep: control.info.keyStep !== undefined ? control.info.keyStep : 0
+
+    // Steps the number for the + or - key where the field has a "keyStep" and the key is no
+    // text it takes (a sign where the number or its exponent starts); whether it did.
+    function stepKey(key: int): bool {
+        var from = input.selectedText !== "" ? input.selectionStart : input.cursorPosition
+        var to = input.selectedText !== "" ? input.selectionEnd : input.cursorPosition
+        if (control.keyStep === 0 || control.readOnly || (key !== Qt.Key_Plus && key !== Qt.Key_Minus)
+                || numbers.takesTyping(input.text, from, to, key === Qt.Key_Plus ? "+" : "-"))
+            return false
+        var typedNumber = numbers.number(input.text)
+        var step = key === Qt.Key_Plus ? control.keyStep : -control.keyStep
+        control.typed = ""
+        control.clamped = null
+        var start = !isNaN(typedNumber) ? typedNumber : control.toShown(Number(control.shownValue || 0))
+        var next = Math.min(Math.max(start + step, control.minimum), control.maximum)
+        control.write(control.toStored(next))
+        input.text = Qt.binding(() => control.shown)
+        return true
+    }
 
     TvTextField {
         id: input
@@ -150,9 +173,12 @@ ConfigControl {
         text: control.shown
         horizontalAlignment: TextInput.AlignRight
         validator: TextFieldDoubleValidator {
+            id: numbers
             bottom: control.typedMinimum
             top: control.typedMaximum
             decimals: control.typedDecimals
+            label: ConfigPaths.text(control.info.label)
+            stepKeys: control.keyStep !== 0
         }
         // The validator's fix-up of a number outside the range arrives as an edit as well: it
         // leaves the number the user typed as the one the note names. Made as the keys leave a
@@ -163,36 +189,22 @@ ConfigControl {
                 passedThrough = true
                 return
             }
-            var before = Number(control.typed.trim())
-            var fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
-                    && text === Math.min(Math.max(before, control.typedMinimum), control.typedMaximum)
-                                    .toFixed(Math.max(0, Math.min(16, control.typedDecimals)))
+            var before = numbers.number(control.typed)
+            // Compared as numbers: past 1e21 a number's fixed text is written with an exponent.
+            var fixUp = control.typed !== "" && acceptableInput && before !== numbers.number(text)
+                    && numbers.number(text) === Number(Math.min(Math.max(before, control.typedMinimum), control.typedMaximum)
+                                                       .toFixed(Math.max(0, Math.min(16, control.typedDecimals))))
             if (!fixUp)
                 control.typed = text
         }
         // The + and - keys step the number by the field's "keyStep", within its range, and write
-        // it at once.
-        Keys.onPressed: (event) => {
-            const step = control.info.keyStep
-            if (step === undefined || control.readOnly
-                    || (event.key !== Qt.Key_Plus && event.key !== Qt.Key_Minus))
-                return
-            event.accepted = true
-            const typedNumber = Number(input.text.trim())
-            const from = input.text.trim() !== "" && !isNaN(typedNumber) ? typedNumber
-                                                                         : control.toShown(Number(control.shownValue || 0))
-            const next = Math.min(Math.max(from + (event.key === Qt.Key_Plus ? step : -step),
-                                           control.minimum), control.maximum)
-            control.typed = ""
-            control.clamped = null
-            control.write(control.toStored(next))
-            input.text = Qt.binding(() => control.shown)
-        }
+        // it at once; a sign where the number starts is typed.
+        Keys.onPressed: (event) => { if (control.stepKey(event.key)) event.accepted = true }
         onEditingFinished: {
             if (passedThrough) {
                 passedThrough = false
             } else if (acceptableInput) {
-                var number = Number(text.trim())
+                var number = numbers.number(text)
                 var whole = control.integral ? Math.round(number) : number
                 var converted = control.toStored(whole)
                 // A number at a bound as the field shows it is the bound.
@@ -200,7 +212,7 @@ ConfigControl {
                         ? Math.min(Math.max(converted, control.minimum), control.maximum) : converted
                 // The validator's fix-up brought a typed number into the range: the note says
                 // so, also where the number it came to is the one the field held.
-                var typedNumber = Number(control.typed.trim())
+                var typedNumber = numbers.number(control.typed)
                 var fixedUp = control.typed.trim() !== "" && !isNaN(typedNumber) && typedNumber !== number
                 // The number shown, typed again, changes nothing, also where the validator
                 // would bring it into the range: the field's note says what is wrong with it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import ColorPicker
 import Tavrel
 import Tavrel.Dialogs
 import Tavrel.UIComponents
@@ -232,6 +233,18 @@ ColumnLayout {
                     border.width: live || selected || input.activeFocus ? 2 : 1
                     border.color: live ? "white" : input.activeFocus ? Style.colorFocusHint
                                                                      : selected ? Style.colorPrimary : Style.colorBorder
+                    // Its note lies over the cells below it.
+                    z: cellNumbers.refusal !== "" ? 1 : 0
+
+                    // A key no number holds, refused as it is typed; beside the input, which
+                    // clips what it holds.
+                    TvNote {
+                        objectName: "configNote"
+                        below: true
+                        y: parent.height + 2
+                        width: Math.min(implicitWidth, 320)
+                        text: cellNumbers.refusal
+                    }
 
                     TextInput {
                         id: input
@@ -257,9 +270,12 @@ ColumnLayout {
                         readonly property string shown: cell.display === undefined ? ""
                                                         : cell.editor.fixedText(cell.display, cell.editor.decimals)
                         text: shown
-                        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+                        validator: TextFieldDoubleValidator {
+                            id: cellNumbers
+                            label: qsTr("Cell %1, %2").arg(cell.column + 1).arg(cell.row + 1)
+                        }
                         onEditingFinished: {
-                            var number = Number(text)
+                            var number = cellNumbers.number(text)
                             // A number that reads as the cell's value, at the places shown, leaves
                             // the cell as it is.
                             if (!isNaN(number) && (cell.display === undefined

@@ -41,14 +41,17 @@ TvTextField {
     text: shownText
     z: noteItem.visible ? 1 : 0
     validator: TextFieldDoubleValidator {
+        id: numbers
         bottom: entry.minimum
         top: entry.maximum
         decimals: entry.decimals >= 0 ? entry.decimals : 17
+        label: field.label
     }
 
-    onTextEdited: entry.edited(field.text, field.acceptableInput, field.activeFocus)
+    // The entry reads numbers with a point: the window's decimal separator is one as well.
+    onTextEdited: entry.edited(numbers.plain(field.text), field.acceptableInput, field.activeFocus)
     onEditingFinished: {
-        entry.finished(field.text)
+        entry.finished(numbers.plain(field.text))
         field.showCurrent()
     }
     // A text left that names no number shows the value again, once leaving took what it could.
@@ -73,6 +76,6 @@ TvTextField {
         x: below ? 0 : field.width + Style.dimensionSpacing * 2
         y: below ? field.height + 2 : Math.max(0, (field.height - height) / 2)
         width: below ? Math.max(field.width, Math.min(implicitWidth, 320)) : Math.min(implicitWidth, 320)
-        text: entry.note
+        text: numbers.refusal !== "" ? numbers.refusal : entry.note
     }
 }

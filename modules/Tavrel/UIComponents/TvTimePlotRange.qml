@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import ColorPicker
 
 // The value range of a time plot and its autoscale choice: "Off", or the channel of a slot.
 RowLayout {
@@ -11,6 +12,7 @@ RowLayout {
     spacing: 2 * Style.dimensionSpacing
 
     TvText {
+        id: minLabel
         text: qsTr("Min")
     }
 
@@ -20,11 +22,25 @@ RowLayout {
         Layout.preferredWidth: 80
         text: row.plot.valueMin
         selectByMouse: true
-        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
-        onEditingFinished: row.plot.valueMin = Number(text)
+        z: minNumbers.refusal !== "" ? 1 : 0
+        validator: TextFieldDoubleValidator {
+            id: minNumbers
+            label: minLabel.text
+        }
+        onEditingFinished: row.plot.valueMin = minNumbers.number(text)
+
+        // A key no number holds, refused as it is typed.
+        TvNote {
+            objectName: "configNote"
+            below: true
+            y: parent.height + 2
+            width: Math.min(implicitWidth, 320)
+            text: minNumbers.refusal
+        }
     }
 
     TvText {
+        id: maxLabel
         text: qsTr("Max")
     }
 
@@ -34,8 +50,21 @@ RowLayout {
         Layout.preferredWidth: 80
         text: row.plot.valueMax
         selectByMouse: true
-        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
-        onEditingFinished: row.plot.valueMax = Number(text)
+        z: maxNumbers.refusal !== "" ? 1 : 0
+        validator: TextFieldDoubleValidator {
+            id: maxNumbers
+            label: maxLabel.text
+        }
+        onEditingFinished: row.plot.valueMax = maxNumbers.number(text)
+
+        // A key no number holds, refused as it is typed.
+        TvNote {
+            objectName: "configNote"
+            below: true
+            y: parent.height + 2
+            width: Math.min(implicitWidth, 320)
+            text: maxNumbers.refusal
+        }
     }
 
     TvText {

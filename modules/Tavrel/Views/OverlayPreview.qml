@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import ColorPicker
 import Tavrel
 import Tavrel.Gauges
 import Tavrel.UIComponents
@@ -53,12 +54,28 @@ ColumnLayout {
             // Only the name: the whole screen would be read again on every edit of a gauge.
             valueRole: "name"
         }
-        TvText { text: qsTr("Test Value") }
+        TvText {
+            id: testValueLabel
+            text: qsTr("Test Value")
+        }
         TvTextField {
             Layout.preferredWidth: 80
             text: String(preview.testValue)
-            validator: DoubleValidator { }
-            onEditingFinished: preview.testValue = Number(text)
+            z: testNumbers.refusal !== "" ? 1 : 0
+            validator: TextFieldDoubleValidator {
+                id: testNumbers
+                label: testValueLabel.text
+            }
+            onEditingFinished: preview.testValue = testNumbers.number(text)
+
+            // A key no number holds, refused as it is typed.
+            TvNote {
+                objectName: "configNote"
+                below: true
+                y: parent.height + 2
+                width: Math.min(implicitWidth, 320)
+                text: testNumbers.refusal
+            }
         }
     }
 

@@ -54,6 +54,7 @@ Item {
         }
 
         function init() {
+            Qt.uiLanguage = ""
             ColorHistoryModel.clear()
             picker = createTemporaryObject(pickerComponent, scene)
             verify(picker)
@@ -178,6 +179,70 @@ Item {
             // The next number typed ends the note.
             typeInto(alpha, "0.5")
             compare(note.visible, false)
+        }
+
+        // A minus where the number starts is its sign, in every row of both tabs: the number
+        // typed, below 0, is refused with the note, the colour kept.
+        function test_minusStartsANegativeNumber_data() {
+            const rows = []
+            const names = { rgbSliders: ["R", "G", "B", "A"], hsvSliders: ["H", "S", "V", "A"] }
+            for (const sliders of ["rgbSliders", "hsvSliders"]) {
+                for (let row = 0; row < 4; ++row)
+                    rows.push({ tag: sliders + " " + names[sliders][row], sliders: sliders, row: row,
+                                label: names[sliders][row] })
+            }
+            return rows
+        }
+
+        function test_minusStartsANegativeNumber(data) {
+            find(picker.contentItem, "modeTabs").currentIndex = data.sliders === "hsvSliders" ? 1 : 0
+            picker.color = Qt.rgba(0.2, 0.4, 0.6, 0.6)
+            const colour = picker.color
+            const field = valueField(data.sliders, data.row)
+            const note = find(field, "configNote")
+            const shown = field.text
+            typeInto(field, "-0.5")
+            compare(field.text, "-0.5")
+            verify(Qt.colorEqual(picker.color, colour))
+            keyClick(Qt.Key_Return)
+            verify(Qt.colorEqual(picker.color, colour))
+            compare(field.text, shown)
+            compare(note.text, "Refused -0.5, kept " + shown + ": " + data.label + " must be 0 to 1")
+        }
+
+        // A key no number holds is refused as it is typed, with a note that says why, the text
+        // left as it was; an exponent, and the decimal separator of the window's language, are
+        // taken.
+        function test_typedKeysTakenOrRefused_data() {
+            return [
+                { tag: "a letter", typed: "x", text: "0.600", alpha: "0.600",
+                  note: "Refused x, kept 0.600: A is a number: digits, a sign, \".\" and an exponent (e)" },
+                { tag: "a comma in English", typed: "0,", text: "0", alpha: "0.000",
+                  note: "Refused 0,, kept 0: A is a number: digits, a sign, \".\" and an exponent (e)" },
+                { tag: "a fourth place", typed: "0.1234", text: "0.123", alpha: "0.123",
+                  note: "Refused 0.1234, kept 0.123: A has at most 3 decimal places" },
+                { tag: "an exponent", typed: "5e-1", text: "5e-1", alpha: "0.500", note: "" },
+                { tag: "a comma in German", language: "de", typed: "0,25", text: "0,25", alpha: "0.250",
+                  note: "" },
+                { tag: "a point in German", language: "de", typed: "0.75", text: "0.75", alpha: "0.750",
+                  note: "" },
+                { tag: "a letter in German", language: "de", typed: "x", text: "0.600", alpha: "0.600",
+                  note: "Refused x, kept 0.600: A is a number: digits, a sign, \".\" \",\" and an exponent (e)" },
+            ]
+        }
+
+        function test_typedKeysTakenOrRefused(data) {
+            Qt.uiLanguage = data.language || ""
+            picker.color = Qt.rgba(0.2, 0.4, 0.6, 0.6)
+            const alpha = valueField("rgbSliders", 3)
+            const note = find(alpha, "configNote")
+            typeInto(alpha, data.typed)
+            compare(alpha.text, data.text)
+            compare(note.text, data.note)
+            compare(note.visible, data.note !== "")
+            keyClick(Qt.Key_Return)
+            compare(picker.color.a.toFixed(3), data.alpha)
+            Qt.uiLanguage = ""
         }
 
         function test_hsvRowsWriteTheColour() {

@@ -130,8 +130,10 @@ public:
     Q_INVOKABLE std::string getPartialConfigSerializedString(const QString &path);
     /// Undo and redo act on the history of the context's undo tag; the group calls bracket
     /// changes that one undo reverts together. Every verb that changes a document is recorded,
-    /// list changes included, and a record acts on the element it was recorded on. Virtual for
-    /// the window's tests, which count the undo keys' calls.
+    /// list changes included, and a record acts on the element it was recorded on. From a
+    /// context in a popup (a dialog) they act only on the changes made in that popup, never on
+    /// the page it hides: nothing else. Virtual for the window's tests, which count the undo
+    /// keys' calls.
     Q_INVOKABLE virtual void undo(QQuickItem *context);
     Q_INVOKABLE virtual void redo(QQuickItem *context);
     Q_INVOKABLE void startUndoGroup(QQuickItem *context);
@@ -170,6 +172,26 @@ public:
     /// The "undoTag" of the nearest object up the visual parent chain that has one (the QObject
     /// parent chain where there is no visual parent); empty when none has.
     static QString undoTagFor(QObject *context);
+    /// The item of the popup (a dialog, a choice list) the item shows in; null for an item of
+    /// the page.
+    static QQuickItem *popupItemOf(QQuickItem *item);
+
+    /// While it lives, the changes, undos and redos asked for count as made in the popup of
+    /// `popupItem` (null: the page), whatever context they name: for a caller shown in a popup
+    /// whose changes name the item that declared it.
+    class MadeIn
+    {
+    public:
+        MadeIn(ConfigurationPresenter *presenter, QQuickItem *popupItem);
+        ~MadeIn();
+        MadeIn(const MadeIn &) = delete;
+        MadeIn &operator=(const MadeIn &) = delete;
+
+    private:
+        ConfigurationPresenter *m_presenter;
+        QPointer<QQuickItem> m_before;
+        bool m_wasSet;
+    };
 
     /// Executes one verb on one root. False when it left the document as it was; then nothing
     /// is announced.
@@ -287,6 +309,22 @@ private:
     // The command being recorded, with the row changes it made so far; null while replaying.
     Capture *m_capture = nullptr;
     QPointer<QQuickItem> m_lastContext;
+    // The popup a MadeIn names, and whether one does now.
+    QPointer<QQuickItem> m_madeIn;
+    bool m_madeInSet = false;
+    // The popup a change, undo or redo from the context is made in.
+    QQuickItem *originFor(QQuickItem *context) const;
+    class Origin
+    {
+    public:
+        Origin(UndoHistory *history, QObject *origin);
+        ~Origin();
+        Origin(const Origin &) = delete;
+        Origin &operator=(const Origin &) = delete;
+
+    private:
+        UndoHistory *m_history;
+    };
     std::shared_ptr<api::Channels> m_userChannels;
     std::shared_ptr<api::UserEnums> m_userEnums;
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;

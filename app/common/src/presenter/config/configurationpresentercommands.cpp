@@ -82,6 +82,7 @@ void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::C
         qInfo() << (type == Volatile ? "No rt config" : "No config");
         return;
     }
+    const Origin marked(m_undo.get(), originFor(context));
     if (!applyCommand(root, undoTag, cmd, path, value, false))
         return;
     setLastContext(context);

@@ -102,35 +102,87 @@ void ConfigurationPresenter::clearUndoStack()
     m_undo->clear();
 }
 
+QQuickItem *ConfigurationPresenter::popupItemOf(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return up;
+    }
+    return nullptr;
+}
+
+ConfigurationPresenter::MadeIn::MadeIn(ConfigurationPresenter *presenter, QQuickItem *popupItem)
+    : m_presenter(presenter), m_before(presenter->m_madeIn), m_wasSet(presenter->m_madeInSet)
+{
+    m_presenter->m_madeIn = popupItem;
+    m_presenter->m_madeInSet = true;
+}
+
+ConfigurationPresenter::MadeIn::~MadeIn()
+{
+    m_presenter->m_madeIn = m_before;
+    m_presenter->m_madeInSet = m_wasSet;
+}
+
+QQuickItem *ConfigurationPresenter::originFor(QQuickItem *context) const
+{
+    return m_madeInSet ? m_madeIn.data() : popupItemOf(context);
+}
+
+// Marks what the history records until it goes as made in the popup; later records, such as
+// those of work that ends later, are the page's.
+ConfigurationPresenter::Origin::Origin(UndoHistory *history, QObject *origin) : m_history(history)
+{
+    m_history->setOrigin(origin);
+}
+
+ConfigurationPresenter::Origin::~Origin()
+{
+    m_history->setOrigin(nullptr);
+}
+
 void ConfigurationPresenter::undo(QQuickItem *context)
 {
     setLastContext(context);
-    m_undo->undo(undoTagFor(context));
+    const QString undoTag = undoTagFor(context);
+    QQuickItem *origin = originFor(context);
+    const Origin marked(m_undo.get(), origin);
+    // A dialog's undo keys never take back what the dialog hides.
+    if (m_undo->nextMadeIn(undoTag, false, origin))
+        m_undo->undo(undoTag);
 }
 
 void ConfigurationPresenter::redo(QQuickItem *context)
 {
     setLastContext(context);
-    m_undo->redo(undoTagFor(context));
+    const QString undoTag = undoTagFor(context);
+    QQuickItem *origin = originFor(context);
+    const Origin marked(m_undo.get(), origin);
+    if (m_undo->nextMadeIn(undoTag, true, origin))
+        m_undo->redo(undoTag);
 }
 
 void ConfigurationPresenter::startUndoGroup(QQuickItem *context)
 {
+    const MadeIn madeIn(this, originFor(context));
     startUndoGroupOf(undoTagFor(context));
 }
 
 void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
 {
+    const MadeIn madeIn(this, originFor(context));
     endUndoGroupOf(undoTagFor(context));
 }
 
 void ConfigurationPresenter::startUndoGroupOf(const QString &undoTag)
 {
+    const Origin marked(m_undo.get(), m_madeInSet ? m_madeIn.data() : nullptr);
     m_undo->startGroup(undoTag);
 }
 
 void ConfigurationPresenter::endUndoGroupOf(const QString &undoTag)
 {
+    const Origin marked(m_undo.get(), m_madeInSet ? m_madeIn.data() : nullptr);
     m_undo->endGroup(undoTag);
 }
 

@@ -318,6 +318,9 @@ double defaultMinimum(const FieldDescriptor *field)
         return std::numeric_limits<qint32>::min();
     case FieldDescriptor::CPPTYPE_INT64:
         return -9007199254740991.0; // the largest integer a JavaScript number holds exactly
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        // A number past a float's range would be stored as infinity.
+        return -double(std::numeric_limits<float>::max());
     default:
         return -std::numeric_limits<double>::max();
     }
@@ -333,6 +336,8 @@ double defaultMaximum(const FieldDescriptor *field)
     case FieldDescriptor::CPPTYPE_UINT64:
     case FieldDescriptor::CPPTYPE_INT64:
         return 9007199254740991.0;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return double(std::numeric_limits<float>::max());
     default:
         return std::numeric_limits<double>::max();
     }

@@ -16,6 +16,7 @@ UndoHistory::UndoHistory(Apply apply) : m_apply(std::move(apply))
 void UndoHistory::record(const QString &undoTag, const UndoRecord &record)
 {
     m_undoStacks[undoTag].append(record);
+    m_undoStacks[undoTag].last().origin = m_origin;
     m_redoStacks[undoTag].clear();
 }
 
@@ -25,6 +26,7 @@ void UndoHistory::startGroup(const QString &undoTag)
     QList<UndoRecord> &stack = m_undoStacks[undoTag];
     m_groupStarts.insert(undoTag, stack.size());
     stack.append(groupMarker);
+    stack.last().origin = m_origin;
 }
 
 void UndoHistory::endGroup(const QString &undoTag)
@@ -41,6 +43,7 @@ void UndoHistory::endGroup(const QString &undoTag)
         return;
     }
     stack.append(groupMarker);
+    stack.last().origin = m_origin;
 }
 
 void UndoHistory::undo(const QString &undoTag)
@@ -58,6 +61,14 @@ void UndoHistory::clear()
     m_undoStacks.clear();
     m_redoStacks.clear();
     m_groupStarts.clear();
+}
+
+bool UndoHistory::nextMadeIn(const QString &undoTag, bool redo, const QObject *origin) const
+{
+    const QList<UndoRecord> stack = (redo ? m_redoStacks : m_undoStacks).value(undoTag);
+    if (stack.isEmpty())
+        return false;
+    return !origin || stack.constLast().origin == origin;
 }
 
 QList<UndoRecord> UndoHistory::undoRecords(const QString &undoTag) const
@@ -93,7 +104,9 @@ void UndoHistory::replay(const QString &undoTag, Stacks &source, Stacks &target)
             target[undoTag].append(record);
             return;
         }
-        target[undoTag].append(record.groupMarker ? record : m_apply(record));
+        UndoRecord replayed = record.groupMarker ? record : m_apply(record);
+        replayed.origin = record.origin;
+        target[undoTag].append(replayed);
         if (!grouped)
             return;
     }

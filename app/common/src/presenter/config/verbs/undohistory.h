@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 /// The undo and redo histories of the configuration documents, one pair per undo tag: records,
@@ -28,6 +29,11 @@ public:
     void undo(const QString &undoTag);
     void redo(const QString &undoTag);
     void clear();
+    /// The popup the records and markers added from now on were made in (null: the page).
+    void setOrigin(QObject *origin) { m_origin = origin; }
+    /// Whether the next undo (or redo) of the tag takes back a change made in the popup
+    /// `origin`; any change, for a null origin.
+    bool nextMadeIn(const QString &undoTag, bool redo, const QObject *origin) const;
 
     /// The records of an undo tag, oldest first.
     QList<UndoRecord> undoRecords(const QString &undoTag) const;
@@ -43,4 +49,5 @@ private:
     // Where each tag's open group began: the size of its undo history before the start marker.
     QHash<QString, qsizetype> m_groupStarts;
     Apply m_apply;
+    QPointer<QObject> m_origin;
 };

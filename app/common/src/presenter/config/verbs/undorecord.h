@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -43,4 +45,7 @@ struct UndoRecord
     QList<UndoRow> rows;
     ElementIds::Lists lists;
     std::vector<UndoRecord> parts;
+    /// The popup (a dialog's item) the change was made in; null for one made on the page. A
+    /// popup's undo keys act only on its own changes.
+    QPointer<QObject> origin;
 };
