@@ -58,10 +58,12 @@ namespace AssetUse {
 
 QImage picture(QStringView name, const QByteArray &bytes, const QSize &asked)
 {
-    if (!AssetCheck::decodesWithinBound(name, bytes))
+    // The bound is that of the bytes decoded: the texts left out cost nothing.
+    const QByteArray decoded = pngWithoutText(bytes);
+    if (!AssetCheck::decodesWithinBound(name, decoded))
         return {};
     QBuffer buffer;
-    buffer.setData(pngWithoutText(bytes));
+    buffer.setData(decoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
