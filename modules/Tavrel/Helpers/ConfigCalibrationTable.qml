@@ -14,6 +14,7 @@ import "ConfigPaths.js" as ConfigPaths
 // points shows its true count and says so.
 ColumnLayout {
     id: calibration
+    objectName: "calibrationTable"
 
     property string path
     property var info: ({})
@@ -171,10 +172,11 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.horizontal: TvScrollBar { }
 
+        // The points as columns, the inputs a row above the outputs: each row is laid out, and
+        // so gone through with Tab, whole before the next, as it is drawn.
         GridLayout {
             id: grid
-            rows: 2
-            flow: GridLayout.TopToBottom
+            columns: points.length + 1
             rowSpacing: Style.dimensionSpacing
             columnSpacing: Style.dimensionSpacing
 
@@ -182,23 +184,14 @@ ColumnLayout {
                 Layout.preferredWidth: 110
                 text: calibration.inputLabel
             }
-            TvText {
-                Layout.preferredWidth: 110
-                text: (ConfigPaths.text(calibration.info.outputLabel) || qsTr("Output"))
-                      + (outputUnits.symbol !== "" ? " [" + outputUnits.symbol + "]" : "")
-            }
-
             Repeater {
                 model: points
                 delegate: ColumnLayout {
                     id: point
                     required property int index
                     required property string path
-                    required property var output
-                    Layout.rowSpan: 2
-                    // A note under a cell lies over the points after it.
-                    z: points.length - index
-                    spacing: Style.dimensionSpacing
+                    // A note under a cell lies over the points after it and the outputs below.
+                    z: 2 * points.length - index
 
                     ConfigNumberField {
                         objectName: "calibrationInput"
@@ -208,34 +201,45 @@ ColumnLayout {
                         configType: calibration.configType
                         path: point.path + ".input"
                     }
-                    TvTextField {
-                        id: outputText
-                        objectName: "calibrationOutput"
-                        Layout.preferredWidth: 80
-                        horizontalAlignment: TextInput.AlignRight
-                        undoContext: calibration
-                        selectsOnFocus: true
-                        // The output at the catalogue's places for the channel's unit; without a
-                        // channel at the seven digits a point holds.
-                        readonly property int places: outputUnits.places
-                        readonly property real shownValue: {
-                            var shown = outputUnits.toShown(point.output || 0)
-                            return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
-                        }
-                        // The channel whose unit the number is in.
-                        readonly property var unitChannelId: outputUnits.active ? calibration.outputId : 0
-                        shownText: outputText.places >= 0 ? shownValue.toFixed(outputText.places)
-                                                          : String(shownValue)
-                        text: shownText
-                        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
-                        onEditingFinished: {
-                            var typed = Number(text)
-                            // A number that reads as the one shown leaves the point as it is.
-                            if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
-                                configEdit.modify(ConfigurationCommand.Edit, point.path + ".output",
-                                                   outputUnits.toStored(typed))
-                            text = Qt.binding(() => outputText.shownText)
-                        }
+                }
+            }
+
+            TvText {
+                Layout.preferredWidth: 110
+                text: (ConfigPaths.text(calibration.info.outputLabel) || qsTr("Output"))
+                      + (outputUnits.symbol !== "" ? " [" + outputUnits.symbol + "]" : "")
+            }
+            Repeater {
+                model: points
+                delegate: TvTextField {
+                    id: outputText
+                    required property string path
+                    required property var output
+                    objectName: "calibrationOutput"
+                    Layout.preferredWidth: 80
+                    horizontalAlignment: TextInput.AlignRight
+                    undoContext: calibration
+                    selectsOnFocus: true
+                    // The output at the catalogue's places for the channel's unit; without a
+                    // channel at the seven digits a point holds.
+                    readonly property int places: outputUnits.places
+                    readonly property real shownValue: {
+                        var shown = outputUnits.toShown(outputText.output || 0)
+                        return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
+                    }
+                    // The channel whose unit the number is in.
+                    readonly property var unitChannelId: outputUnits.active ? calibration.outputId : 0
+                    shownText: outputText.places >= 0 ? shownValue.toFixed(outputText.places)
+                                                      : String(shownValue)
+                    text: shownText
+                    validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+                    onEditingFinished: {
+                        var typed = Number(text)
+                        // A number that reads as the one shown leaves the point as it is.
+                        if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
+                            configEdit.modify(ConfigurationCommand.Edit, outputText.path + ".output",
+                                               outputUnits.toStored(typed))
+                        text = Qt.binding(() => outputText.shownText)
                     }
                 }
             }
