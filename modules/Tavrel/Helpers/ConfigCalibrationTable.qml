@@ -187,7 +187,7 @@ ColumnLayout {
             Repeater {
                 model: points
                 delegate: ColumnLayout {
-                    id: point
+                    id: inputPoint
                     required property int index
                     required property string path
                     // A note under a cell lies over the points after it and the outputs below.
@@ -199,7 +199,7 @@ ColumnLayout {
                         cell: true
                         notePlace: "below"
                         configType: calibration.configType
-                        path: point.path + ".input"
+                        path: inputPoint.path + ".input"
                     }
                 }
             }
@@ -211,35 +211,39 @@ ColumnLayout {
             }
             Repeater {
                 model: points
-                delegate: TvTextField {
-                    id: outputText
+                delegate: ColumnLayout {
+                    id: outputPoint
                     required property string path
                     required property var output
-                    objectName: "calibrationOutput"
-                    Layout.preferredWidth: 80
-                    horizontalAlignment: TextInput.AlignRight
-                    undoContext: calibration
-                    selectsOnFocus: true
-                    // The output at the catalogue's places for the channel's unit; without a
-                    // channel at the seven digits a point holds.
-                    readonly property int places: outputUnits.places
-                    readonly property real shownValue: {
-                        var shown = outputUnits.toShown(outputText.output || 0)
-                        return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
-                    }
-                    // The channel whose unit the number is in.
-                    readonly property var unitChannelId: outputUnits.active ? calibration.outputId : 0
-                    shownText: outputText.places >= 0 ? shownValue.toFixed(outputText.places)
-                                                      : String(shownValue)
-                    text: shownText
-                    validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
-                    onEditingFinished: {
-                        var typed = Number(text)
-                        // A number that reads as the one shown leaves the point as it is.
-                        if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
-                            configEdit.modify(ConfigurationCommand.Edit, outputText.path + ".output",
-                                               outputUnits.toStored(typed))
-                        text = Qt.binding(() => outputText.shownText)
+
+                    TvTextField {
+                        id: outputText
+                        objectName: "calibrationOutput"
+                        Layout.preferredWidth: 80
+                        horizontalAlignment: TextInput.AlignRight
+                        undoContext: calibration
+                        selectsOnFocus: true
+                        // The output at the catalogue's places for the channel's unit; without a
+                        // channel at the seven digits a point holds.
+                        readonly property int places: outputUnits.places
+                        readonly property real shownValue: {
+                            var shown = outputUnits.toShown(outputPoint.output || 0)
+                            return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
+                        }
+                        // The channel whose unit the number is in.
+                        readonly property var unitChannelId: outputUnits.active ? calibration.outputId : 0
+                        shownText: outputText.places >= 0 ? shownValue.toFixed(outputText.places)
+                                                          : String(shownValue)
+                        text: shownText
+                        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+                        onEditingFinished: {
+                            var typed = Number(text)
+                            // A number that reads as the one shown leaves the point as it is.
+                            if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
+                                configEdit.modify(ConfigurationCommand.Edit, outputPoint.path + ".output",
+                                                   outputUnits.toStored(typed))
+                            text = Qt.binding(() => outputText.shownText)
+                        }
                     }
                 }
             }
