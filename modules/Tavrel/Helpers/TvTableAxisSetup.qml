@@ -57,9 +57,13 @@ Dialog {
         setup.edit.modify(ConfigurationCommand.TableResize, setup.path, size)
     }
 
+    // Puts an axis in order as part of the last change, the breakpoint that left it out of order:
+    // one undo takes both back.
     function sortAxis(columns: bool) {
+        setup.edit.continueLastStep()
         setup.edit.modify(columns ? ConfigurationCommand.TableSortColumns
                                   : ConfigurationCommand.TableSortRows, setup.path, null)
+        setup.edit.endGesture()
     }
 
     function clearAxis(columns: bool) {
