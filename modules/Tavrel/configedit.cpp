@@ -176,6 +176,16 @@ void ConfigEdit::startGesture()
     config->startUndoGroupOf(m_gestureTag);
 }
 
+void ConfigEdit::continueLastStep()
+{
+    ConfigurationPresenter *config = presenter();
+    if (!config)
+        return;
+    m_gesturePresenter = config;
+    m_gestureTag = ConfigurationPresenter::undoTagFor(context());
+    config->continueUndoStepOf(m_gestureTag);
+}
+
 void ConfigEdit::endGesture()
 {
     if (m_gesturePresenter) {

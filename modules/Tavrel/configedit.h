@@ -60,6 +60,8 @@ public:
     /// The changes between the two are one step of the undo history.
     Q_INVOKABLE void startGesture();
     Q_INVOKABLE void endGesture();
+    /// The changes until `endGesture` belong to the last step of the history, which they complete.
+    Q_INVOKABLE void continueLastStep();
 
     /// The value at `path`, as QML reads it, without changing the document (a message not there
     /// reads as its defaults); undefined where the path leads nowhere or no document is open.

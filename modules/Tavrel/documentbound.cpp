@@ -38,6 +38,8 @@ void DocumentBound::documentReplaced(ConfigurationPresenter::ConfigType type)
 {
     if (type != m_type || !m_dialog->property("visible").toBool())
         return;
+    m_replaced = true;
+    emit replacedChanged();
     QMetaObject::invokeMethod(m_dialog, "close");
     const QString title = m_dialog->property("title").toString();
     const QString dialog = title.isEmpty() ? tr("A dialog") : QStringLiteral("\u201C%1\u201D").arg(title);

@@ -19,6 +19,9 @@ class DocumentBound : public QObject
     QML_UNCREATABLE("DocumentBound is an attached property")
     QML_ATTACHED(DocumentBound)
     Q_PROPERTY(ConfigurationPresenter::ConfigType type READ type WRITE setType NOTIFY typeChanged)
+    /// Whether the dialog was closed because another configuration took its one's place: what
+    /// it still does as it closes is not for that other one.
+    Q_PROPERTY(bool replaced READ replaced NOTIFY replacedChanged)
 
 public:
     explicit DocumentBound(QObject *dialog);
@@ -27,9 +30,11 @@ public:
 
     ConfigurationPresenter::ConfigType type() const { return m_type; }
     void setType(ConfigurationPresenter::ConfigType type);
+    bool replaced() const { return m_replaced; }
 
 signals:
     void typeChanged();
+    void replacedChanged();
 
 private:
     void documentReplaced(ConfigurationPresenter::ConfigType type);
@@ -38,4 +43,5 @@ private:
     QObject *m_dialog;
     ConfigurationPresenter::ConfigType m_type = ConfigurationPresenter::Function;
     QPointer<ConfigurationPresenter> m_config;
+    bool m_replaced = false;
 };

@@ -251,13 +251,13 @@ void TestUndoSteps::axisChangesAreOneStep()
         QVERIFY(face);
         QVERIFY(QMetaObject::invokeMethod(face, "picked", Q_ARG(QVariant, 0)));
     }
-    WAIT_COMPARE(config->read(table + QStringLiteral(".columnHeaders")).toList(), headers);
-    const std::string after = document();
-    // Closed, and the keys are the page's again.
+    // Closed, and the keys are the page's again: a typed axis is put in order as they leave it.
     QQuickItem *setup = itemNamed(page, QStringLiteral("axisSetup"));
     QVERIFY(setup);
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
     WAIT_VERIFY(!setup->property("active").toBool());
+    WAIT_COMPARE(config->read(table + QStringLiteral(".columnHeaders")).toList(), headers);
+    const std::string after = document();
 
     QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(config->read(table + QStringLiteral(".columnHeaders")).toList(),

@@ -95,7 +95,8 @@ private:
 ///   "tr TAG PATH=COLUMNSxROWS", "sc TAG PATH", "sr TAG PATH"  table resize, sorts
 ///   "ow TAG SOURCE=DESTINATION"  RecursizeOverwrite
 ///   "fs TAG PATH=FILE", "fl TAG PATH=FILE"  FileSave, FileLoad of a file in `folder`
-///   "u TAG", "r TAG"  undo, redo;  "s TAG", "x TAG"  start, end a group
+///   "u TAG", "r TAG"  undo, redo;  "s TAG", "x TAG"  start, end a group;  "c TAG"  the last
+///   step open again as a group, which "x TAG" ends
 void runStep(ConfigurationPresenter &presenter, Items &items, const QString &step,
              const QString &folder)
 {
@@ -149,6 +150,7 @@ void runStep(ConfigurationPresenter &presenter, Items &items, const QString &ste
         { "r", [&] { presenter.redo(item); } },
         { "s", [&] { presenter.startUndoGroup(item); } },
         { "x", [&] { presenter.endUndoGroup(item); } },
+        { "c", [&] { presenter.continueUndoStepOf(ConfigurationPresenter::undoTagFor(item)); } },
     };
     const auto found = steps.find(verb);
     QVERIFY2(found != steps.end(), qPrintable(step));
@@ -234,6 +236,17 @@ void TestConfigUndo::scenarios_data()
             << QStringList { edit1, "e - alarms.alarms[3].message=O" } << 1 << 0;
     QTest::newRow("no context and an item without a tag share the empty tag")
             << QStringList { "e - alarms.alarms[0].message=N", "u ~" } << QStringList {} << 0 << 0;
+    // What completes the last step (an axis put in order after its breakpoint) is undone with it.
+    QTest::newRow("an edit continued: one undo takes back both")
+            << QStringList { edit0, "c t", edit1, "x t", "u t" } << QStringList {} << 0 << 4;
+    QTest::newRow("a group continued: one undo takes back all")
+            << (QStringList { "s t" } + edits("t", 3) + QStringList { "x t", "c t", edit1, "x t", "u t" })
+            << QStringList {} << 0 << 6;
+    QTest::newRow("the step before the continued one stays its own")
+            << QStringList { edit0, "e t alarms.alarms[2].message=Z", "c t", edit1, "x t", "u t" }
+            << QStringList { edit0 } << 1 << 4;
+    QTest::newRow("continued with nothing recorded: a step of its own")
+            << QStringList { "c t", edit1, "x t", "u t" } << QStringList {} << 0 << 3;
     QTest::newRow("a drag of 40 edits is one undo")
             << (QStringList { "s t" } + edits("t", 40) + QStringList { "x t", "u t" })
             << QStringList {} << 0 << 42;

@@ -15,6 +15,7 @@ import "ConfigPaths.js" as ConfigPaths
 // points shows its true count and says so.
 ColumnLayout {
     id: calibration
+    objectName: "calibrationTable"
 
     property string path
     property var info: ({})
@@ -174,10 +175,11 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.horizontal: TvScrollBar { }
 
+        // The points as columns, the inputs a row above the outputs: each row is laid out, and
+        // so gone through with Tab, whole before the next, as it is drawn.
         GridLayout {
             id: grid
-            rows: 2
-            flow: GridLayout.TopToBottom
+            columns: points.length + 1
             rowSpacing: Style.dimensionSpacing
             columnSpacing: Style.dimensionSpacing
 
@@ -185,23 +187,14 @@ ColumnLayout {
                 Layout.preferredWidth: 110
                 text: calibration.inputLabel
             }
-            TvText {
-                Layout.preferredWidth: 110
-                text: calibration.outputLabel
-                      + (outputUnits.symbol !== "" ? " [" + outputUnits.symbol + "]" : "")
-            }
-
             Repeater {
                 model: points
                 delegate: ColumnLayout {
-                    id: point
+                    id: inputPoint
                     required property int index
                     required property string path
-                    required property var output
-                    Layout.rowSpan: 2
-                    // A note under a cell lies over the points after it.
-                    z: points.length - index
-                    spacing: Style.dimensionSpacing
+                    // A note under a cell lies over the points after it and the outputs below.
+                    z: 2 * points.length - index
 
                     ConfigNumberField {
                         objectName: "calibrationInput"
@@ -209,8 +202,23 @@ ColumnLayout {
                         cell: true
                         notePlace: "below"
                         configType: calibration.configType
-                        path: point.path + ".input"
+                        path: inputPoint.path + ".input"
                     }
+                }
+            }
+
+            TvText {
+                Layout.preferredWidth: 110
+                text: calibration.outputLabel
+                      + (outputUnits.symbol !== "" ? " [" + outputUnits.symbol + "]" : "")
+            }
+            Repeater {
+                model: points
+                delegate: ColumnLayout {
+                    id: outputPoint
+                    required property string path
+                    required property var output
+
                     TvTextField {
                         id: outputText
                         objectName: "calibrationOutput"
@@ -222,7 +230,7 @@ ColumnLayout {
                         // channel at the seven digits a point holds.
                         readonly property int places: outputUnits.places
                         readonly property real shownValue: {
-                            var shown = outputUnits.toShown(point.output || 0)
+                            var shown = outputUnits.toShown(outputPoint.output || 0)
                             return outputText.places >= 0 ? shown : Number(shown.toPrecision(7))
                         }
                         // The channel whose unit the number is in.
@@ -238,7 +246,7 @@ ColumnLayout {
                             var typed = outputNumbers.number(text)
                             // A number that reads as the one shown leaves the point as it is.
                             if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
-                                configEdit.modify(ConfigurationCommand.Edit, point.path + ".output",
+                                configEdit.modify(ConfigurationCommand.Edit, outputPoint.path + ".output",
                                                    outputUnits.toStored(typed))
                             text = Qt.binding(() => outputText.shownText)
                         }

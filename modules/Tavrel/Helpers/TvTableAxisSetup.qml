@@ -6,13 +6,18 @@ import Tavrel.UIComponents
 
 // The axis setup of a table: per axis its channel, its number of cells (1 to 256) and its
 // breakpoints, typed one by one or generated from a start, a step and a maximum. The breakpoints
-// are kept in ascending order; clearing an axis, or taking its channel away, leaves one cell at 0.
+// are kept in ascending order: those typed are put in order once the keys leave the axis's list
+// (or the dialog closes), so that no breakpoint moves while the user types along the list with
+// Tab and the next value lands where the keys went. Clearing an axis, or taking its channel away,
+// leaves one cell at 0.
 Dialog {
     id: setup
 
     property string path
     property int configType: ConfigurationPresenter.Function
     readonly property int maxCells: 256
+    // Closed because another configuration took the one it was opened for.
+    readonly property bool documentReplaced: DocumentBound.replaced
 
     title: qsTr("Configure Axes")
     modal: true
@@ -52,9 +57,13 @@ Dialog {
         setup.edit.modify(ConfigurationCommand.TableResize, setup.path, size)
     }
 
+    // Puts an axis in order as part of the last change, the breakpoint that left it out of order:
+    // one undo takes both back.
     function sortAxis(columns: bool) {
+        setup.edit.continueLastStep()
         setup.edit.modify(columns ? ConfigurationCommand.TableSortColumns
                                   : ConfigurationCommand.TableSortRows, setup.path, null)
+        setup.edit.endGesture()
     }
 
     function clearAxis(columns: bool) {
@@ -120,6 +129,18 @@ Dialog {
                 Layout.alignment: Qt.AlignTop
                 spacing: Style.dimensionSpacing * 2
 
+                // A breakpoint was typed since the axis was last put in order.
+                property bool typedSinceOrdered: false
+                // Puts the typed breakpoints in order, in the configuration the dialog was opened
+                // for only.
+                function putInOrder() {
+                    if (!axis.typedSinceOrdered)
+                        return
+                    axis.typedSinceOrdered = false
+                    if (!axis.dialog.documentReplaced)
+                        axis.dialog.sortAxis(axis.modelData.columns)
+                }
+
                 TvText {
                     color: Style.colorForegroundActive
                     font.bold: true
@@ -181,6 +202,12 @@ Dialog {
                 }
                 TvListView {
                     objectName: "breakpointList"
+                    // The keys left the breakpoints, to another control or as the dialog closed;
+                    // Tab moving them along the list keeps them in it.
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            axis.putInOrder()
+                    }
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
                     clip: true
@@ -203,9 +230,7 @@ Dialog {
                             cell: true
                             configType: breakpointRow.dialog.configType
                             path: breakpointRow.dialog.path + "." + axis.modelData.headers + "[" + breakpointRow.index + "]"
-                            // Sorted in the same step as the typed breakpoint.
-                            editedChangesMore: true
-                            onEdited: breakpointRow.dialog.sortAxis(axis.modelData.columns)
+                            onEdited: axis.typedSinceOrdered = true
                         }
                     }
                 }

@@ -142,6 +142,8 @@ public:
     /// where the item that started it left the window meanwhile.
     void startUndoGroupOf(const QString &undoTag);
     void endUndoGroupOf(const QString &undoTag);
+    /// The tag's last step open again until endUndoGroupOf (UndoHistory::continueLast).
+    void continueUndoStepOf(const QString &undoTag);
     Q_INVOKABLE void clearUndoStack();
 
     std::shared_ptr<google::protobuf::Message> functionConfiguration() const;

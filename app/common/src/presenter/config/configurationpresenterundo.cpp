@@ -186,6 +186,11 @@ void ConfigurationPresenter::endUndoGroupOf(const QString &undoTag)
     m_undo->endGroup(undoTag);
 }
 
+void ConfigurationPresenter::continueUndoStepOf(const QString &undoTag)
+{
+    m_undo->continueLast(undoTag);
+}
+
 QList<UndoRecord> ConfigurationPresenter::undoRecords(const QString &undoTag) const
 {
     return located(m_undo->undoRecords(undoTag));

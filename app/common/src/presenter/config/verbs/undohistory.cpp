@@ -46,6 +46,27 @@ void UndoHistory::endGroup(const QString &undoTag)
     stack.last().origin = m_origin;
 }
 
+void UndoHistory::continueLast(const QString &undoTag)
+{
+    QList<UndoRecord> &stack = m_undoStacks[undoTag];
+    if (stack.isEmpty()) {
+        startGroup(undoTag);
+        return;
+    }
+    if (!stack.constLast().groupMarker) {
+        // A change recorded alone: the group starts before it.
+        stack.insert(stack.size() - 1, groupMarker);
+        m_groupStarts.insert(undoTag, stack.size() - 2);
+        return;
+    }
+    // A group: its end marker goes, and the group stays open from its start marker.
+    stack.removeLast();
+    qsizetype start = stack.size() - 1;
+    while (start > 0 && !stack.at(start).groupMarker)
+        --start;
+    m_groupStarts.insert(undoTag, start);
+}
+
 void UndoHistory::undo(const QString &undoTag)
 {
     replay(undoTag, m_undoStacks, m_redoStacks);

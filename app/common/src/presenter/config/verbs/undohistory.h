@@ -26,6 +26,10 @@ public:
     void startGroup(const QString &undoTag);
     /// Ends the group; a group that recorded nothing leaves nothing behind.
     void endGroup(const QString &undoTag);
+    /// Opens the last step of the tag's undo history again as a group, which endGroup ends:
+    /// what is recorded meanwhile completes that step (an axis put in order once the user has
+    /// typed its breakpoint). A new group where the history is empty.
+    void continueLast(const QString &undoTag);
     void undo(const QString &undoTag);
     void redo(const QString &undoTag);
     void clear();
