@@ -98,7 +98,7 @@ bool isPopupItem(const QQuickItem *item)
     // in this item. The items declared in a popup have it as their QObject parent too, but lie
     // in its content.
     const QObject *popup = item ? item->parent() : nullptr;
-    if (!popup || popup->isQuickItem() || !hasProperties(popup, { "closePolicy", "contentItem", "background", "opened" }))
+    if (!popup || qobject_cast<const QQuickItem *>(popup) || !hasProperties(popup, { "closePolicy", "contentItem", "background", "opened" }))
         return false;
     for (const char *part : { "contentItem", "background" }) {
         const auto *shown = popup->property(part).value<QQuickItem *>();
