@@ -1,12 +1,19 @@
 // Scrolling the window's longest lists on an X server, 20 pixels a frame, as a wheel or a dragged
 // scroll bar moves them: the Alarms page's Value Channel picker (the channel catalogue and 600
 // user channels, over 1,000 rows) from its middle to its end, and the image library's list of 40
-// images. Each iteration is one frame. The time is the window thread's part of the step: the list
-// moved and laid out, with the rows it makes for the place it comes to. Counters: the frame's
-// whole time to its swap (frameMs, the mean; worstFrameMs), and the frames that showed a place of
-// the list's content with no row on it (emptyFrames), looked for every 4 pixels down the list.
-// The argument is the list's cache of rows made ahead, in pixels: 0 makes every row in the frame
-// where it appears, as the window's lists did before; -1 keeps the list's own (counter cache).
+// images. Each iteration is one frame. The time is the window thread's whole processor time of
+// the step, from the move until the frame has swapped: the list moved and laid out with the rows
+// it makes for the place it comes to, the rows it makes ahead between frames (the cache's work,
+// done in the event loop while the frame is drawn and after), the polish and the scene's sync.
+// Counters: the move and its layout alone (moveMs, the mean: what the step costs before the frame
+// is drawn, where a row made there holds the frame back), the frame's whole time to its swap
+// (frameMs, the mean; worstFrameMs), and the frames that showed a place of the list's content
+// with no row on it (emptyFrames), looked for every 4 pixels down the list. The argument is the
+// list's cache of rows made ahead, in pixels: 0 makes every row in the frame where it appears, as
+// the window's lists did before; -1 keeps the list's own (counter cache). The cache does not make
+// the window's work smaller, it moves it: the rows are made between frames instead of before the
+// frame that shows them, so that moveMs falls to a tenth while the time, all of it, stays about
+// the same.
 // The images a run shows stay decoded in Qt Quick's cache for the runs after it in the same
 // process: compare runs of the image library each in a process of its own (--benchmark_filter).
 
@@ -27,6 +34,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+
+#include <time.h>
 
 #include <QApplication>
 #include <QColor>
@@ -139,6 +148,14 @@ QQuickItem *imageLibraryList()
     return nullptr;
 }
 
+// The processor time the calling thread (the window's) has spent so far, in seconds.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // Whether a place of the list's content within its view shows no row.
 bool showsAGap(QQuickItem *list)
 {
@@ -178,26 +195,32 @@ void scroll(benchmark::State &state, QQuickItem *list)
     waitForFrame();
     waitForFrame();
     qreal y = startY;
+    double moveMs = 0;
     double frameMs = 0;
     double worstFrameMs = 0;
     int empty = 0;
     for (auto _ : state) {
         y = std::min(y + 20, endY);
+        // Every event the window's thread handles runs within a step: the rows made ahead after
+        // a frame's swap are made in the next step's wait for its frame.
+        const double busy = threadSeconds();
         QElapsedTimer clock;
         clock.start();
         list->setProperty("contentY", y);
         QMetaObject::invokeMethod(list, "forceLayout");
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        moveMs += double(clock.nsecsElapsed()) / 1e6;
         if (!waitForFrame()) {
             state.SkipWithError("no frame");
             return;
         }
+        state.SetIterationTime(threadSeconds() - busy);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         frameMs += ms;
         worstFrameMs = std::max(worstFrameMs, ms);
         if (showsAGap(list))
             ++empty;
     }
+    state.counters["moveMs"] = moveMs / double(state.iterations());
     state.counters["frameMs"] = frameMs / double(state.iterations());
     state.counters["worstFrameMs"] = worstFrameMs;
     state.counters["emptyFrames"] = empty;

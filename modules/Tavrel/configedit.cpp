@@ -5,6 +5,7 @@
 #include "configschema.h"
 #include "protobufreflection.h"
 #include "published.h"
+#include "quickinternals.h"
 
 #include <utility>
 
@@ -24,10 +25,7 @@ QQuickItem *ConfigEdit::context() const
     // popup, as the window's undo keys take them.
     for (QObject *object = parent(); object; object = object->parent()) {
         auto *item = qobject_cast<QQuickItem *>(object);
-        QQuickItem *popup = item;
-        while (popup && !popup->inherits("QQuickPopupItem"))
-            popup = popup->parentItem();
-        if (popup)
+        if (QQuickItem *popup = QuickInternals::popupItemOf(item))
             object = popup;
         else if (item)
             return item;

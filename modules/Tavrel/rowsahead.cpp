@@ -6,7 +6,7 @@
 
 RowsAhead::RowsAhead(QObject *view) : QObject(view), m_view(qobject_cast<QQuickItem *>(view))
 {
-    if (!m_view || !m_view->inherits("QQuickItemView"))
+    if (QuickInternals::viewKind(m_view) != QuickInternals::ViewKind::Rows)
         return;
     // The view makes the model it makes its rows from when its model or its delegate is set.
     connect(m_view, SIGNAL(modelChanged()), this, SLOT(followModel()));

@@ -14,7 +14,10 @@
 
 #include <algorithm>
 
+#include <QMap>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QSize>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -305,7 +308,9 @@ void TestKeysKept::everyViewKeepsTheKeys_data()
 // keeps the keys in place when it makes its delegates anew, as a new model has it do: the same
 // control of its new delegate for the same place of the model takes them, once the view is laid
 // out, and before a key that came first: Tab goes from there to the next control in the model's
-// order. A page that shows no such view, or whose views could not be checked, fails.
+// order. The views checked, each both ways, are exactly those the list of views names for the page
+// (the axis setup's list of the tables page in its dialog): one that could not be checked fails,
+// with the reason, and so does one the list does not name.
 void TestKeysKept::everyViewKeepsTheKeys()
 {
     QFETCH(QString, key);
@@ -314,79 +319,120 @@ void TestKeysKept::everyViewKeepsTheKeys()
     auto *pages = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
     QVERIFY(pages);
     QStringList faults;
-    int checked = 0;
-    TestSupport::inEveryTab(page, [&] {
+    // The views checked, by name, with the orders checked: the view laid out before Tab, and Tab
+    // queued at once. Why a view met was not checked, where it was not.
+    QMap<QString, QSet<bool>> checked;
+    QMap<QString, QString> notChecked;
+    const auto checkView = [&](QQuickItem *root, const QPointer<QQuickItem> &view, const QRectF &area) {
+        const QString name = view ? TestSupport::viewName(key, view) : QString();
+        for (const bool keyFirst : { false, true }) {
+            // Scrolled into the page's view, where its controls show.
+            if (view)
+                FocusScroller::bringIntoView(view);
+            frame();
+            if (!view || !view->isVisible() || !within(view, root)) {
+                notChecked.insert(name, QStringLiteral("it went from the page"));
+                return;
+            }
+            const QList<QQuickItem *> stops = delegateStops(view, area);
+            // The last control of the delegate shown at the latest place of the model: a
+            // control of another place, or another of the same place, is none of its own. The
+            // cells a table made for another table, which wait undrawn to be deleted, are none.
+            QQuickItem *holder = nullptr;
+            int place = -1;
+            for (QQuickItem *stop : stops) {
+                const int at = placeOf(view, delegateHolding(view, stop));
+                if (at >= 0 && at >= place) {
+                    holder = stop;
+                    place = at;
+                }
+            }
+            if (!holder) {
+                notChecked.insert(name, stops.isEmpty() ? QStringLiteral("it showed no control in the window")
+                                                        : QStringLiteral("no control it showed was of a place of its model"));
+                return;
+            }
+            const int ordinal = int(stopsIn(delegateHolding(view, holder)).indexOf(holder));
+            holder->forceActiveFocus(Qt::TabFocusReason);
+            frame();
+            if (tabStopAround(window()->activeFocusItem()) != holder) {
+                faults += QStringLiteral("%1: %2 did not take the keys").arg(name, described(holder));
+                return;
+            }
+            const QVariant model = view->property("model");
+            view->setProperty("model", QVariant());
+            view->setProperty("model", model);
+            if (keyFirst)
+                TestSupport::QueuedInput(window()).key(Qt::Key_Tab);
+            frame();
+            // The same control of the new delegate for that place; with Tab, the next control
+            // of that delegate, of the next place's, or the control after the view.
+            const QList<QQuickItem *> inPlace = stopsIn(delegateAt(view, place));
+            QQuickItem *wanted = nullptr;
+            if (!keyFirst)
+                wanted = inPlace.value(ordinal);
+            else if (ordinal + 1 < inPlace.size())
+                wanted = inPlace.value(ordinal + 1);
+            else if (place + 1 < modelSize(view))
+                wanted = stopsIn(delegateAt(view, place + 1)).value(0);
+            else
+                wanted = stopAfter(view);
+            QQuickItem *focus = window()->activeFocusItem();
+            QQuickItem *got = focus ? tabStopAround(focus) : nullptr;
+            checked[name].insert(keyFirst);
+            if (!wanted || got != wanted) {
+                faults += QStringLiteral("%1, its view made anew%2, the keys on control %3 of place %4: they went to "
+                                         "%5, not %6")
+                                  .arg(name, keyFirst ? QStringLiteral(" and Tab pressed at once") : QString())
+                                  .arg(ordinal + 1).arg(place).arg(described(focus), described(wanted));
+            }
+        }
+    };
+    const auto checkViewsUnder = [&](QQuickItem *root, const QRectF &area) {
         frame();
         QList<QPointer<QQuickItem>> views;
         // A tab bar holds its buttons whole, and never makes them anew.
-        for (QQuickItem *item : visibleItems(page)) {
+        for (QQuickItem *item : visibleItems(root)) {
             if (isView(item) && !TestSupport::showsGivenItems(item))
                 views.append(item);
         }
-        for (const QPointer<QQuickItem> &view : std::as_const(views)) {
-            // First with the view laid out before the next key, then with Tab queued at once.
-            for (const bool keyFirst : { false, true }) {
-                // Scrolled into the page's view, where its controls show.
-                if (view)
-                    FocusScroller::bringIntoView(view);
-                frame();
-                const QRectF area = pages->mapRectToScene(extent(pages));
-                const QList<QQuickItem *> stops = view && view->isVisible() ? delegateStops(view, area) : QList<QQuickItem *>();
-                const QString name = view ? TestSupport::viewName(key, view) : QString();
-                // The last control of the delegate shown at the latest place of the model: a
-                // control of another place, or another of the same place, is none of its own. The
-                // cells a table made for another table, which wait undrawn to be deleted, are none.
-                QQuickItem *holder = nullptr;
-                int place = -1;
-                for (QQuickItem *stop : stops) {
-                    const int at = placeOf(view, delegateHolding(view, stop));
-                    if (at >= 0 && at >= place) {
-                        holder = stop;
-                        place = at;
-                    }
-                }
-                if (!holder)
-                    break;
-                const int ordinal = int(stopsIn(delegateHolding(view, holder)).indexOf(holder));
-                holder->forceActiveFocus(Qt::TabFocusReason);
-                frame();
-                if (tabStopAround(window()->activeFocusItem()) != holder) {
-                    faults += QStringLiteral("%1: %2 did not take the keys").arg(name, described(holder));
-                    break;
-                }
-                const QVariant model = view->property("model");
-                view->setProperty("model", QVariant());
-                view->setProperty("model", model);
-                if (keyFirst)
-                    TestSupport::QueuedInput(window()).key(Qt::Key_Tab);
-                frame();
-                // The same control of the new delegate for that place; with Tab, the next control
-                // of that delegate, of the next place's, or the control after the view.
-                const QList<QQuickItem *> inPlace = stopsIn(delegateAt(view, place));
-                QQuickItem *wanted = nullptr;
-                if (!keyFirst)
-                    wanted = inPlace.value(ordinal);
-                else if (ordinal + 1 < inPlace.size())
-                    wanted = inPlace.value(ordinal + 1);
-                else if (place + 1 < modelSize(view))
-                    wanted = stopsIn(delegateAt(view, place + 1)).value(0);
-                else
-                    wanted = stopAfter(view);
-                QQuickItem *focus = window()->activeFocusItem();
-                QQuickItem *got = focus ? tabStopAround(focus) : nullptr;
-                ++checked;
-                if (!wanted || got != wanted) {
-                    faults += QStringLiteral("%1, its view made anew%2, the keys on control %3 of place %4: they went to "
-                                             "%5, not %6")
-                                      .arg(name, keyFirst ? QStringLiteral(" and Tab pressed at once") : QString())
-                                      .arg(ordinal + 1).arg(place).arg(described(focus), described(wanted));
-                }
-            }
-        }
-    });
+        for (const QPointer<QQuickItem> &view : std::as_const(views))
+            checkView(root, view, area);
+    };
+    TestSupport::inEveryTab(page, [&] { checkViewsUnder(page, pages->mapRectToScene(extent(pages))); });
+    // The lists of a table's axis setup, a dialog of its own.
+    if (key == QLatin1String("tables")) {
+        QQuickItem *loader = nullptr;
+        QObject *setup = nullptr;
+        WAIT_VERIFY((loader = itemNamed(page, QStringLiteral("axisSetup"))));
+        loader->setProperty("active", true);
+        WAIT_VERIFY((setup = loader->property("item").value<QObject *>()) && setup->property("opened").toBool());
+        QQuickItem *content = setup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        checkViewsUnder(content, extent(window()->contentItem()));
+        QMetaObject::invokeMethod(setup, "close");
+        WAIT_VERIFY(!loader->property("active").toBool());
+    }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(key + QStringLiteral(":\n") + faults.join(u'\n')));
-    QVERIFY2(checked > 0, qPrintable(key + QStringLiteral(": no view of the page was checked")));
+
+    QStringList wanted;
+    for (const QString &view : TestSupport::delegateViewsMadeAnew) {
+        if (view.startsWith(key + QStringLiteral(" › ")))
+            wanted << view;
+    }
+    QStringList unchecked;
+    for (const QString &view : std::as_const(wanted)) {
+        if (checked.value(view).size() != 2)
+            unchecked << QStringLiteral("%1: checked %2 of the two ways, %3")
+                                 .arg(view).arg(checked.value(view).size())
+                                 .arg(notChecked.value(view, QStringLiteral("it never showed")));
+    }
+    QVERIFY2(unchecked.isEmpty(), qPrintable(unchecked.join(u'\n')));
+    QStringList met = checked.keys();
+    met.sort();
+    wanted.sort();
+    QCOMPARE(met, wanted);
 }
 
 int main(int argc, char *argv[])

@@ -36,16 +36,17 @@ void type(QObject *receiver, Qt::Key key, const QString &text)
     QCoreApplication::sendEvent(receiver, &release);
 }
 
-// Counts the key presses its objects are given.
+// The objects given key presses, one entry a press, in their order.
 class KeyCount : public QObject
 {
 public:
-    int presses = 0;
+    QList<QObject *> pressed;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        presses += event->type() == QEvent::KeyPress ? 1 : 0;
+        if (event->type() == QEvent::KeyPress)
+            pressed.append(watched);
         return false;
     }
 };
@@ -113,7 +114,9 @@ void TestDialogWindows::popupsInARingStayShown_data()
 }
 
 // Popups that complete fields of each other's windows, all shown: none is taken for one left
-// over a window that closed, and a key typed into one goes on as Qt hands it, not held back.
+// over a window that closed, and a key typed into one goes on as Qt hands it, neither held back
+// nor handed on again: once, to the popup shown last, which has the keyboard (to its focus widget
+// where it has one), and to nothing else; no field of another popup shows it.
 void TestDialogWindows::popupsInARingStayShown()
 {
     QFETCH(int, popups);
@@ -128,11 +131,18 @@ void TestDialogWindows::popupsInARingStayShown()
     for (int i = 0; i < popups; ++i)
         ring[i].window->setFocusProxy(ring[(i + 1) % popups].field);
 
+    // Where Qt hands a key typed while popups show: the focus widget of the popup shown last.
+    QWidget *active = QApplication::activePopupWidget();
+    QCOMPARE(active, ring.back().window.get());
+    QWidget *receiver = active->focusWidget() ? active->focusWidget() : active;
+
     type(ring[0].window->windowHandle(), Qt::Key_A, QStringLiteral("a"));
     QCoreApplication::sendPostedEvents();
     for (const Popup &popup : ring)
         QVERIFY(popup.window->isVisible());
-    QVERIFY(keys.presses > 0);
+    QCOMPARE(keys.pressed, QList<QObject *> { receiver });
+    for (const Popup &popup : ring)
+        QCOMPARE(popup.field->text(), popup.field == receiver ? QStringLiteral("a") : QString());
 }
 
 QTEST_MAIN(TestDialogWindows)

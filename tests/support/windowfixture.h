@@ -108,16 +108,20 @@ public:
             qWarning() << "The application would look for a display beyond this machine";
             return false;
         }
-        if (!graph->loadInterface())
+        if (!graph->loadInterface()) {
+            qWarning() << "The application's interface did not load";
             return false;
+        }
         graph->finishOnInterface();
         graph->showWindow();
         graph->startThreads();
-        if (!QTest::qWaitForWindowExposed(graph->view.get(), stateTimeoutMs()))
+        if (!QTest::qWaitForWindowExposed(graph->view.get(), stateTimeoutMs())) {
+            qWarning() << "The application never came to this state: its window shown";
             return false;
+        }
         QObject *root = graph->view->rootObject();
-        return waitForState(
-                [root] { return root->property("interfaceComplete").toBool(); });
+        return waitFor("its interface complete (the menus' lines and the dialogs made)",
+                       [root] { return root->property("interfaceComplete").toBool(); });
     }
 
     /// The base settings with the test's own written after them, the application started on them,

@@ -1,5 +1,7 @@
 #include "focusscroller.h"
 
+#include "quickinternals.h"
+
 #include <cmath>
 
 #include <QMouseEvent>
@@ -16,7 +18,7 @@ constexpr qreal margin = 4;
 QQuickItem *shownPart(QQuickItem *item)
 {
     while (QQuickItem *parent = item->parentItem()) {
-        if (!parent->inherits("QQuickControl")
+        if (!QuickInternals::isControl(parent)
             || parent->property("contentItem").value<QQuickItem *>() != item)
             break;
         item = parent;
@@ -101,7 +103,7 @@ void FocusScroller::bringIntoView(QQuickItem *item)
         return;
     const QRectF area(0, 0, item->width(), item->height());
     for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
-        if (!up->inherits("QQuickFlickable"))
+        if (!QuickInternals::isFlickable(up))
             continue;
         auto *content = up->property("contentItem").value<QQuickItem *>();
         if (!content)

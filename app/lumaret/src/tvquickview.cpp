@@ -47,17 +47,6 @@ bool undoWithNothingToUndo(const QQuickItem *item, const QKeyEvent *event)
             || (event->matches(QKeySequence::Redo) && !item->property("canRedo").toBool());
 }
 
-// The item of the popup (a dialog, a choice list, a menu) an item lies in, the popup's own item
-// included; none for an item of the window's own.
-QQuickItem *popupOf(QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem"))
-            return item;
-    }
-    return nullptr;
-}
-
 }
 
 TvQuickView::TvQuickView(QWindow *parent) : QQuickView(parent), m_visibilityHistory(2)
@@ -166,7 +155,7 @@ void TvQuickView::keyPressEvent(QKeyEvent *event)
 
 void TvQuickView::watchPopupKeys()
 {
-    QQuickItem *popup = popupOf(activeFocusItem());
+    QQuickItem *popup = QuickInternals::popupItemOf(activeFocusItem());
     if (m_keysInPopup != (popup != nullptr)) {
         m_keysInPopup = popup != nullptr;
         emit keysInPopupChanged();

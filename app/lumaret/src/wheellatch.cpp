@@ -1,5 +1,7 @@
 #include "wheellatch.h"
 
+#include "quickinternals.h"
+
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -41,7 +43,7 @@ QQuickItem *innermostView(QQuickItem *item, const QPointF &at, QPoint turn)
         if (QQuickItem *view = innermostView(*child, at, turn))
             return view;
     }
-    return item->inherits("QQuickFlickable") && canMove(item, turn) ? item : nullptr;
+    return QuickInternals::isFlickable(item) && canMove(item, turn) ? item : nullptr;
 }
 
 }

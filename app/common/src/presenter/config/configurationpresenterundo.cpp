@@ -7,6 +7,7 @@
 #include "configverbs.h"
 #include "elementids.h"
 #include "protobufreflection.h"
+#include "quickinternals.h"
 #include "undohistory.h"
 #include "undoreplay.h"
 
@@ -88,7 +89,7 @@ QString ConfigurationPresenter::undoTagFor(QObject *context)
         auto *item = qobject_cast<QQuickItem *>(object);
         // A popup's item is shown in the window's overlay; the popup itself, its QObject parent,
         // belongs to the item that declared it, whose edits the popup makes.
-        if (item && item->inherits("QQuickPopupItem") && item->parent()) {
+        if (item && QuickInternals::isPopupItem(item) && item->parent()) {
             object = item->parent();
             continue;
         }

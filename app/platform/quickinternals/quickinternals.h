@@ -23,6 +23,18 @@ namespace QuickInternals {
 /// Whether this build reaches Qt Quick's state: false where it was built without it.
 bool reached();
 
+/// What an item is, of the kinds of Qt Quick and its controls whose C++ classes Qt declares only
+/// among its private headers; elsewhere told by the properties their QML types document.
+/// The item a popup (a Popup, a Dialog, a Menu, a choice list's list) shows its items in: the
+/// popup itself is no item, but this item's QObject parent.
+bool isPopupItem(const QQuickItem *item);
+/// The popup's item an item lies in, that item included; null for an item of the window's own.
+QQuickItem *popupItemOf(QQuickItem *item);
+/// A Flickable, or a view built on one (a list, a grid, a table, a scrolled pane's).
+bool isFlickable(const QQuickItem *item);
+/// A control of Qt Quick Controls (a button, a field, a spin box, a choice list, a popup's item).
+bool isControl(const QQuickItem *item);
+
 /// Lays out now what waits in the window for its next frame (the items whose polish was asked
 /// for); nothing where nothing waits, or where Qt Quick's state is not reached.
 void layOutPending(QQuickWindow *window);

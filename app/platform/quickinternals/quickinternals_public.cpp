@@ -4,6 +4,8 @@
 // their QML types document.
 #include "quickinternals.h"
 
+#include <initializer_list>
+
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
@@ -70,11 +72,57 @@ int intOf(const QQuickItem *view, const char *property)
     return view->property(property).toInt();
 }
 
+// Whether the object has every one of the properties, which its QML type documents.
+bool hasProperties(const QObject *object, std::initializer_list<const char *> names)
+{
+    const QMetaObject *meta = object ? object->metaObject() : nullptr;
+    if (!meta)
+        return false;
+    for (const char *name : names) {
+        if (meta->indexOfProperty(name) < 0)
+            return false;
+    }
+    return true;
+}
+
 }
 
 bool reached()
 {
     return false;
+}
+
+bool isPopupItem(const QQuickItem *item)
+{
+    // The popup is the item's QObject parent, and no item; its content and background are laid
+    // in this item. The items declared in a popup have it as their QObject parent too, but lie
+    // in its content.
+    const QObject *popup = item ? item->parent() : nullptr;
+    if (!popup || qobject_cast<const QQuickItem *>(popup) || !hasProperties(popup, { "closePolicy", "contentItem", "background", "opened" }))
+        return false;
+    for (const char *part : { "contentItem", "background" }) {
+        const auto *shown = popup->property(part).value<QQuickItem *>();
+        if (shown && shown->parentItem() == item)
+            return true;
+    }
+    return false;
+}
+
+QQuickItem *popupItemOf(QQuickItem *item)
+{
+    while (item && !isPopupItem(item))
+        item = item->parentItem();
+    return item;
+}
+
+bool isFlickable(const QQuickItem *item)
+{
+    return hasProperties(item, { "contentItem", "contentX", "contentY", "flickableDirection", "interactive" });
+}
+
+bool isControl(const QQuickItem *item)
+{
+    return hasProperties(item, { "contentItem", "background", "availableWidth", "availableHeight", "focusReason" });
 }
 
 void layOutPending(QQuickWindow *)

@@ -4,6 +4,7 @@
 
 #include <QtQmlModels/private/qqmlchangeset_p.h>
 #include <QtQmlModels/private/qqmlobjectmodel_p.h>
+#include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquickitemview_p.h>
 #include <QtQuick/private/qquickitemview_p_p.h>
 #include <QtQml/QQmlComponent>
@@ -13,10 +14,12 @@
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QPointer>
+#include <QtQuickTemplates2/private/qquickcontrol_p.h>
 #include <QtQuickTemplates2/private/qquickmenu_p.h>
 #include <QtQuickTemplates2/private/qquickmenubar_p.h>
 #include <QtQuickTemplates2/private/qquickmenubar_p_p.h>
 #include <QtQuickTemplates2/private/qquickmenubaritem_p.h>
+#include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
 namespace QuickInternals {
 
@@ -46,6 +49,28 @@ QQuickItemView *asList(QQuickItem *view)
 bool reached()
 {
     return true;
+}
+
+bool isPopupItem(const QQuickItem *item)
+{
+    return qobject_cast<const QQuickPopupItem *>(item);
+}
+
+QQuickItem *popupItemOf(QQuickItem *item)
+{
+    while (item && !isPopupItem(item))
+        item = item->parentItem();
+    return item;
+}
+
+bool isFlickable(const QQuickItem *item)
+{
+    return qobject_cast<const QQuickFlickable *>(item);
+}
+
+bool isControl(const QQuickItem *item)
+{
+    return qobject_cast<const QQuickControl *>(item);
 }
 
 void layOutPending(QQuickWindow *window)
