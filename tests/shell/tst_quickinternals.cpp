@@ -149,21 +149,22 @@ void TestQuickInternals::kindOfAnItem_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("flickable");
     QTest::addColumn<bool>("control");
-    QTest::newRow("rectangle") << "plain" << false << false;
-    QTest::newRow("text") << "text" << false << false;
-    QTest::newRow("flickable") << "flickable" << true << false;
-    QTest::newRow("list") << "list" << true << false;
-    QTest::newRow("grid") << "grid" << true << false;
-    QTest::newRow("table") << "table" << true << false;
+    QTest::addColumn<bool>("textEditor");
+    QTest::newRow("rectangle") << "plain" << false << false << false;
+    QTest::newRow("text") << "text" << false << false << false;
+    QTest::newRow("flickable") << "flickable" << true << false << false;
+    QTest::newRow("list") << "list" << true << false << false;
+    QTest::newRow("grid") << "grid" << true << false << false;
+    QTest::newRow("table") << "table" << true << false << false;
     // A scrolled pane is a control; the Flickable it scrolls is its content.
-    QTest::newRow("scrolled pane") << "scrolled" << false << true;
-    QTest::newRow("button") << "button" << false << true;
-    QTest::newRow("spin box") << "spin" << false << true;
-    QTest::newRow("slider") << "slider" << false << true;
-    QTest::newRow("choice list") << "choices" << false << true;
+    QTest::newRow("scrolled pane") << "scrolled" << false << true << false;
+    QTest::newRow("button") << "button" << false << true << false;
+    QTest::newRow("spin box") << "spin" << false << true << false;
+    QTest::newRow("slider") << "slider" << false << true << false;
+    QTest::newRow("choice list") << "choices" << false << true << false;
     // Text inputs of the controls, not controls themselves.
-    QTest::newRow("text field") << "field" << false << false;
-    QTest::newRow("text area") << "area" << false << false;
+    QTest::newRow("text field") << "field" << false << false << true;
+    QTest::newRow("text area") << "area" << false << false << true;
 }
 
 void TestQuickInternals::kindOfAnItem()
@@ -171,10 +172,12 @@ void TestQuickInternals::kindOfAnItem()
     QFETCH(QString, name);
     QFETCH(bool, flickable);
     QFETCH(bool, control);
+    QFETCH(bool, textEditor);
     auto *item = qobject_cast<QQuickItem *>(named(name));
     QVERIFY(item);
     QCOMPARE(QuickInternals::isFlickable(item), flickable);
     QCOMPARE(QuickInternals::isControl(item), control);
+    QCOMPARE(QuickInternals::isTextEditor(item), textEditor);
     QVERIFY(!QuickInternals::isPopupItem(item));
     if (name == QLatin1String("scrolled")) {
         auto *content = item->property("contentItem").value<QQuickItem *>();
@@ -188,6 +191,7 @@ void TestQuickInternals::kindOfAnItem()
         QVERIFY(input);
         QVERIFY(!QuickInternals::isControl(input));
         QVERIFY(!QuickInternals::isFlickable(input));
+        QVERIFY(QuickInternals::isTextEditor(input));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "devicepresenter.h"
 #include "displaytouser.h"
 #include "filewritefailure.h"
+#include "quickinternals.h"
 #include "settingsstore.h"
 
 #include <QQuickItem>
@@ -58,7 +59,7 @@ void QuitGate::takeTyping()
     auto *view = qobject_cast<QQuickView *>(m_window.data());
     QQuickItem *focus = view ? view->activeFocusItem() : nullptr;
     if (focus && view->rootObject()
-        && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit")))
+        && QuickInternals::isTextEditor(focus))
         view->rootObject()->forceActiveFocus();
 }
 

@@ -34,6 +34,9 @@ QQuickItem *popupItemOf(QQuickItem *item);
 bool isFlickable(const QQuickItem *item);
 /// A control of Qt Quick Controls (a button, a field, a spin box, a choice list, a popup's item).
 bool isControl(const QQuickItem *item);
+/// An item the user types text into: a TextInput or a TextEdit, and the fields and areas built
+/// on them.
+bool isTextEditor(const QQuickItem *item);
 
 /// Lays out now what waits in the window for its next frame (the items whose polish was asked
 /// for); nothing where nothing waits, or where Qt Quick's state is not reached.

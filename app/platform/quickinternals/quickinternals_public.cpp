@@ -125,6 +125,11 @@ bool isControl(const QQuickItem *item)
     return hasProperties(item, { "contentItem", "background", "availableWidth", "availableHeight", "focusReason" });
 }
 
+bool isTextEditor(const QQuickItem *item)
+{
+    return hasProperties(item, { "text", "cursorPosition", "selectionStart", "selectionEnd", "persistentSelection", "inputMethodComposing" });
+}
+
 void layOutPending(QQuickWindow *)
 {
 }

@@ -11,6 +11,8 @@
 #include <QtQml/qqml.h>
 #include <QtQml/private/qqmlcomponentattached_p.h>
 #include <QtQuick/private/qquicktableview_p.h>
+#include <QtQuick/private/qquicktextedit_p.h>
+#include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QPointer>
@@ -71,6 +73,11 @@ bool isFlickable(const QQuickItem *item)
 bool isControl(const QQuickItem *item)
 {
     return qobject_cast<const QQuickControl *>(item);
+}
+
+bool isTextEditor(const QQuickItem *item)
+{
+    return qobject_cast<const QQuickTextInput *>(item) || qobject_cast<const QQuickTextEdit *>(item);
 }
 
 void layOutPending(QQuickWindow *window)

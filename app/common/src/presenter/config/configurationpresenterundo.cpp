@@ -105,11 +105,7 @@ void ConfigurationPresenter::clearUndoStack()
 
 QQuickItem *ConfigurationPresenter::popupItemOf(QQuickItem *item)
 {
-    for (QQuickItem *up = item; up; up = up->parentItem()) {
-        if (up->inherits("QQuickPopupItem"))
-            return up;
-    }
-    return nullptr;
+    return QuickInternals::popupItemOf(item);
 }
 
 ConfigurationPresenter::MadeIn::MadeIn(ConfigurationPresenter *presenter, QQuickItem *popupItem)
