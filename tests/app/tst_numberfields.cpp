@@ -91,6 +91,9 @@ struct NumberField
     // A number outside the range is refused, the field keeping its value (typed in hexadecimal,
     // the colour dialog's components), where the others take the bound.
     bool refuses = false;
+    // The minus key steps the value (a field with a key step that takes no number below 0), so
+    // that no number below its least can be typed.
+    bool minusSteps = false;
 };
 
 QQuickItem *enclosingSpinBox(QQuickItem *item)
@@ -229,6 +232,8 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
             } else {
                 if (!item->property("validator").value<QObject *>())
                     continue;
+                field.minusSteps =
+                        control->property("info").toMap().contains(QStringLiteral("keyStep"));
             }
         } else if (item->inherits("QQuickSpinBox")) {
             if (!item->property("editable").toBool())
@@ -537,7 +542,8 @@ void TestNumberFields::outOfRangeSaysSo()
     walk(page, [this](NumberField field) {
         const bool high = std::abs(field.maximum) < openEnd;
         const bool low = std::abs(field.minimum) < openEnd
-                && (field.kind != NumberField::Hex || field.minimum > 0);
+                && (field.kind != NumberField::Hex || field.minimum > 0)
+                && !(field.minusSteps && field.minimum >= 0);
         if (high) {
             if (const QString fault = outOfRange(field, field.maximum + 1, field.maximum); !fault.isEmpty())
                 m_faults.append(field.key + QStringLiteral(", above its most: ") + fault);

@@ -137,12 +137,18 @@ ConfigControl {
     readonly property real keyStep: control.info.keyStep !== undefined ? control.info.keyStep : 0
 
     // Steps the number for the + or - key where the field has a "keyStep" and the key is no
-    // text it takes (a sign where the number or its exponent starts); whether it did.
+    // text it takes (a sign where its exponent starts, or a minus where the number starts and
+    // the field takes numbers below 0: a plus there, or a minus where none can be below 0, would
+    // only be refused); whether it did.
     function stepKey(key: int): bool {
         var from = input.selectedText !== "" ? input.selectionStart : input.cursorPosition
         var to = input.selectedText !== "" ? input.selectionEnd : input.cursorPosition
-        if (control.keyStep === 0 || control.readOnly || (key !== Qt.Key_Plus && key !== Qt.Key_Minus)
-                || numbers.takesTyping(input.text, from, to, key === Qt.Key_Plus ? "+" : "-"))
+        if (control.keyStep === 0 || control.readOnly || (key !== Qt.Key_Plus && key !== Qt.Key_Minus))
+            return false
+        var sign = key === Qt.Key_Plus ? "+" : "-"
+        var numberStart = input.text.slice(0, from).trim() === ""
+        if (numbers.takesTyping(input.text, from, to, sign)
+                && !(numberStart && (sign === "+" || control.minimum >= 0)))
             return false
         var typedNumber = numbers.number(input.text)
         var step = key === Qt.Key_Plus ? control.keyStep : -control.keyStep
