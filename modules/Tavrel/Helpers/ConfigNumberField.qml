@@ -127,7 +127,7 @@ ConfigControl {
     }
 
     implicitWidth: input.implicitWidth + (unitText.visible ? unitText.implicitWidth + 6 : 0)
-    implicitHeight: input.implicitHeight
+    implicitHeight: input.implicitHeight + control.noteRoom
     noteAnchor: input
     noteText: control.clamped && control.clamped.shown === control.shown ? control.clamped.note
                                                                         : control.problem
