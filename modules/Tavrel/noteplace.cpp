@@ -176,7 +176,7 @@ QRectF NotePlace::drawable() const
     return area;
 }
 
-QList<QRectF> NotePlace::obstacles() const
+QList<QRectF> NotePlace::obstacles(QList<QRectF> *texts) const
 {
     QList<QRectF> found;
     if (!m_owner || !m_owner->window())
@@ -214,6 +214,17 @@ QList<QRectF> NotePlace::obstacles() const
                 found.append(shown);
             continue;
         }
+        // A text (a label, a row's name, another note): where its words stand.
+        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+            const qreal wide = std::min(item->width(), item->property("contentWidth").toReal());
+            const qreal high = std::min(item->height(), item->property("contentHeight").toReal());
+            const int alignment = item->property("effectiveHorizontalAlignment").toInt();
+            const qreal left = alignment == Qt::AlignRight ? item->width() - wide
+                    : alignment == Qt::AlignHCenter ? (item->width() - wide) / 2 : 0;
+            const QRectF words = item->mapRectToScene(QRectF(left, 0, wide, high)).intersected(room);
+            if (!words.isEmpty())
+                texts->append(words);
+        }
         for (QQuickItem *child : item->childItems())
             pending.append({ child, room });
     }
@@ -222,8 +233,19 @@ QList<QRectF> NotePlace::obstacles() const
 
 void NotePlace::relaidOut()
 {
-    m_settling = settlingFrames;
-    place();
+    // Once the window's layouts are done with this pass: a place chosen in the middle of it set
+    // them going again.
+    if (m_relaidOutQueued)
+        return;
+    m_relaidOutQueued = true;
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_relaidOutQueued = false;
+                m_settling = settlingFrames;
+                place();
+            },
+            Qt::QueuedConnection);
 }
 
 void NotePlace::place()
@@ -256,7 +278,8 @@ void NotePlace::updatePolish()
     const QRectF field = m_anchor->mapRectToItem(m_owner, QRectF(0, 0, m_anchor->width(), m_anchor->height()));
     const QRectF area = drawable();
     const QRectF areaHere = m_owner->mapRectFromScene(area);
-    const QList<QRectF> blocked = obstacles();
+    QList<QRectF> texts;
+    const QList<QRectF> blocked = obstacles(&texts);
     const qreal natural = std::ceil(QFontMetricsF(m_note->property("font").value<QFont>())
                                             .horizontalAdvance(m_note->property("text").toString()))
             + 1;
@@ -269,16 +292,27 @@ void NotePlace::updatePolish()
         QMetaObject::invokeMethod(m_note, "forceLayout");
         return m_note->height();
     };
-    const auto isFree = [&](const QRectF &rect) {
+    const auto isFree = [&](const QRectF &rect, bool ofWords) {
         const QRectF drawn = m_owner->mapRectToScene(rect.adjusted(-frame, -frame, frame, frame));
         if (drawn.left() < area.left() - 0.5 || drawn.right() > area.right() + 0.5
             || drawn.top() < area.top() - 0.5 || drawn.bottom() > area.bottom() + 0.5)
             return false;
-        return std::none_of(blocked.begin(), blocked.end(),
-                            [&drawn](const QRectF &control) { return overlaps(drawn, control); });
+        const auto covers = [&drawn](const QRectF &other) { return overlaps(drawn, other); };
+        return std::none_of(blocked.begin(), blocked.end(), covers)
+                && (!ofWords || std::none_of(texts.begin(), texts.end(), covers));
     };
 
     const QPointF under(field.left() - m_indent, field.bottom() + frame);
+    // The row of a list (a view's delegate) that holds the field, if one does.
+    QRectF rowArea;
+    for (QQuickItem *up = m_owner; up && up->parentItem(); up = up->parentItem()) {
+        QQuickItem *view = up->parentItem()->parentItem();
+        if (view && view->inherits("QQuickItemView")
+            && view->property("contentItem").value<QQuickItem *>() == up->parentItem()) {
+            rowArea = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+            break;
+        }
+    }
     QRectF chosen;
     // A note that took room keeps it, under the field, while it shows.
     // Under the field, as wide as what clips it leaves; under the label too only where the field
@@ -320,17 +354,40 @@ void NotePlace::updatePolish()
                 for (qreal x = field.right() + gap; x + width <= areaHere.right(); x += step)
                     tries << QRectF(QPointF(x, field.top() - frame - height - line * step), QSizeF(width, height));
             }
-            // Where rows of fields stand close, the nearest free place further down what shows,
-            // then further up right of the field, before room is made.
+            // Where rows of fields stand close, further down under the field's column, then
+            // further up right of the field.
+            QList<QRectF> far;
             for (int line = lines; line < farLines; ++line) {
-                for (qreal x = areaHere.left() + frame; x + width <= areaHere.right(); x += step)
-                    tries << QRectF(QPointF(x, under.y() + line * step), QSizeF(width, height));
+                for (qreal x = under.x(); x + width <= areaHere.right(); x += step)
+                    far << QRectF(QPointF(x, under.y() + line * step), QSizeF(width, height));
                 for (qreal x = field.right() + gap; x + width <= areaHere.right(); x += step)
-                    tries << QRectF(QPointF(x, field.top() - frame - height - line * step), QSizeF(width, height));
+                    far << QRectF(QPointF(x, field.top() - frame - height - line * step), QSizeF(width, height));
             }
-            const auto free = std::find_if(tries.cbegin(), tries.cend(), isFree);
-            if (free != tries.cend()) {
-                chosen = *free;
+            // By the field over no words of a text either, then away from it over none, then by it
+            // over words, before room is made.
+            const auto first = [&isFree](const QList<QRectF> &places, bool ofWords) {
+                return std::find_if(places.cbegin(), places.cend(),
+                                    [&](const QRectF &rect) { return isFree(rect, ofWords); });
+            };
+            // In a row of a list, away from the field only within the row: in another row the
+            // note would read as that row's.
+            if (!rowArea.isNull()) {
+                far.removeIf([&](const QRectF &rect) {
+                    return !rowArea.contains(m_owner->mapRectToScene(rect));
+                });
+            }
+            if (const auto found = first(tries, true); found != tries.cend()) {
+                chosen = *found;
+                break;
+            }
+            if (const auto found = first(far, true); found != far.cend()) {
+                chosen = *found;
+                break;
+            }
+            // Over words by the field only in a form: in a row of a list the row gives it room
+            // under the field instead, which reads plainer than a note over the next column.
+            if (const auto found = first(tries, false); rowArea.isNull() && found != tries.cend()) {
+                chosen = *found;
                 break;
             }
         }

@@ -10,13 +10,14 @@ class QQuickWindow;
 
 /// Where a field's note lies: by the field, over no other control of the window and inside what
 /// clips the field, so that it hides no control and nothing typed into one. It tries beside the
-/// field (or under it, where `below` prefers that), then further along the field's row, then in
-/// the lines under it, then above it. Where no such place is free, the note lies under the field
-/// and `room` is the height the field's row must give it: the rows after it move, which beats a
-/// note over them. The place is chosen as the note shows and again when the field moves or the
-/// window changes its size; `room`, once given, stays while the note shows, so that the rows do
-/// not jump back and forth. The note is a child of `owner`; it sets the note's x, y and width. The
-/// place is chosen as the window lays out its items (polish), after the rows around the field.
+/// field (or under it, where `below` prefers that), further along the field's line, in the lines
+/// under it, above it right of the field, then further down what shows; over no words of a text
+/// either (a label, a row's name) where it can, and never away from the field over words. Where no such place is free, the note lies under the field and `room` is the height the
+/// field's row must give it: the rows after it move, which beats a note over them; `room`, once
+/// given, stays while the note shows, so that the rows do not jump back and forth. The place is
+/// chosen as the window lays out its items (polish), as the note shows and again when the field
+/// moves, the window changes its size or the rows around it change their height. The note is a
+/// child of `owner`; this sets the note's x, y and width.
 class NotePlace : public QQuickItem
 {
     Q_OBJECT
@@ -75,8 +76,9 @@ private slots:
 private:
     void checkMoved();
     void setRoom(qreal room);
-    /// The scene rectangles of the controls that the note must not cover.
-    QList<QRectF> obstacles() const;
+    /// The scene rectangles of the controls that the note must not cover, and in `texts` of the
+    /// words of the texts that a note away from its field must not cover either.
+    QList<QRectF> obstacles(QList<QRectF> *texts) const;
     /// The part of the scene the note may be drawn in: within what clips its owner.
     QRectF drawable() const;
 
@@ -97,4 +99,5 @@ private:
     bool m_placing = false;
     // Frames left in which the note looks again for its place.
     int m_settling = 0;
+    bool m_relaidOutQueued = false;
 };
