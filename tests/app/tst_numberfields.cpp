@@ -829,7 +829,7 @@ void TestNumberFields::theWalksMetEveryKindOfField()
     for (auto at = m_notesChecked.cbegin(); at != m_notesChecked.cend(); ++at)
         QVERIFY2(at.value() > 0, qPrintable(at.key()));
     const QString noted = QStringList(m_notedFields.values()).join(u'\n');
-    for (const char *field : { "decimalPlacesField", "lowpassField", "patternSize", "inputFor1PercentOutput", "axisCells" })
+    for (const char *field : { "decimalPlacesField", "lowpassField", "patternSize", "gearCount", "axisCells" })
         QVERIFY2(noted.contains(QLatin1String(field)), field);
     for (const char *box : { "gearCount", "patternSize", "calibrationPoints", "odometerKilometres", "axisCells" }) {
         bool clicked = false;
