@@ -645,12 +645,17 @@ Rectangle {
             Layout.preferredHeight: 35
             visible: root.leftMenuVisible
             color: Style.colorAppBackground
+            // Where the status texts end: before the read failure's row, else clear of the
+            // notification bell in the window's corner. They elide or wrap before it.
+            readonly property real statusEnd: readFailure.visible ? readFailure.x - Style.dimensionSpacing * 4
+                                                                  : width - 44
 
             ConnectedStatus {
                 id: connectedStatus
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, Math.min(implicitWidth, connectionBar.statusEnd - x))
                 connected: Published.device.connected
             }
 
@@ -660,9 +665,10 @@ Rectangle {
                 anchors.left: connectedStatus.right
                 anchors.leftMargin: Style.dimensionSpacing * 6
                 anchors.verticalCenter: parent.verticalCenter
-                width: 300
+                width: Math.max(0, Math.min(300, connectionBar.statusEnd - x))
                 height: parent.height
                 visible: Published.device.connected && Published.device.supportedFirmwareVersionMismatch
+                         && width >= 60
                 text: Published.device.supportedFirmwareVersionMismatchMessage
                 font.pixelSize: Style.fontSizeSmallPx
                 color: Style.colorError
@@ -680,6 +686,7 @@ Rectangle {
             // The last read from the display stopped: why, and a way to try again. It stays
             // until the next read starts; the notification bell keeps it too.
             Row {
+                id: readFailure
                 objectName: "readFailure"
                 anchors.right: parent.right
                 // Clear of the notification bell in the window's corner.
@@ -725,7 +732,9 @@ Rectangle {
             id: bannerText
             objectName: "bannerText"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
+            // Elided clear of the notification bell in the window's corner, on both sides so
+            // that it stays centred.
+            width: Math.min(implicitWidth, parent.width - 2 * 44)
             font.pixelSize: Style.fontSizeExtraLargePx
             color: Style.colorForegroundActive
         }

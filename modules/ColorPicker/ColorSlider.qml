@@ -26,8 +26,9 @@ Control {
     property string typed
     property string note
     property real noteValue
-    // Above the rows after it while its note lies over them.
-    z: note !== "" || numbers.refusal !== "" ? 1 : 0
+    // The note lies under the field in room of its own, so that it covers none of the rows after
+    // it; they move down while it shows.
+    bottomPadding: padding + (noteText.text !== "" ? noteBox.height + 2 : 0)
 
     // Takes what was typed: a number within 0 to 1 is handed on; any other number is refused, and
     // the note says so. False when nothing was taken of a text typed.
@@ -148,9 +149,11 @@ Control {
             }
 
             Rectangle {
+                id: noteBox
                 objectName: "configNote"
                 visible: noteText.text !== ""
-                y: field.height + 2
+                // Under the row, whose slider stands taller than the field.
+                y: (root.contentItem ? root.contentItem.height : field.height) - field.y + 2
                 width: Math.min(noteText.implicitWidth, 280) + 8
                 height: noteText.implicitHeight + 4
                 color: "#181818"

@@ -20,8 +20,7 @@ void MenuBarClosing::setEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
-    // Only where Qt Quick's menu bar needs it: another Qt's bar leaves its menu mode itself.
-    if (m_bar && enabled && QuickInternals::reached()) {
+    if (m_bar && enabled) {
         const QMetaObject *type = m_bar->metaObject();
         const int changed = type->indexOfSignal("menusChanged()");
         if (changed >= 0)
@@ -41,13 +40,24 @@ void MenuBarClosing::followMenus()
     for (qsizetype i = 0; i < menus.count(); ++i) {
         QObject *menu = menus.at(i);
         const int closed = menu ? menu->metaObject()->indexOfSignal("closed()") : -1;
-        if (closed < 0 || m_followed.contains(menu))
+        const int showing = menu ? menu->metaObject()->indexOfSignal("aboutToShow()") : -1;
+        if (closed < 0 || showing < 0 || m_followed.contains(menu))
             continue;
         m_followed.insert(menu);
-        connect(menu, menu->metaObject()->method(closed), this,
-                metaObject()->method(metaObject()->indexOfSlot("menuClosed()")));
+        connect(menu, menu->metaObject()->method(showing), this,
+                metaObject()->method(metaObject()->indexOfSlot("keepBelow()")));
+        // Only where Qt Quick's menu bar needs it: another Qt's bar leaves its menu mode itself.
+        if (QuickInternals::reached())
+            connect(menu, menu->metaObject()->method(closed), this,
+                    metaObject()->method(metaObject()->indexOfSlot("menuClosed()")));
         connect(menu, &QObject::destroyed, this, [this, menu] { m_followed.remove(menu); });
     }
+}
+
+void MenuBarClosing::keepBelow()
+{
+    if (m_enabled && m_bar && sender())
+        sender()->setProperty("topMargin", m_bar->mapToScene(QPointF(0, m_bar->height())).y());
 }
 
 void MenuBarClosing::menuClosed()

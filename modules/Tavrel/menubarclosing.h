@@ -14,6 +14,9 @@ class QQuickItem;
 /// call to close it: the pointer passing over another title then opened that menu and the click
 /// that followed closed it again, and a click on the same title opened nothing. On another Qt it
 /// does nothing, and the bar behaves as that Qt's does.
+/// Each menu of the bar also keeps below the bar as it opens: one taller than the room the window
+/// leaves under the bar scrolls (TvMenu), where the window pushed it up over its own title and a
+/// second click on the title chose the line that lay there.
 ///
 ///     MenuBarClosing.enabled: true
 class MenuBarClosing : public QObject
@@ -39,6 +42,7 @@ private slots:
     // Connected by name: the menu bar's and menus' own classes are not Qt's public API.
     void followMenus();
     void menuClosed();
+    void keepBelow();
 
 private:
     QPointer<QQuickItem> m_bar;

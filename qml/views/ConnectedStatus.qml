@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
 
 // The connection to the display at a glance: connected or not (and whether it answers a ping),
 // the step and progress of a configuration read, and the connected display's serial number and
 // firmware version; the step and progress of a file being opened; and the files being checked
-// on their way into the collections.
-Row {
+// on their way into the collections. Narrower than its texts, it elides them.
+RowLayout {
     id: status
 
     property bool connected: false
@@ -15,9 +16,9 @@ Row {
     spacing: Style.dimensionSpacing * 3
 
     Rectangle {
-        anchors.verticalCenter: parent.verticalCenter
-        width: 10
-        height: 10
+        Layout.preferredWidth: 10
+        Layout.preferredHeight: 10
+        Layout.minimumWidth: 10
         radius: 5
         color: status.connected ? Style.colorGood
                                 : Published.device.respondingToPing ? Style.colorWarning : Style.colorError
@@ -25,7 +26,7 @@ Row {
 
     TvText {
         objectName: "connectionState"
-        anchors.verticalCenter: parent.verticalCenter
+        Layout.minimumWidth: 0
         color: Style.colorForegroundActive
         text: status.connected ? qsTr("Connected")
                                : Published.device.respondingToPing ? qsTr("Display found, connecting")
@@ -33,19 +34,20 @@ Row {
     }
 
     TvText {
-        anchors.verticalCenter: parent.verticalCenter
+        Layout.minimumWidth: 0
         visible: status.connected && Published.device.connectedDeviceSerialNumber !== ""
         text: qsTr("Serial number %1").arg(Published.device.connectedDeviceSerialNumber)
     }
 
     TvText {
-        anchors.verticalCenter: parent.verticalCenter
+        Layout.minimumWidth: 0
         visible: status.connected && Published.device.connectedDeviceVersion !== ""
         text: qsTr("Firmware %1").arg(Published.device.connectedDeviceVersion)
     }
 
     Row {
-        anchors.verticalCenter: parent.verticalCenter
+        Layout.minimumWidth: 0
+        clip: true
         visible: Published.device.connectionStage !== ""
         spacing: Style.dimensionSpacing * 2
 
@@ -65,8 +67,9 @@ Row {
     }
 
     Row {
+        Layout.minimumWidth: 0
+        clip: true
         objectName: "archiveProgress"
-        anchors.verticalCenter: parent.verticalCenter
         visible: Published.device.archiveStage !== ""
         spacing: Style.dimensionSpacing * 2
 
@@ -87,12 +90,13 @@ Row {
 
     // A DBC file or a data log being read off the window's thread, for as long as it takes.
     Row {
+        Layout.minimumWidth: 0
+        clip: true
         objectName: "fileReadProgress"
         readonly property string stage: (Published.config && Published.config.fileReadStage)
                                         || (Published.dataLoggerPresenter
                                             && Published.dataLoggerPresenter.fileReadStage)
                                         || ""
-        anchors.verticalCenter: parent.verticalCenter
         visible: stage !== ""
         spacing: Style.dimensionSpacing * 2
 
@@ -112,8 +116,9 @@ Row {
     // Files being checked on their way into the library or the display's files, off the
     // window's thread.
     Row {
+        Layout.minimumWidth: 0
+        clip: true
         objectName: "fileIntakeProgress"
-        anchors.verticalCenter: parent.verticalCenter
         visible: Published.files.intakeStage !== ""
         spacing: Style.dimensionSpacing * 2
 

@@ -12,6 +12,8 @@
 #include "pagepresenter.h"
 #include "protofill.h"
 #include "sampleconfig.h"
+#include "sceneplacement.h"
+#include "settingspresenter.h"
 #include "statewait.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -21,6 +23,7 @@
 #include <limits>
 #include <memory>
 
+#include <QMap>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -265,6 +268,112 @@ QList<NumberField> numberFieldsUnder(QQuickItem *root)
     return found;
 }
 
+// An item a user operates with the mouse or the keys, as the drawing walk names them. The parts of
+// a control (the text of a spin box, a combo box's field) are not controls of their own.
+bool isControl(QQuickItem *item)
+{
+    if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox")
+        || item->inherits("QQuickSpinBox") || item->inherits("QQuickSlider")
+        || item->inherits("QQuickRangeSlider") || item->inherits("QQuickDial"))
+        return true;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool();
+    return item->activeFocusOnTab() && !item->inherits("QQuickFlickable");
+}
+
+bool isUnder(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up == ancestor)
+            return true;
+    }
+    return false;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A control for the messages: its object name or type, and the name of what holds it.
+QString described(QQuickItem *control)
+{
+    QString name = control->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(control->metaObject()->className()).section(u'_', 0, 0);
+    QString holder;
+    for (QQuickItem *up = control->parentItem(); up && holder.isEmpty(); up = up->parentItem())
+        holder = up->objectName();
+    return holder.isEmpty() ? name : name + QStringLiteral(" in ") + holder;
+}
+
+// What a note shown for the field covers: the controls of the window (of the dialog, for a field
+// of one) other than the field's own, where they show; and what cuts the note off.
+QStringList whatTheNoteCovers(QQuickItem *note, QQuickItem *owner)
+{
+    QStringList faults;
+    const QRectF drawn = sceneRect(note);
+    QQuickItem *root = note->window()->contentItem();
+    for (QQuickItem *up = owner; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem")) {
+            root = up;
+            break;
+        }
+        // Cut off by a view that holds the field, where no view scrolls it into sight.
+        if (up->clip()) {
+            QRectF room = sceneRect(up).adjusted(-0.5, -0.5, 0.5, 0.5);
+            for (QQuickItem *view = owner; view; view = view->parentItem()) {
+                if (TestSupport::scrolls(view, Qt::Vertical))
+                    room.setTop(-1e9), room.setBottom(1e9);
+                if (TestSupport::scrolls(view, Qt::Horizontal))
+                    room.setLeft(-1e9), room.setRight(1e9);
+                if (view == up)
+                    break;
+            }
+            if (!room.contains(drawn))
+                faults += QStringLiteral("the note at %1 is cut off by %2 at %3")
+                                  .arg(rectText(drawn), described(up), rectText(sceneRect(up)));
+        }
+    }
+    struct Pending
+    {
+        QQuickItem *item;
+        QRectF room;
+    };
+    QList<Pending> pending { { root, QRectF(-1e9, -1e9, 2e9, 2e9) } };
+    while (!pending.isEmpty()) {
+        const Pending next = pending.takeFirst();
+        QQuickItem *item = next.item;
+        if (item == owner || !item->isVisible() || item->opacity() == 0
+            || (item != root && item->inherits("QQuickOverlay")))
+            continue;
+        QRectF room = next.room;
+        if (item->clip())
+            room = room.intersected(sceneRect(item));
+        if (item != root && item->width() > 0 && item->height() > 0 && isControl(item)
+            && !isUnder(owner, item)) {
+            const QRectF shown = sceneRect(item).intersected(room);
+            const QRectF covered = shown.intersected(drawn);
+            if (covered.width() > 0.5 && covered.height() > 0.5)
+                faults += QStringLiteral("the note at %1 covers %2 at %3%4")
+                                  .arg(rectText(drawn), described(item), rectText(shown),
+                                       item->property("text").toString().isEmpty()
+                                               ? QString()
+                                               : QStringLiteral(" (its text \"%1\")")
+                                                         .arg(item->property("text").toString()));
+            continue;
+        }
+        for (QQuickItem *child : item->childItems())
+            pending.append({ child, room });
+    }
+    return faults;
+}
+
 }
 
 /// Every number field of every page and of the dialogs its buttons and colour swatches open,
@@ -287,6 +396,8 @@ private slots:
     void clickOnTheTextGivesTheKeys();
     void numbersTakeEveryWrittenForm_data();
     void numbersTakeEveryWrittenForm();
+    void notesCoverNothing_data();
+    void notesCoverNothing();
     // Last: what the walks met, so that a walk that found nothing cannot pass unseen.
     void theWalksMetEveryKindOfField();
 
@@ -310,6 +421,9 @@ private:
     /// What the field did with a key it cannot take typed over its whole text; empty when its
     /// note said so as the key came, the text left as it was.
     QString refusesKey(const NumberField &field, const QString &key);
+    /// The window at a size, with the live data drawer open and dragged by its handle to a width
+    /// (its strip included) as a user does.
+    bool sizeWindow(const QSize &size, qreal drawer);
 
     WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
@@ -321,6 +435,10 @@ private:
     QSet<QString> m_rangesTested;
     QSet<QString> m_spinsClicked;
     QSet<QString> m_formsTested;
+    // The notes checked by where they were shown ("1250 x 720, drawer 526"), and the fields whose
+    // notes were.
+    QMap<QString, int> m_notesChecked;
+    QSet<QString> m_notedFields;
 };
 
 void TestNumberFields::initTestCase()
@@ -723,6 +841,98 @@ void TestNumberFields::numbersTakeEveryWrittenForm()
         m_formsTested.insert(QStringLiteral("%1 %2").arg(int(field.kind)).arg(field.key));
     });
     QVERIFY2(m_faults.isEmpty(), qPrintable(u'\n' + m_faults.join(u'\n')));
+bool TestNumberFields::sizeWindow(const QSize &size, qreal drawer)
+{
+    // A screen that small takes a window that small.
+    window()->setMinimumSize(size.boundedTo(window()->minimumSize()));
+    window()->resize(size);
+    if (!waitForState([&] { return window()->size() == size; }))
+        return false;
+    m_graph->settings->set_liveDrawerClosed(false);
+    auto *handle = qobject_cast<QQuickItem *>(m_app.find("liveDrawer"));
+    if (!handle || !waitForState([handle] { return handle->isVisible() && !handle->property("closed").toBool(); }))
+        return false;
+    (void)m_app.settle();
+    if (std::abs(handle->width() - drawer) < 0.5)
+        return true;
+    // The handle lies between the page area and the drawer.
+    const QRectF drawn = sceneRect(handle);
+    const QPoint grip(qRound(drawn.left()) - 2, qRound(drawn.center().y()));
+    const QPoint to(grip.x() + qRound(handle->width() - drawer), grip.y());
+    QTest::mousePress(window(), Qt::LeftButton, {}, grip);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(window(), grip + (to - grip) * i / 8);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+    const bool there = waitForState([&] { return std::abs(handle->width() - drawer) < 0.5; });
+    (void)m_app.settle();
+    return there;
+}
+
+void TestNumberFields::notesCoverNothing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QSize>("size");
+    // The drawer's width, its strip included.
+    QTest::addColumn<qreal>("drawer");
+    auto *handle = qobject_cast<QQuickItem *>(m_app.find("liveDrawer"));
+    QVERIFY(handle);
+    const qreal strip = handle->property("stripWidth").toReal();
+    const qreal widest = strip + handle->property("maximumContentWidth").toReal();
+    const qreal narrowest = strip + handle->property("minimumContentWidth").toReal();
+    // At the default size with the drawer at its widest, narrowest and between, and on a small
+    // screen (1024 x 600) with the drawer at its narrowest.
+    const QList<QPair<QSize, qreal>> places { { QSize(1250, 720), widest },
+                                              { QSize(1250, 720), qreal(486) },
+                                              { QSize(1250, 720), narrowest },
+                                              { QSize(1024, 600), narrowest } };
+    for (const auto &[size, drawer] : places) {
+        for (const QString &key : pageKeys)
+            QTest::addRow("%s, %d x %d, drawer %g px", qPrintable(key), size.width(), size.height(), drawer)
+                    << key << size << drawer;
+    }
+}
+
+// Every number field of every page and of its dialogs, a number typed past its range and its note
+// shown: the note covers no other control the window shows (and so nothing typed into one) and
+// no view that holds the field cuts it off, at every width of the drawer and on a small screen.
+void TestNumberFields::notesCoverNothing()
+{
+    QFETCH(QString, key);
+    QFETCH(QSize, size);
+    QFETCH(qreal, drawer);
+    QVERIFY2(sizeWindow(size, drawer), qPrintable(QStringLiteral("the window is %1 x %2")
+                                                          .arg(window()->width()).arg(window()->height())));
+    QQuickItem *page = openPage(key);
+    QVERIFY(page);
+    m_faults.clear();
+    const QString where = QStringLiteral("%1 x %2, drawer %3").arg(size.width()).arg(size.height()).arg(drawer);
+    int met = 0;
+    int checked = 0;
+    walk(page, [&](NumberField field) {
+        const bool high = std::abs(field.maximum) < openEnd;
+        const bool low = std::abs(field.minimum) < openEnd && !field.minusSteps
+                && (field.kind != NumberField::Hex || field.minimum > 0);
+        if (!high && !low)
+            return;
+        ++met;
+        const double typed = high ? field.maximum + 1 : field.minimum - 1;
+        if (const QString fault = outOfRange(field, typed, high ? field.maximum : field.minimum); !fault.isEmpty())
+            return m_faults.append(field.key + QStringLiteral(": no note: ") + fault);
+        // As drawn: what the note changed laid out, the rows the views make ahead made.
+        (void)QQuickTest::qWaitForPolish(window(), stateTimeoutMs());
+        (void)m_app.settle();
+        (void)QQuickTest::qWaitForPolish(window(), stateTimeoutMs());
+        QQuickItem *note = field.owner ? noteOf(field.owner) : nullptr;
+        if (!note || !note->isVisible())
+            return m_faults.append(field.key + QStringLiteral(": its note went before it was seen"));
+        ++checked;
+        m_notedFields.insert(field.key);
+        for (const QString &fault : whatTheNoteCovers(note, field.owner))
+            m_faults.append(QStringLiteral("%1 (\"%2\"): %3").arg(field.key, note->property("text").toString(), fault));
+    });
+    m_notesChecked[where] += checked;
+    QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1, %2:\n").arg(key, where) + m_faults.join(u'\n')));
+    QCOMPARE(checked, met);
 }
 
 void TestNumberFields::theWalksMetEveryKindOfField()
@@ -752,6 +962,15 @@ void TestNumberFields::theWalksMetEveryKindOfField()
                  qPrintable(QString::number(kind)));
     for (const char *field : { "valueField  G", "valueField  S", "decimalPlacesField" })
         QVERIFY2(formed.contains(QLatin1String(field)), field);
+    // The notes were shown and checked at every size, those of the channel preferences' fields
+    // among them.
+    qInfo().noquote() << "notes checked:" << m_notesChecked;
+    QCOMPARE(m_notesChecked.size(), 4);
+    for (auto at = m_notesChecked.cbegin(); at != m_notesChecked.cend(); ++at)
+        QVERIFY2(at.value() > 0, qPrintable(at.key()));
+    const QString noted = QStringList(m_notedFields.values()).join(u'\n');
+    for (const char *field : { "decimalPlacesField", "lowpassField", "patternSize", "gearCount", "axisCells" })
+        QVERIFY2(noted.contains(QLatin1String(field)), field);
     for (const char *box : { "gearCount", "patternSize", "calibrationPoints", "odometerKilometres", "axisCells" }) {
         bool clicked = false;
         for (const QString &key : std::as_const(m_spinsClicked))

@@ -206,6 +206,14 @@ QStringList unreadable(QQuickItem *page, const QRectF &area, bool strict)
     return problems;
 }
 
+// The menu of the menu bar at an index.
+QObject *menuOf(QObject *bar, int index)
+{
+    QObject *menu = nullptr;
+    QMetaObject::invokeMethod(bar, "menuAt", QGenericReturnArgument("QQuickMenu*", &menu), Q_ARG(int, index));
+    return menu;
+}
+
 // A catalogue of one language with a few texts of the section editors, as a translator gives them.
 class HintTranslator : public QTranslator
 {
@@ -248,6 +256,10 @@ private slots:
     void schemaTextsFollowTheLanguage();
     void syncStateFitsTheBar_data();
     void syncStateFitsTheBar();
+    void menusOpenUnderTheirTitles_data();
+    void menusOpenUnderTheirTitles();
+    void statusLineClearOfTheBell_data();
+    void statusLineClearOfTheBell();
 
 private:
     /// Switches the window to a language as the language menu does, with the built catalogues
@@ -259,6 +271,8 @@ private:
     static QQuickItem *scrollAreaOf(QQuickItem *page);
     /// The part of the window the page shows: its scrolling view's, within the page area.
     QRectF viewOf(QQuickItem *page);
+    /// The window at a size, as on a screen that small.
+    bool sizeWindow(const QSize &size);
 
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
@@ -642,6 +656,133 @@ void TestPageLayout::syncStateFitsTheBar()
                                 .arg(glyph.right())
                                 .arg(window.right())));
     QVERIFY(text.right() <= glyph.left());
+}
+
+bool TestPageLayout::sizeWindow(const QSize &size)
+{
+    // A screen that small takes a window that small.
+    m_graph->view->setMinimumSize(size.boundedTo(m_graph->view->minimumSize()));
+    m_graph->view->resize(size);
+    return TestSupport::waitForState([&] { return m_graph->view->size() == size; }) && m_app.settle();
+}
+
+void TestPageLayout::menusOpenUnderTheirTitles_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("menu");
+    QObject *bar = m_app.find("mainMenu");
+    QVERIFY(bar);
+    const int count = bar->property("count").toInt();
+    QVERIFY(count > 0);
+    for (const QSize size : { QSize(1024, 600), windowSize }) {
+        for (int i = 0; i < count; ++i) {
+            QObject *menu = menuOf(bar, i);
+            QTest::addRow("%s, %d x %d", menu ? qPrintable(menu->property("title").toString()) : "?",
+                          size.width(), size.height())
+                    << size << i;
+        }
+    }
+}
+
+// Every menu of the menu bar, opened by a click on its title, lies under the title, also where
+// the window is too low for all its lines (they scroll): a second click on the title closes it or
+// leaves it open, and chooses none of its lines.
+void TestPageLayout::menusOpenUnderTheirTitles()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, menu);
+    QVERIFY(sizeWindow(size));
+    QQuickItem *bar = qobject_cast<QQuickItem *>(m_app.find("mainMenu"));
+    QVERIFY(bar);
+    QQuickItem *title = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, menu));
+    QObject *opened = menuOf(bar, menu);
+    QVERIFY(title && opened);
+    if (!title->isEnabled())
+        QSKIP("the menu is disabled without a configuration");
+    const QString page = m_graph->pagePresenter->currentPage();
+    QQuickView *window = m_graph->view.get();
+    const QPoint onTitle = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, {}, onTitle);
+    WAIT_VERIFY(opened->property("opened").toBool());
+    QVERIFY(m_app.settle());
+
+    auto *popup = opened->property("contentItem").value<QQuickItem *>();
+    QVERIFY(popup);
+    // The menu's own item in the window, its background included.
+    QQuickItem *drawn = popup->parentItem() ? popup->parentItem() : popup;
+    const QRectF menuArea = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height()));
+    const QRectF titleArea = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    const QRectF windowArea(QPointF(0, 0), QSizeF(window->size()));
+    const QString geometry = QStringLiteral("menu %1,%2 %3x%4, title %5,%6 %7x%8")
+                                     .arg(menuArea.x()).arg(menuArea.y()).arg(menuArea.width()).arg(menuArea.height())
+                                     .arg(titleArea.x()).arg(titleArea.y()).arg(titleArea.width()).arg(titleArea.height());
+    QVERIFY2(menuArea.top() >= titleArea.bottom() - 1.5, qPrintable(geometry));
+    QVERIFY2(windowArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(menuArea), qPrintable(geometry));
+    // Every line within reach: the menu shows them all or scrolls.
+    const qreal lines = popup->property("contentHeight").toReal();
+    QVERIFY2(lines <= popup->height() + 0.5 || popup->property("interactive").toBool(),
+             qPrintable(QStringLiteral("%1; its lines %2 high in %3 that do not scroll")
+                                .arg(geometry).arg(lines).arg(popup->height())));
+
+    // The second click, on the title again, chooses no line.
+    QTest::mouseClick(window, Qt::LeftButton, {}, onTitle);
+    QVERIFY(m_app.settle());
+    QCOMPARE(m_graph->pagePresenter->currentPage(), page);
+    if (opened->property("opened").toBool())
+        QMetaObject::invokeMethod(opened, "close");
+    WAIT_VERIFY(!opened->property("visible").toBool());
+    QVERIFY(sizeWindow(windowSize));
+}
+
+void TestPageLayout::statusLineClearOfTheBell_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en", "de", "ru" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// On a small screen (1024 x 600) the status lines at the window's foot, the connection's and the
+// banner that tells what the window did (a long message shown), keep their texts clear of the
+// notification bell in the window's corner: they elide or wrap them before it.
+void TestPageLayout::statusLineClearOfTheBell()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    QVERIFY(sizeWindow(QSize(1024, 600)));
+    auto *bar = qobject_cast<QQuickItem *>(m_app.find("connectionBar"));
+    auto *bell = qobject_cast<QQuickItem *>(m_app.find("notificationBell"));
+    auto *banner = qobject_cast<QQuickItem *>(m_app.find("bannerText"));
+    QVERIFY(bar && bell && banner);
+    const QString message = QStringLiteral("Reading configuration from device: ")
+            + QStringLiteral("a message long enough to reach both corners of the window ").repeated(3);
+    m_app.status.showMessage(message);
+    const QRectF window(QPointF(0, 0), QSizeF(m_graph->view->size()));
+    // Slid in whole.
+    WAIT_VERIFY(banner->property("text").toString() == message
+                && banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height())).bottom()
+                        <= window.bottom());
+    QVERIFY(m_app.settle());
+    const QRectF bellArea = bell->mapRectToScene(QRectF(0, 0, bell->width(), bell->height()));
+    QStringList faults;
+    int texts = 0;
+    QList<Shown> shownTexts = shownItems(bar, QRectF(-1e9, -1e9, 2e9, 2e9));
+    shownTexts.append({ banner, window });
+    for (const Shown &shown : std::as_const(shownTexts)) {
+        QQuickItem *item = shown.item;
+        if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty())
+            continue;
+        ++texts;
+        const QRectF ink = inkOf(item).intersected(shown.room);
+        if (ink.intersects(bellArea))
+            faults += QStringLiteral("%1 reaches %2, the bell starts at %3")
+                              .arg(described(item, item->property("text").toString()))
+                              .arg(ink.right())
+                              .arg(bellArea.left());
+    }
+    QVERIFY(texts >= 3);
+    QVERIFY(sizeWindow(windowSize));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 int main(int argc, char *argv[])

@@ -50,6 +50,7 @@
 #include "windowsaver.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -375,7 +376,11 @@ void ObjectGraph::showWindow()
 {
     view->setTitle(QLatin1String(windowTitle));
     view->resize(windowSize);
-    view->setMinimumSize(windowSize);
+    // A screen smaller than the window (a 1024 x 600 panel) may take it whole: the window may be
+    // made as small as the screen, where it could not be made smaller than 1250 x 720 and ran
+    // past the screen's edge with its status line and notification bell.
+    view->setMinimumSize(view->screen() ? windowSize.boundedTo(view->screen()->availableSize())
+                                        : windowSize);
     qInfo() << "Device Pixel Ratio:" << view->devicePixelRatio();
     view->setFlag(Qt::CustomizeWindowHint);
     WindowSaver::attach(view.get(), QStringLiteral("window"));

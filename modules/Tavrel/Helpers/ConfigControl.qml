@@ -8,7 +8,8 @@ import Tavrel.UIComponents
 // What the page that shows the field gives it beyond the schema ("settings": its own choices,
 // values left out, a shown form of the value, a label of its place) is laid over the schema's
 // description in `info`. The control's note says why its value is unusable or what became of a
-// typed one; it takes no room of its own, so nothing below moves when it comes or goes.
+// typed one; it lies where no other control lies, so that nothing below moves when it comes or
+// goes, and takes room under the field only where the field has no free place by it.
 FocusScope {
     id: control
 
@@ -53,6 +54,9 @@ FocusScope {
     // the value.
     property bool cell: false
     readonly property bool noteShown: note.visible
+    // The height the control's row gives its note where no place by the field is free: the
+    // controls that set their implicit height add it.
+    readonly property real noteRoom: notePlace.room
     // Above the neighbours its note lies over.
     z: noteShown ? 1 : 0
 
@@ -95,11 +99,14 @@ FocusScope {
         z: 2
         text: control.noteText
         below: control.notePlace === "below"
-        readonly property real anchorTop: control.noteAnchor === control ? 0 : control.noteAnchor.y
-        readonly property real anchorHeight: control.noteAnchor.height
-        x: below ? -control.noteIndent : control.width + Style.dimensionSpacing * 2
-        y: below ? anchorTop + anchorHeight + 2
-                 : anchorTop + Math.max(0, (anchorHeight - height) / 2)
-        width: below ? Math.min(implicitWidth, control.width + control.noteIndent) : Math.min(implicitWidth, 320)
+    }
+    // Where the note lies: by the field, over none of the window's other controls.
+    NotePlace {
+        id: notePlace
+        note: note
+        anchor: control.noteAnchor
+        owner: control
+        below: control.notePlace === "below"
+        indent: control.noteIndent
     }
 }

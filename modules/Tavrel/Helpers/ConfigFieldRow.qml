@@ -22,6 +22,10 @@ RowLayout {
     }
 
     spacing: Style.dimensionSpacing * 3
+    // As tall as the taller of its label and field as they stand: a row's own implicit height can
+    // keep the height a part had when it was last laid out, and a field whose note takes room
+    // under it must push what follows down.
+    Layout.preferredHeight: Math.max(rowLabel.Layout.topMargin + rowLabel.implicitHeight, fieldEditor.implicitHeight)
 
     Connections {
         target: row.root
@@ -32,6 +36,7 @@ RowLayout {
     // first line stands level with the middle of a control of one line, however many lines the
     // label wraps to; beside a taller control, level with its first line.
     TvText {
+        id: rowLabel
         readonly property real lineHeight: lineCount > 0 ? contentHeight / lineCount : implicitHeight
         Layout.fillWidth: true
         Layout.preferredWidth: row.labelWidth

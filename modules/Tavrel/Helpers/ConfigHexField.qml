@@ -54,7 +54,7 @@ ConfigControl {
     }
 
     implicitWidth: input.implicitWidth
-    implicitHeight: input.implicitHeight
+    implicitHeight: input.implicitHeight + control.noteRoom
     noteAnchor: input
     noteText: control.refused !== "" ? control.refused : control.problem
 

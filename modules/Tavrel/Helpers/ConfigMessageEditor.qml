@@ -90,6 +90,12 @@ ColumnLayout {
             RowLayout {
                 id: fieldRow
                 Layout.fillWidth: true
+                // As tall as the tallest of its parts as they stand: a row's own implicit height
+                // can keep the height a part had when the row was last laid out, and a field whose
+                // note takes room under it must push the rows after it down.
+                Layout.preferredHeight: Math.max(fieldLabel.visible ? fieldLabel.Layout.topMargin + fieldLabel.implicitHeight : 0,
+                                                 fieldEditor.implicitHeight,
+                                                 fieldHelp.visible ? fieldHelp.Layout.topMargin + fieldHelp.implicitHeight : 0)
                 spacing: Style.dimensionSpacing * 3
 
                 // Label and control keep their widths while there is room, and give way together
@@ -138,6 +144,7 @@ ColumnLayout {
 
                 // The control's note, when it has one, stands where the help would.
                 TvText {
+                    id: fieldHelp
                     visible: row.modelData.help !== undefined && !fieldEditor.block
                              && !(fieldEditor.item && fieldEditor.item.noteShown === true)
                     Layout.fillWidth: true

@@ -127,7 +127,7 @@ ConfigControl {
     }
 
     implicitWidth: input.implicitWidth + (unitText.visible ? unitText.implicitWidth + 6 : 0)
-    implicitHeight: input.implicitHeight
+    implicitHeight: input.implicitHeight + control.noteRoom
     noteAnchor: input
     noteText: numbers.refusal !== "" ? numbers.refusal
             : control.clamped && control.clamped.shown === control.shown ? control.clamped.note

@@ -254,11 +254,12 @@ FocusScope {
 
                         objectName: "channelRow_" + channelId
                         width: ListView.view.width
-                        height: 30
+                        // The room a note takes under its field where no place by it is free.
+                        height: 30 + Math.max(decimalsField.noteRoom, lowpassField.noteRoom)
                         // The catalogue's "NO CHANNEL" row stands for no channel: it takes no
                         // preferences, so nothing can be typed or changed in it.
                         readonly property bool takesPreferences: Number(channelId) !== 0
-                        // A field's note lies over the rows after it.
+                        // Above the rows after it while a field's note shows.
                         z: decimalsField.noteShown || lowpassField.noteShown ? 1 : 0
 
                         Rectangle {
@@ -267,7 +268,10 @@ FocusScope {
                         }
 
                         RowLayout {
-                            anchors.fill: parent
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            height: 30
                             anchors.leftMargin: 2
                             spacing: row.preferences.columnSpacing
 

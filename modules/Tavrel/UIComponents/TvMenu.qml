@@ -45,6 +45,17 @@ Menu {
         }
     }
 
+    // A menu taller than the room the window leaves it scrolls (a menu of the bar keeps below
+    // its title: see MenuBarClosing).
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: contentHeight + menu.topPadding + menu.bottomPadding > menu.height + 0.5
+        clip: true
+        currentIndex: menu.currentIndex
+        ScrollIndicator.vertical: ScrollIndicator {}
+    }
+
     background: Rectangle {
         implicitWidth: 220
         implicitHeight: 26

@@ -1,9 +1,10 @@
 import QtQuick
 
 // A short line by a control, in the error colour: why the display cannot use its value, what a
-// typed value was changed to, or why it was not saved. Hidden while it has nothing to say. Laid
-// over what is under it (`below`), it has a background of its own so that it stays legible. The
-// number fields of every page say with it what they took instead of the number typed.
+// typed value was changed to, or why it was not saved. Hidden while it has nothing to say. It has
+// a background of its own so that it stays legible wherever it lies (`below`: under its field
+// rather than beside it). The number fields of every page say with it what they took instead of
+// the number typed.
 TvText {
     id: note
 
@@ -17,7 +18,6 @@ TvText {
 
     Rectangle {
         z: -1
-        visible: note.below
         anchors.fill: parent
         anchors.margins: -2
         radius: Style.dimensionControlRadius

@@ -21,6 +21,8 @@ TvTextField {
     // "beside": right of the field; "below": over what lies under it, on its own background.
     property string notePlace: "beside"
     readonly property bool noteShown: noteItem.visible
+    // The height the field's row gives its note under it where no place by the field is free.
+    readonly property real noteRoom: notePlace.room
 
     // A number was typed and taken, within the range: `takenNumber`.
     signal taken()
@@ -73,9 +75,14 @@ TvTextField {
         id: noteItem
         objectName: "configNote"
         below: field.notePlace === "below"
-        x: below ? 0 : field.width + Style.dimensionSpacing * 2
-        y: below ? field.height + 2 : Math.max(0, (field.height - height) / 2)
-        width: below ? Math.max(field.width, Math.min(implicitWidth, 320)) : Math.min(implicitWidth, 320)
         text: numbers.refusal !== "" ? numbers.refusal : entry.note
+    }
+    // Where the note lies: by the field, over none of the window's other controls.
+    NotePlace {
+        id: notePlace
+        note: noteItem
+        anchor: field
+        owner: field
+        below: field.notePlace === "below"
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Tavrel
 
 // The whole-number stepper of the pages: compact and dark, the number between its two buttons.
@@ -185,9 +186,16 @@ SpinBox {
     TvNote {
         id: noteItem
         objectName: "configNote"
-        x: box.width + Style.dimensionSpacing * 2
-        y: Math.max(0, (box.height - height) / 2)
-        width: Math.min(implicitWidth, 320)
         text: box.note
     }
+    // Where the note lies: beside the box where nothing else does, else where nothing does.
+    NotePlace {
+        id: notePlace
+        note: noteItem
+        anchor: box
+        owner: box
+    }
+    // The height the box's row gives its note under it where no place by the box is free.
+    readonly property real noteRoom: notePlace.room
+    Layout.bottomMargin: noteRoom
 }
