@@ -841,6 +841,8 @@ void TestNumberFields::numbersTakeEveryWrittenForm()
         m_formsTested.insert(QStringLiteral("%1 %2").arg(int(field.kind)).arg(field.key));
     });
     QVERIFY2(m_faults.isEmpty(), qPrintable(u'\n' + m_faults.join(u'\n')));
+}
+
 bool TestNumberFields::sizeWindow(const QSize &size, qreal drawer)
 {
     // A screen that small takes a window that small.
