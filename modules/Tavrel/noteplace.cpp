@@ -1,5 +1,7 @@
 #include "noteplace.h"
 
+#include "quickinternals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -120,13 +122,11 @@ void NotePlace::setRoom(qreal room)
 
 bool NotePlace::isControl(const QQuickItem *item)
 {
-    if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox")
-        || item->inherits("QQuickSpinBox") || item->inherits("QQuickSlider")
-        || item->inherits("QQuickRangeSlider") || item->inherits("QQuickDial"))
+    if (QuickInternals::isValueControl(item))
         return true;
-    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+    if (QuickInternals::isTextEditor(item))
         return !item->property("readOnly").toBool();
-    return item->activeFocusOnTab() && !item->inherits("QQuickFlickable");
+    return item->activeFocusOnTab() && !QuickInternals::isFlickable(item);
 }
 
 // While the note shows, each frame looks whether the field or the window moved: the note then
@@ -184,7 +184,7 @@ QList<QRectF> NotePlace::obstacles(QList<QRectF> *texts) const
     // Within a dialog, the dialog's controls; on the window, its controls but for the dialogs.
     QQuickItem *root = m_owner->window()->contentItem();
     for (QQuickItem *up = m_owner; up; up = up->parentItem()) {
-        if (up->inherits("QQuickPopupItem")) {
+        if (QuickInternals::isPopupItem(up)) {
             root = up;
             break;
         }
@@ -199,7 +199,7 @@ QList<QRectF> NotePlace::obstacles(QList<QRectF> *texts) const
         const Pending next = pending.takeLast();
         QQuickItem *item = next.item;
         if (item == m_owner || item == m_note || !item->isVisible() || item->opacity() == 0
-            || (item != root && item->inherits("QQuickOverlay")))
+            || (item != root && QuickInternals::isOverlay(item)))
             continue;
         const QRectF own = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         QRectF room = next.room;
@@ -215,7 +215,7 @@ QList<QRectF> NotePlace::obstacles(QList<QRectF> *texts) const
             continue;
         }
         // A text (a label, a row's name, another note): where its words stand.
-        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+        if (QuickInternals::isTextItem(item) && !item->property("text").toString().trimmed().isEmpty()) {
             const qreal wide = std::min(item->width(), item->property("contentWidth").toReal());
             const qreal high = std::min(item->height(), item->property("contentHeight").toReal());
             const int alignment = item->property("effectiveHorizontalAlignment").toInt();
@@ -262,7 +262,7 @@ void NotePlace::updatePolish()
     // Rows that grow or shrink around the field (the help a note stands in for hidden, a row
     // given room) change the height of the view that holds it: the note then looks again.
     QQuickItem *view = m_owner->parentItem();
-    while (view && !view->inherits("QQuickFlickable"))
+    while (view && !QuickInternals::isFlickable(view))
         view = view->parentItem();
     if (view != m_view) {
         if (m_view)
@@ -307,7 +307,7 @@ void NotePlace::updatePolish()
     QRectF rowArea;
     for (QQuickItem *up = m_owner; up && up->parentItem(); up = up->parentItem()) {
         QQuickItem *view = up->parentItem()->parentItem();
-        if (view && view->inherits("QQuickItemView")
+        if (view && QuickInternals::viewKind(view) == QuickInternals::ViewKind::Rows
             && view->property("contentItem").value<QQuickItem *>() == up->parentItem()) {
             rowArea = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
             break;

@@ -1,6 +1,7 @@
 // The time plot's QML wrapper in a window: its starting slots and colours, its settings object,
 // channels dropped on it, the legend and caption, and its settings pop-ups.
 
+#include "colorpickertypes.h"
 #include "gputimeplot.h"
 #include "loggerfixture.h"
 #include "tavreltypes.h"
@@ -62,6 +63,8 @@ private:
 void TestTimePlotView::initTestCase()
 {
     qml_register_types_Tavrel();
+    // The range's number fields take what is typed through the colour picker module's validator.
+    qml_register_types_ColorPicker();
     m_catalogue = std::make_unique<Catalogue>();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/modules"));

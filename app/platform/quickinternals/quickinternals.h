@@ -37,6 +37,13 @@ bool isControl(const QQuickItem *item);
 /// An item the user types text into: a TextInput or a TextEdit, and the fields and areas built
 /// on them.
 bool isTextEditor(const QQuickItem *item);
+/// A control the user sets a value with: a button of any kind, a choice list, a spin box, a
+/// slider, a range slider or a dial.
+bool isValueControl(const QQuickItem *item);
+/// A Text item: words drawn, not typed into.
+bool isTextItem(const QQuickItem *item);
+/// The window's overlay, which holds the popups shown over it.
+bool isOverlay(const QQuickItem *item);
 
 /// Lays out now what waits in the window for its next frame (the items whose polish was asked
 /// for); nothing where nothing waits, or where Qt Quick's state is not reached.

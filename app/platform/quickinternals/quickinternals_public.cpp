@@ -125,6 +125,28 @@ bool isControl(const QQuickItem *item)
     return hasProperties(item, { "contentItem", "background", "availableWidth", "availableHeight", "focusReason" });
 }
 
+bool isValueControl(const QQuickItem *item)
+{
+    return isControl(item)
+            && (hasProperties(item, { "checkable", "checked", "pressed", "autoRepeat" })
+                || hasProperties(item, { "currentIndex", "displayText", "popup" })
+                || hasProperties(item, { "value", "from", "to", "stepSize" })
+                || hasProperties(item, { "first", "second", "from", "to" }));
+}
+
+bool isTextItem(const QQuickItem *item)
+{
+    return hasProperties(item, { "text", "font", "elide", "lineCount", "contentWidth" })
+            && !isTextEditor(item);
+}
+
+bool isOverlay(const QQuickItem *item)
+{
+    // The overlay lies on the window's content item, over everything the window shows.
+    return item && item->window() && item->parentItem() == item->window()->contentItem()
+            && item->z() >= 1000000 && hasProperties(item, { "modal", "modeless" });
+}
+
 bool isTextEditor(const QQuickItem *item)
 {
     return hasProperties(item, { "text", "cursorPosition", "selectionStart", "selectionEnd", "persistentSelection", "inputMethodComposing" });

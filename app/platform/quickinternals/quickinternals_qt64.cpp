@@ -75,6 +75,26 @@ bool isControl(const QQuickItem *item)
     return qobject_cast<const QQuickControl *>(item);
 }
 
+bool isValueControl(const QQuickItem *item)
+{
+    for (const char *kind : { "QQuickAbstractButton", "QQuickComboBox", "QQuickSpinBox",
+                              "QQuickSlider", "QQuickRangeSlider", "QQuickDial" }) {
+        if (item->inherits(kind))
+            return true;
+    }
+    return false;
+}
+
+bool isTextItem(const QQuickItem *item)
+{
+    return item->inherits("QQuickText");
+}
+
+bool isOverlay(const QQuickItem *item)
+{
+    return item->inherits("QQuickOverlay");
+}
+
 bool isTextEditor(const QQuickItem *item)
 {
     return qobject_cast<const QQuickTextInput *>(item) || qobject_cast<const QQuickTextEdit *>(item);

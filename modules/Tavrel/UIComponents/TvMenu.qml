@@ -47,7 +47,7 @@ Menu {
 
     // A menu taller than the room the window leaves it scrolls (a menu of the bar keeps below
     // its title: see MenuBarClosing).
-    contentItem: ListView {
+    contentItem: TvListView {
         implicitHeight: contentHeight
         model: menu.contentModel
         interactive: contentHeight + menu.topPadding + menu.bottomPadding > menu.height + 0.5
