@@ -1,5 +1,6 @@
 // Runs the Qt Quick tests of the colour picker dialog in quick/.
 #include "colorpickertypes.h"
+#include "tavreltypes.h"
 #include "temporarysettings.h"
 
 #include <QQmlEngine>
@@ -13,6 +14,8 @@ public slots:
     void applicationAvailable()
     {
         qml_register_types_ColorPicker();
+        // The dialog's menus are lists of the window's, which follow their rows through Tavrel.
+        qml_register_types_Tavrel();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
