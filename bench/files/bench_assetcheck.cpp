@@ -17,6 +17,7 @@
 #include "assetcheck.h"
 #include "assetsamples.h"
 #include "byteorder.h"
+#include "costlyuse.h"
 #include "craftedassets.h"
 #include "plainimages.h"
 
@@ -88,18 +89,7 @@ QByteArray onePlainColour(int width, int height)
 /// The system font as every font of a collection of `fonts`.
 QByteArray collectionOfTheSystemFont(quint32 fonts)
 {
-    const QByteArray font = TestSupport::sampleFont();
-    QByteArray bytes = QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(fonts);
-    const quint32 directory = 12 + 4 * fonts;
-    for (quint32 i = 0; i < fonts; ++i)
-        bytes += bigEndian32(directory);
-    QByteArray relocated = font;
-    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
-    for (int i = 0; i < tables; ++i) {
-        char *offset = relocated.data() + 12 + i * 16 + 8;
-        qToBigEndian(qFromBigEndian<quint32>(offset) + directory, offset);
-    }
-    return bytes + relocated;
+    return TestSupport::fontCollectionOfOneFont(TestSupport::sampleFont(), fonts);
 }
 
 QByteArray manyTexts()

@@ -10,6 +10,7 @@
 // seeds are kept in the corpus (font_seeds.py).
 
 #include "assetsamples.h"
+#include "costlyuse.h"
 #include "craftedassets.h"
 #include "plainimages.h"
 
@@ -35,18 +36,7 @@ QByteArray jpeg(bool progressive)
 /// The system font as every font of a collection of `fonts`.
 QByteArray collectionOfTheSystemFont(quint32 fonts)
 {
-    const QByteArray font = TestSupport::sampleFont();
-    QByteArray bytes = QByteArray("ttcf") + bigEndian32(0x10000) + bigEndian32(fonts);
-    const quint32 directory = 12 + 4 * fonts;
-    for (quint32 i = 0; i < fonts; ++i)
-        bytes += bigEndian32(directory);
-    QByteArray relocated = font;
-    const quint16 tables = qFromBigEndian<quint16>(font.constData() + 4);
-    for (int i = 0; i < tables; ++i) {
-        char *offset = relocated.data() + 12 + i * 16 + 8;
-        qToBigEndian(qFromBigEndian<quint32>(offset) + directory, offset);
-    }
-    return bytes + relocated;
+    return TestSupport::fontCollectionOfOneFont(TestSupport::sampleFont(), fonts);
 }
 
 QByteArray frames()
